@@ -1,0 +1,22 @@
+#pragma once
+
+// The enumeration and structure declarations the two dialogs generate into their own code panes.
+
+#include "model/ClassModel.h"
+
+#include <optional>
+#include <string>
+
+namespace zentaric {
+
+inline constexpr const char* kEnumNameMissing = "Bitte geben Sie einen Namen ein.";
+
+struct EnumGeneration {
+    std::optional<std::string> message; // set when nothing was generated (empty name)
+    Lines lines;                        // tabs already stored as four blanks
+};
+
+EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style);
+Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, TCommentStyle style);
+
+} // namespace zentaric

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "generators/Rules.h"
+#include "model/ClassModel.h"
+#include "model/LanguageProfile.h"
+
+#include <string>
+
+namespace zentaric {
+
+inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
+inline constexpr const char* kNoLanguageCaption = "Sprache wählen";
+inline constexpr const char* kDefaultUnitName = "Unit1";
+
+struct TPaneStyle {
+    TStyler styler = TStyler::None;
+    bool caseSensitive = false;
+    bool operator==(const TPaneStyle&) const = default;
+};
+
+struct GenerateResult {
+    bool refused = false; // C++ or no language: the panes stay as they were
+    std::string message;  // the refusal's text and caption
+    std::string caption;
+    GeneratedPanes panes;
+    TPaneStyle exampleStyle;
+    TPaneStyle sourceStyle;
+};
+
+// Whether Generate asks for a unit name before it runs (the Delphi variants).
+bool asksForUnitName(TTargetLanguage language);
+
+// The Generate command: dispatch on the language and run its generator.
+GenerateResult Generate(const TClassModel& model, const std::string& unitName = kDefaultUnitName);
+
+} // namespace zentaric

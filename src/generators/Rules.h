@@ -1,0 +1,79 @@
+#pragma once
+
+// Emitting rules that every class generator shares. Generators are stateless: model in, lines out.
+
+#include "model/ClassModel.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaric {
+
+// Writes one code pane: every tab becomes four blanks as the line is stored.
+class PaneWriter {
+public:
+    void add(std::string_view line);
+    // Copies a code block (enumeration or structure code) line by line, empty lines included.
+    void appendBlock(const Lines& code);
+    const Lines& lines() const { return lines_; }
+    Lines take() { return std::move(lines_); }
+
+private:
+    Lines lines_;
+};
+
+struct GeneratedPanes {
+    Lines source;
+    Lines example;
+    bool operator==(const GeneratedPanes&) const = default;
+};
+
+inline constexpr int kTabWidth = 4;
+std::string expandTabs(std::string_view line);
+
+// Short lower-case prefix of the Basic generators' private fields; empty for an unknown type.
+std::string prefix(std::string_view dataType);
+
+bool isNoReturn(std::string_view returnType);
+bool hasGetter(std::string_view access);
+bool hasSetter(std::string_view access);
+
+// How the private field of a property is named.
+enum class TBackingField {
+    PrefixName,  // Visual Basic 6: {prefix}{name}
+    PrefixFName, // Visual Basic .NET: {prefix}f{name}
+    FName,       // C#, Delphi, Java: f{name}
+};
+std::string backingField(TBackingField form, const TPropertyEntry& property);
+
+// A generator's comment lines for one construct; "{name}" in a line stands for the construct's name.
+struct TCommentTemplate {
+    std::vector<std::string_view> xml;
+    std::vector<std::string_view> normal;
+};
+// Writes the lines the comment form selects; -1 and NoComments write nothing.
+void writeComment(PaneWriter& pane, TCommentStyle style, const TCommentTemplate& comment, std::string_view name);
+std::string substituteName(std::string_view line, std::string_view name);
+
+// First line of a method body, by the ToDo flag; nullopt writes no line.
+struct TTodoLines {
+    std::optional<std::string_view> on;
+    std::optional<std::string_view> off;
+};
+void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag);
+
+// A code block framed by its marker lines, written only when the code holds at least one line.
+void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    std::initializer_list<std::string_view> after);
+
+// The example names only the first entry of a list, and only when there is one.
+template <class T>
+const T* firstEntry(const std::vector<T>& list)
+{
+    return list.empty() ? nullptr : &list.front();
+}
+
+} // namespace zentaric

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/ClassModel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentaric {
+
+// The three syntax stylers every code pane draws with.
+enum class TStyler { None, Basic, CSharp, Pascal };
+
+struct TNamespaceLabels {
+    std::string buttonCaption;
+    std::string dialogCaption;
+    bool namespaceGroupVisible;
+    std::string importGroupCaption;
+    std::string importColumnCaption;
+};
+
+// Enabled state of one designer control; tool buttons follow their buttons.
+struct TControlState {
+    const char* control;
+    bool enabled;
+};
+
+struct TLanguageProfile {
+    TStyler styler;
+    bool caseSensitive;
+    std::optional<TNamespaceLabels> namespaceLabels;
+    std::vector<TControlState> enabled; // the fourteen controls, in table order
+    int commentStyleIndex;
+    std::vector<std::string> propertyTypes;
+    std::optional<std::vector<std::string>> classModifiers;    // in the order added
+    std::optional<std::vector<std::string>> classAccessLevels; // item 0 is selected after the refill
+    std::optional<std::vector<std::string>> methodModifiers;
+    bool clearsEnumCode;
+    std::optional<std::string> notice;
+    std::optional<std::string> exportPattern;
+};
+
+// Names of the fourteen controls whose enabled state a profile sets, in table order.
+const std::vector<std::string>& profileControlNames();
+
+// Profile of a language index 0..7; nullptr for any other index (nothing selected).
+const TLanguageProfile* languageProfile(int languageIndex);
+const TLanguageProfile* languageProfile(TTargetLanguage language);
+
+// The method return-type list: the data types followed by "kein".
+std::vector<std::string> returnTypesFor(const std::vector<std::string>& propertyTypes);
+
+// The order in which a sorted choice box shows its items: alphabetical, ignoring case.
+std::vector<std::string> sortedForDisplay(std::vector<std::string> items);
+
+// Labels of the namespace dialog and its button before any profile has set them.
+const TNamespaceLabels& initialNamespaceLabels();
+
+// Effects of selecting a language on the model fields the profile touches: the language itself,
+// the comment-form preset, the first class access level, and Java emptying the enumeration pane.
+// Returns the notice to show afterwards, if the language has one.
+std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex);
+
+} // namespace zentaric
