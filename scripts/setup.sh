@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev libqt6svg6
     libqscintilla2-qt6-dev libpugixml-dev libgtest-dev
     default-jdk-headless mono-mcs
     fonts-dejavu-core
