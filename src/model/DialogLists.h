@@ -1,0 +1,31 @@
+#pragma once
+
+// Choice lists the enumeration and structure dialogs fill for the selected language when shown.
+
+#include "model/ClassModel.h"
+
+#include <string>
+#include <vector>
+
+namespace zentaric {
+
+struct TEnumDialogLists {
+    std::vector<std::string> accessLevels; // empty: the language has no enumerations
+    bool flagsEnabledChanges;              // whether the Flags box's enabled state is set at all
+    bool flagsEnabled;
+};
+
+struct TStructDialogLists {
+    std::vector<std::string> structAccessLevels;
+    std::vector<std::string> memberAccessLevels;
+};
+
+TEnumDialogLists enumDialogLists(TTargetLanguage language);
+TStructDialogLists structDialogLists(TTargetLanguage language);
+
+// The text a refilled access-level box shows: the one already shown when it is an item of the new
+// list (compared exactly), otherwise the first item. A level chosen earlier or read from a class
+// document thereby survives the refill that every showing of a dialog does.
+std::string keptOrFirst(const std::string& shown, const std::vector<std::string>& items);
+
+} // namespace zentaric
