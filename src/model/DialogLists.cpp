@@ -1,5 +1,7 @@
 #include "model/DialogLists.h"
 
+#include <algorithm>
+
 namespace zentaric {
 
 TEnumDialogLists enumDialogLists(TTargetLanguage language)
@@ -23,8 +25,10 @@ TStructDialogLists structDialogLists(TTargetLanguage language)
     return {{"private", "internal", "public"}, {"public", "internal", "private"}};
 }
 
-std::string shownAfterRefill(const std::string& shown, const std::vector<std::string>& items)
+std::string keptOrFirst(const std::string& shown, const std::vector<std::string>& items)
 {
+    if (std::find(items.begin(), items.end(), shown) != items.end())
+        return shown;
     return items.empty() ? shown : items.front();
 }
 

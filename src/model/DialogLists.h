@@ -23,9 +23,9 @@ struct TStructDialogLists {
 TEnumDialogLists enumDialogLists(TTargetLanguage language);
 TStructDialogLists structDialogLists(TTargetLanguage language);
 
-// The text an access-level box shows after a dialog has refilled it: always the first item, so a
-// level chosen earlier or read from a class document is lost on every showing. A box left without
-// items keeps what it showed.
-std::string shownAfterRefill(const std::string& shown, const std::vector<std::string>& items);
+// The text a refilled access-level box shows: the one already shown when it is an item of the new
+// list (compared exactly), otherwise the first item. A level chosen earlier or read from a class
+// document thereby survives the refill that every showing of a dialog does.
+std::string keptOrFirst(const std::string& shown, const std::vector<std::string>& items);
 
 } // namespace zentaric

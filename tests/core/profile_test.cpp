@@ -162,14 +162,14 @@ TEST(DialogLists, ListsFollowTheLanguage)
     }
 }
 
-TEST(DialogLists, EveryShowingSelectsTheFirstLevel)
+TEST(DialogLists, ShownLevelKeptOnlyWhenItIsAnItem)
 {
     const auto cs = enumDialogLists(TTargetLanguage::CSharp).accessLevels;
-    // A level read from a class document or chosen earlier does not survive, even when it is an item.
-    EXPECT_EQ(shownAfterRefill("internal", cs), "public");
-    EXPECT_EQ(shownAfterRefill("", cs), "public");
-    EXPECT_EQ(shownAfterRefill("Friend", enumDialogLists(TTargetLanguage::Java).accessLevels), "public");
-    EXPECT_EQ(shownAfterRefill("public", structDialogLists(TTargetLanguage::CSharp).structAccessLevels), "private");
-    EXPECT_EQ(shownAfterRefill("Private", structDialogLists(TTargetLanguage::VBNet).memberAccessLevels), "Public");
-    EXPECT_EQ(shownAfterRefill("Friend", enumDialogLists(TTargetLanguage::Delphi7).accessLevels), "Friend");
+    // A level read from a class document or chosen earlier survives the refill when it is an item.
+    EXPECT_EQ(keptOrFirst("internal", cs), "internal");
+    EXPECT_EQ(keptOrFirst("", cs), "public");
+    EXPECT_EQ(keptOrFirst("Internal", cs), "public"); // compared exactly
+    EXPECT_EQ(keptOrFirst("Friend", enumDialogLists(TTargetLanguage::Java).accessLevels), "public");
+    EXPECT_EQ(keptOrFirst("Friend", structDialogLists(TTargetLanguage::VBNet).structAccessLevels), "Friend");
+    EXPECT_EQ(keptOrFirst("Friend", structDialogLists(TTargetLanguage::CSharp).structAccessLevels), "private");
 }
