@@ -62,7 +62,7 @@ void writeSource(PaneWriter& out, const TClassModel& m)
 
     for (const auto& meth : m.methods) {
         writeComment(out, m.commentStyle, kMemberComment, meth.name);
-        const std::string_view returnPart = isNoReturn(meth.returnType) ? "void" : meth.returnType;
+        const std::string_view returnPart = isNoReturn(meth.returnType) ? std::string_view("void") : meth.returnType;
         out.add("\t\t", meth.accessLevel, " ", returnPart, " ", meth.name, "(", meth.parameters, ")");
         out.add("\t\t{");
         writeTodo(out, kTodo, m.todoComments);
