@@ -4,7 +4,7 @@
 
 #include "model/ClassModel.h"
 
-namespace zentaric::testing {
+namespace zentaric::samples {
 
 // Every list filled with at least two rows, each access kind plus an unknown one ("Lesen"), a Sub
 // and a Function, tabs and an empty line inside the accepted enumeration code, the ToDo flag on.
@@ -66,4 +66,4 @@ inline const char* styleName(TCommentStyle style)
     return "None";
 }
 
-} // namespace zentaric::testing
+} // namespace zentaric::samples

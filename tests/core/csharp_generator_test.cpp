@@ -1,12 +1,13 @@
 #include "generators/Generators.h"
 
+#include "GoldenText.h"
 #include "LinesMatcher.h"
 #include "SampleModels.h"
 
 #include <gtest/gtest.h>
 
 using namespace zentaric;
-using namespace zentaric::testing;
+using namespace zentaric::samples;
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST(CSharpGenerator, RichClassUnderEveryCommentForm)
     for (const auto& r : rows) {
         SCOPED_TRACE(styleName(r.style));
         const GeneratedPanes panes = GenerateCSharp(richModel(r.style));
-        EXPECT_LINES_EQ(goldenLines(r.golden), panes.source);
-        EXPECT_LINES_EQ(goldenLines("csharp_rich_example.txt"), panes.example);
+        EXPECT_TRUE(linesEqual(readGolden(r.golden), panes.source));
+        EXPECT_TRUE(linesEqual(readGolden("csharp_rich_example.txt"), panes.example));
     }
 }
 
@@ -46,15 +47,15 @@ TEST(CSharpGenerator, ImportsAndNamespace)
 {
     TClassModel m = bareModel();
     m.namespaceName.clear();
-    EXPECT_LINES_EQ(join({{"  ", "  ", "namespace ", "{", "    public  class K", "    {"}, kBareTail}),
-                    GenerateCSharp(m).source);
+    EXPECT_TRUE(linesEqual(join({{"  ", "  ", "namespace ", "{", "    public  class K", "    {"}, kBareTail}),
+                    GenerateCSharp(m).source));
 
     m.imports = {"System", "System.IO"};
     m.namespaceName = "A.B";
-    EXPECT_LINES_EQ(join({{"using System;", "using System.IO;", "  ", "  ", "namespace A.B", "{",
+    EXPECT_TRUE(linesEqual(join({{"using System;", "using System.IO;", "  ", "  ", "namespace A.B", "{",
                            "    public  class K", "    {"},
                           kBareTail}),
-                    GenerateCSharp(m).source);
+                    GenerateCSharp(m).source));
 }
 
 TEST(CSharpGenerator, ClassHead)
@@ -76,8 +77,8 @@ TEST(CSharpGenerator, ClassHead)
         m.classAccessLevel = r.access;
         m.classModifier = r.modifier;
         m.baseClass = r.base;
-        EXPECT_LINES_EQ(join({{"  ", "  ", "namespace N", "{", r.head, "    {"}, kBareTail}),
-                        GenerateCSharp(m).source);
+        EXPECT_TRUE(linesEqual(join({{"  ", "  ", "namespace N", "{", r.head, "    {"}, kBareTail}),
+                        GenerateCSharp(m).source));
     }
 }
 
@@ -100,13 +101,13 @@ TEST(CSharpGenerator, PropertyAccessKinds)
         SCOPED_TRACE(r.access);
         TClassModel m = bareModel();
         m.properties = {{"X", "int", r.access}};
-        EXPECT_LINES_EQ(join({kBareHead,
+        EXPECT_TRUE(linesEqual(join({kBareHead,
                               {"        private int fX ;", "    #region Properties", "        public int X",
                                "        {"},
                               r.body,
                               {"        }", "    #endregion"},
                               kBareTail}),
-                        GenerateCSharp(m).source);
+                        GenerateCSharp(m).source));
     }
 }
 
@@ -114,12 +115,12 @@ TEST(CSharpGenerator, TwoPropertiesOfTheSameNameAreBothWritten)
 {
     TClassModel m = bareModel();
     m.properties = {{"X", "int", "Lesen"}, {"X", "int", "Lesen"}};
-    EXPECT_LINES_EQ(join({kBareHead,
+    EXPECT_TRUE(linesEqual(join({kBareHead,
                           {"        private int fX ;", "        private int fX ;", "    #region Properties",
                            "        public int X", "        {", "        }", "        public int X", "        {",
                            "        }", "    #endregion"},
                           kBareTail}),
-                    GenerateCSharp(m).source);
+                    GenerateCSharp(m).source));
 }
 
 // The return part, the ToDo line, and the modifier that C# never writes.
@@ -144,10 +145,10 @@ TEST(CSharpGenerator, MethodSkeletons)
         TClassModel m = bareModel();
         m.todoComments = r.todo;
         m.methods = {{"Run", r.access, r.returnType, "int a", "static"}};
-        EXPECT_LINES_EQ(join({kBareHead,
+        EXPECT_TRUE(linesEqual(join({kBareHead,
                               {r.head, "        {", r.firstBodyLine, "            ", "            ", "        }"},
                               kBareTail}),
-                        GenerateCSharp(m).source);
+                        GenerateCSharp(m).source));
     }
 }
 
@@ -180,14 +181,14 @@ TEST(CSharpGenerator, CodeBlocks)
         m.events = {{"E", "public", "int a"}};
         m.enumCode = r.enumCode;
         m.structCode = r.structCode;
-        EXPECT_LINES_EQ(join({{"  ", "  ", "namespace N", "{"},
+        EXPECT_TRUE(linesEqual(join({{"  ", "  ", "namespace N", "{"},
                               r.enumOut,
                               {"    public delegate void EventHandler();", "     ///<summary>", "    ///K",
                                "    ///</summary>", "    public  class K", "    {"},
                               r.structOut,
                               {"        public event EventHandler E;"},
                               kBareTail}),
-                        GenerateCSharp(m).source);
+                        GenerateCSharp(m).source));
     }
 }
 
@@ -234,6 +235,6 @@ TEST(CSharpGenerator, ExampleNamesOnlyTheFirstEntries)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_LINES_EQ(r.example, GenerateCSharp(r.model).example);
+        EXPECT_TRUE(linesEqual(r.example, GenerateCSharp(r.model).example));
     }
 }

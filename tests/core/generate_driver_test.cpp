@@ -9,7 +9,7 @@
 #include <algorithm>
 
 using namespace zentaric;
-using namespace zentaric::testing;
+using namespace zentaric::samples;
 
 TEST(GenerateDriver, DispatchStylersAndRefusal)
 {
@@ -63,8 +63,8 @@ TEST(GenerateDriver, RunsTheLanguagesGenerator)
         const GeneratedPanes expected = r.generator(m);
         ASSERT_FALSE(expected.source.empty());
         const GenerateResult first = Generate(m);
-        EXPECT_LINES_EQ(expected.source, first.panes.source);
-        EXPECT_LINES_EQ(expected.example, first.panes.example);
+        EXPECT_TRUE(linesEqual(expected.source, first.panes.source));
+        EXPECT_TRUE(linesEqual(expected.example, first.panes.example));
         // Nothing carries over from one run to the next.
         EXPECT_EQ(Generate(m).panes, first.panes);
     }
@@ -85,7 +85,7 @@ TEST(GenerateDriver, PanesHoldNoTabs)
         const GenerateResult result = Generate(m);
         for (const Lines* pane : {&result.panes.source, &result.panes.example})
             for (const auto& line : *pane)
-                EXPECT_EQ(line.find('\t'), std::string::npos) << "language " << index << ": " << showLine(line);
+                EXPECT_EQ(line.find('\t'), std::string::npos) << "language " << index << ": " << quotedLine(line);
     }
     m.language = TTargetLanguage::CSharp;
     const Lines& source = Generate(m).panes.source;

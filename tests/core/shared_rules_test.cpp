@@ -62,7 +62,7 @@ TEST(SharedRules, PaneStoresTabsAsFourBlanks)
     pane.add("\t\tprivate ", "a\tb", "");
     pane.add("");
     pane.appendBlock({"\tx", "", "y\t"});
-    EXPECT_LINES_EQ((Lines{"    ", "        private a    b", "", "    x", "", "y    "}), pane.lines());
+    EXPECT_TRUE(linesEqual((Lines{"    ", "        private a    b", "", "    x", "", "y    "}), pane.lines()));
 }
 
 TEST(SharedRules, CommentFormSelectsTheLines)
@@ -81,7 +81,7 @@ TEST(SharedRules, CommentFormSelectsTheLines)
         SCOPED_TRACE(static_cast<int>(r.style));
         PaneWriter pane;
         writeComment(pane, r.style, comment, "K{name}");
-        EXPECT_LINES_EQ(r.lines, pane.lines());
+        EXPECT_TRUE(linesEqual(r.lines, pane.lines()));
     }
 }
 
@@ -100,7 +100,7 @@ TEST(SharedRules, TodoLineByFlag)
     for (const auto& r : rows) {
         PaneWriter pane;
         writeTodo(pane, r.todo, r.flag);
-        EXPECT_LINES_EQ(r.lines, pane.lines());
+        EXPECT_TRUE(linesEqual(r.lines, pane.lines()));
     }
 }
 
@@ -119,7 +119,7 @@ TEST(SharedRules, CodeBlockNeedsOneLine)
         SCOPED_TRACE(r.name);
         PaneWriter pane;
         writeCodeBlock(pane, r.code, {"<"}, {">", ""});
-        EXPECT_LINES_EQ(r.lines, pane.lines());
+        EXPECT_TRUE(linesEqual(r.lines, pane.lines()));
     }
 }
 

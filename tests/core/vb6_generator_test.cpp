@@ -1,5 +1,6 @@
 #include "generators/Generators.h"
 
+#include "GoldenText.h"
 #include "LinesMatcher.h"
 #include "SampleModels.h"
 
@@ -8,7 +9,7 @@
 #include <functional>
 
 using namespace zentaric;
-using namespace zentaric::testing;
+using namespace zentaric::samples;
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST(VB6Generator, RichClassUnderEveryCommentForm)
             TClassModel m = richModel(r.style);
             v.change(m);
             const GeneratedPanes panes = GenerateVB6(m);
-            EXPECT_LINES_EQ(goldenLines(r.golden), panes.source);
-            EXPECT_LINES_EQ(goldenLines("vb6_rich_example.txt"), panes.example);
+            EXPECT_TRUE(linesEqual(readGolden(r.golden), panes.source));
+            EXPECT_TRUE(linesEqual(readGolden("vb6_rich_example.txt"), panes.example));
         }
     }
 }
@@ -85,10 +86,10 @@ TEST(VB6Generator, EmptyClass)
         TClassModel m = bareModel();
         m.commentStyle = r.style;
         const GeneratedPanes panes = GenerateVB6(m);
-        EXPECT_LINES_EQ(r.source, panes.source);
-        EXPECT_LINES_EQ((Lines{"Option Explicit", "Dim Test As New K", "    ", "Private Sub Command1_Click()",
+        EXPECT_TRUE(linesEqual(r.source, panes.source));
+        EXPECT_TRUE(linesEqual((Lines{"Option Explicit", "Dim Test As New K", "    ", "Private Sub Command1_Click()",
                                "End Sub"}),
-                        panes.example);
+                        panes.example));
     }
 }
 
@@ -122,9 +123,9 @@ TEST(VB6Generator, PropertyAccessKinds)
         TClassModel m = bareModel();
         m.commentStyle = TCommentStyle::NormalForm;
         m.properties = {{"Alter", r.type, r.access}};
-        EXPECT_LINES_EQ(join({{"Option Explicit"}, r.dim, kPropertySection, {"'-->Alter"}, r.procedures,
+        EXPECT_TRUE(linesEqual(join({{"Option Explicit"}, r.dim, kPropertySection, {"'-->Alter"}, r.procedures,
                               kMethodSection}),
-                        GenerateVB6(m).source);
+                        GenerateVB6(m).source));
     }
 }
 
@@ -147,7 +148,7 @@ TEST(VB6Generator, MethodStubs)
         SCOPED_TRACE(r.head);
         TClassModel m = bareModel();
         m.methods = {{"Run", r.access, r.returnType, r.parameters, "Static"}};
-        EXPECT_LINES_EQ((Lines{"Option Explicit", r.head, "", r.end, ""}), GenerateVB6(m).source);
+        EXPECT_TRUE(linesEqual((Lines{"Option Explicit", r.head, "", r.end, ""}), GenerateVB6(m).source));
     }
 }
 
@@ -176,6 +177,6 @@ TEST(VB6Generator, ExampleForms)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_LINES_EQ(r.example, GenerateVB6(r.model).example);
+        EXPECT_TRUE(linesEqual(r.example, GenerateVB6(r.model).example));
     }
 }

@@ -1,12 +1,13 @@
 #include "generators/Generators.h"
 
+#include "GoldenText.h"
 #include "LinesMatcher.h"
 #include "SampleModels.h"
 
 #include <gtest/gtest.h>
 
 using namespace zentaric;
-using namespace zentaric::testing;
+using namespace zentaric::samples;
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST(VBNetGenerator, RichClassUnderEveryCommentForm)
     for (const auto& r : rows) {
         SCOPED_TRACE(styleName(r.style));
         const GeneratedPanes panes = GenerateVBNet(richModel(r.style));
-        EXPECT_LINES_EQ(goldenLines(r.golden), panes.source);
-        EXPECT_LINES_EQ(goldenLines("vbnet_rich_example.txt"), panes.example);
+        EXPECT_TRUE(linesEqual(readGolden(r.golden), panes.source));
+        EXPECT_TRUE(linesEqual(readGolden("vbnet_rich_example.txt"), panes.example));
     }
 }
 
@@ -75,7 +76,7 @@ TEST(VBNetGenerator, ClassStart)
         m.classAccessLevel = r.access;
         m.classModifier = r.modifier;
         m.baseClass = r.base;
-        EXPECT_LINES_EQ(join({r.start, kEmptyRegions}), GenerateVBNet(m).source);
+        EXPECT_TRUE(linesEqual(join({r.start, kEmptyRegions}), GenerateVBNet(m).source));
     }
 }
 
@@ -109,10 +110,10 @@ TEST(VBNetGenerator, PropertyFieldsAndAccessKinds)
         SCOPED_TRACE(std::string(r.type) + " " + r.access);
         TClassModel m = bareModel();
         m.properties = {{"X", r.type, r.access}};
-        EXPECT_LINES_EQ(join({{"public  Class K"},
+        EXPECT_TRUE(linesEqual(join({{"public  Class K"},
                               r.lines,
                               {"    #End Region", "    #Region \"Methods\"", "    #End Region", "End Class"}}),
-                        GenerateVBNet(m).source);
+                        GenerateVBNet(m).source));
     }
 }
 
@@ -144,11 +145,11 @@ TEST(VBNetGenerator, MethodSkeletons)
         TClassModel m = bareModel();
         m.todoComments = r.todo;
         m.methods = {{"Run", r.access, r.returnType, r.parameters, r.modifier}};
-        EXPECT_LINES_EQ(join({{"public  Class K", "    #Region \"Properties\"", "    #End Region",
+        EXPECT_TRUE(linesEqual(join({{"public  Class K", "    #Region \"Properties\"", "    #End Region",
                                "    #Region \"Methods\""},
                               r.method,
                               {"", "    #End Region", "End Class"}}),
-                        GenerateVBNet(m).source);
+                        GenerateVBNet(m).source));
     }
 }
 
@@ -176,7 +177,7 @@ TEST(VBNetGenerator, CodeBlocks)
         TClassModel m = bareModel();
         m.enumCode = r.enumCode;
         m.structCode = r.structCode;
-        EXPECT_LINES_EQ(join({{"public  Class K"}, r.blocks, kEmptyRegions}), GenerateVBNet(m).source);
+        EXPECT_TRUE(linesEqual(join({{"public  Class K"}, r.blocks, kEmptyRegions}), GenerateVBNet(m).source));
     }
 }
 
@@ -208,6 +209,6 @@ TEST(VBNetGenerator, ExampleNamesOnlyTheFirstEntries)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_LINES_EQ(r.example, GenerateVBNet(r.model).example);
+        EXPECT_TRUE(linesEqual(r.example, GenerateVBNet(r.model).example));
     }
 }
