@@ -31,6 +31,27 @@ BENCHMARK_CAPTURE(BM_Generate, Delphi2007, TTargetLanguage::Delphi2007)->Apply(s
 BENCHMARK_CAPTURE(BM_Generate, DelphiNet, TTargetLanguage::DelphiNet)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Generate, Java, TTargetLanguage::Java)->Apply(sizes);
 
+// The command line's path: the source pane streamed as text in chunks, the example discarded.
+void BM_GenerateStreamed(benchmark::State& state, TTargetLanguage language)
+{
+    const TClassModel model = makeDesign(state.range(0), language);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        TTextSink text([&](std::string_view chunk) { bytes += chunk.size(); });
+        TDiscardSink discard;
+        PaneWriter source(text);
+        PaneWriter example(discard);
+        GenerateInto(model, source, example);
+        text.finish();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+}
+BENCHMARK_CAPTURE(BM_GenerateStreamed, CSharp, TTargetLanguage::CSharp)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_GenerateStreamed, Java, TTargetLanguage::Java)->Apply(sizes);
+
 void BM_GenerateEnum(benchmark::State& state, TTargetLanguage language)
 {
     const TEnumModel model = makeEnum(state.range(0));

@@ -1,19 +1,25 @@
 #include "generators/Rules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zentaric {
 
 namespace {
 
+std::size_t expandedSize(std::string_view text)
+{
+    return text.size() + (kTabWidth - 1) * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+}
+
 void appendExpanded(std::string& out, std::string_view text)
 {
-    for (char c : text) {
-        if (c == '\t')
-            out.append(kTabWidth, ' ');
-        else
-            out.push_back(c);
+    for (auto tab = text.find('\t'); tab != std::string_view::npos; tab = text.find('\t')) {
+        out.append(text.substr(0, tab));
+        out.append(kTabWidth, ' ');
+        text.remove_prefix(tab + 1);
     }
+    out.append(text);
 }
 
 } // namespace
@@ -21,23 +27,50 @@ void appendExpanded(std::string& out, std::string_view text)
 std::string expandTabs(std::string_view line)
 {
     std::string out;
-    out.reserve(line.size());
+    out.reserve(expandedSize(line));
     appendExpanded(out, line);
     return out;
 }
 
-void PaneWriter::add(std::string_view line) { lines_.push_back(expandTabs(line)); }
-
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
+    if (sink_) {
+        scratch_.clear();
+        for (auto piece : pieces)
+            appendExpanded(scratch_, piece);
+        sink_->addLine(scratch_);
+        return;
+    }
     std::size_t size = 0;
     for (auto piece : pieces)
-        size += piece.size();
+        size += expandedSize(piece);
     std::string line;
     line.reserve(size);
     for (auto piece : pieces)
         appendExpanded(line, piece);
     lines_.push_back(std::move(line));
+}
+
+TTextSink::TTextSink(Flush flush, std::size_t chunkSize) : flush_(std::move(flush)), chunkSize_(chunkSize)
+{
+    buffer_.reserve(chunkSize_);
+}
+
+void TTextSink::addLine(std::string_view line)
+{
+    buffer_.append(line);
+    buffer_.push_back('\n');
+    if (buffer_.size() >= chunkSize_) {
+        flush_(buffer_);
+        buffer_.clear();
+    }
+}
+
+void TTextSink::finish()
+{
+    if (!buffer_.empty())
+        flush_(buffer_);
+    buffer_.clear();
 }
 
 void PaneWriter::appendBlock(const Lines& code)
@@ -102,8 +135,16 @@ void writeComment(PaneWriter& pane, TCommentStyle style, const TCommentTemplate&
         lines = &comment.normal;
     if (!lines)
         return;
-    for (auto line : *lines)
-        pane.add(substituteName(line, name));
+    static constexpr std::string_view marker = "{name}";
+    for (auto line : *lines) {
+        const auto hit = line.find(marker);
+        if (hit == std::string_view::npos)
+            pane.add(line);
+        else if (line.find(marker, hit + marker.size()) == std::string_view::npos)
+            pane.add(line.substr(0, hit), name, line.substr(hit + marker.size()));
+        else
+            pane.add(substituteName(line, name));
+    }
 }
 
 void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag)

@@ -4,6 +4,7 @@
 
 #include "model/ClassModel.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -12,10 +13,22 @@
 
 namespace zentaric {
 
+// Takes the finished lines of a pane that is not kept as a list, for example one streamed out as text.
+class TLineSink {
+public:
+    virtual void addLine(std::string_view line) = 0; // tabs already stored as blanks
+
+protected:
+    ~TLineSink() = default;
+};
+
 // Writes one code pane: every tab becomes four blanks as the line is stored.
 class PaneWriter {
 public:
-    void add(std::string_view line);
+    PaneWriter() = default; // keeps the lines
+    explicit PaneWriter(TLineSink& sink) : sink_(&sink) {}
+
+    void add(std::string_view line) { addPieces({line}); }
     // One line given as the pieces of its template, joined with nothing between them.
     template <class... Pieces>
         requires(sizeof...(Pieces) > 1)
@@ -30,7 +43,30 @@ public:
 
 private:
     void addPieces(std::initializer_list<std::string_view> pieces);
+    TLineSink* sink_ = nullptr;
+    std::string scratch_; // the line being built for the sink, reused so that no line allocates
     Lines lines_;
+};
+
+// Lines as text, each ended by a line feed, handed on in chunks so that a long pane is never held
+// whole. Call finish() to hand on the rest.
+class TTextSink final : public TLineSink {
+public:
+    using Flush = std::function<void(std::string_view text)>;
+    explicit TTextSink(Flush flush, std::size_t chunkSize = 64 * 1024);
+    void addLine(std::string_view line) override;
+    void finish();
+
+private:
+    Flush flush_;
+    std::size_t chunkSize_;
+    std::string buffer_;
+};
+
+// For a pane whose lines nobody looks at.
+class TDiscardSink final : public TLineSink {
+public:
+    void addLine(std::string_view) override {}
 };
 
 struct GeneratedPanes {
