@@ -21,13 +21,13 @@ std::optional<TClassModel> startDesigner(const std::string& documentPath, TCliIo
     TClassModel model;
     if (auto notice = applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp)))
         showMessage(io, *notice);
-    const TReadResult read = ReadClassDocumentFile(documentPath);
-    if (!read.document) {
-        showMessage(io, read.error);
+    const TOpenResult opened = OpenClassDocumentFile(model, documentPath);
+    if (opened.error) {
+        showMessage(io, *opened.error);
         return std::nullopt;
     }
-    if (auto notice = ApplyClassDocument(model, *read.document))
-        showMessage(io, *notice);
+    if (opened.notice)
+        showMessage(io, *opened.notice);
     return model;
 }
 

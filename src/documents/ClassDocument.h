@@ -45,6 +45,14 @@ TReadResult ReadClassDocumentFile(const std::string& path);
 // replaced and every list entry appended after those already held. Returns the profile's notice.
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
 
+struct TOpenResult {
+    std::optional<std::string> error;  // the error box's text; the designer is then unchanged
+    std::optional<std::string> notice; // the language profile's notice, shown after opening
+};
+// Opening as the designer does it: the whole document read and checked before anything changes.
+TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes);
+TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
+
 // The document's bytes: ISO-8859-1, a character that ISO-8859-1 cannot hold as a character
 // reference. Model text is UTF-8.
 std::string WriteClassDocument(const TClassModel& model);

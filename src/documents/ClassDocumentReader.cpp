@@ -330,4 +330,25 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDo
     return notice;
 }
 
+namespace {
+
+TOpenResult openRead(TClassModel& model, const TReadResult& read)
+{
+    if (!read.document)
+        return {read.error, std::nullopt};
+    return {std::nullopt, ApplyClassDocument(model, *read.document)};
+}
+
+} // namespace
+
+TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes)
+{
+    return openRead(model, ReadClassDocument(bytes));
+}
+
+TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path)
+{
+    return openRead(model, ReadClassDocumentFile(path));
+}
+
 } // namespace zentaric
