@@ -222,11 +222,13 @@ TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
 
 TEST_F(Cli, EnumAndStructPrintTheirDialogsCodePane)
 {
-    const std::string bytes = document(1, kClassBody); // VB.NET: both dialogs replace the stored levels
+    // Under VB.NET the enumeration dialog does not offer the stored "internal"; the structure
+    // dialog does offer "Friend" and keeps it.
+    const std::string bytes = document(1, kClassBody);
     const std::string doc = file("k.ztc", bytes);
     TClassModel m = openedModel(bytes);
     m.enumModel.accessLevel = "Public";
-    m.structModel.accessLevel = "Public";
+    ASSERT_EQ(m.structModel.accessLevel, "Friend");
 
     const CliRun en = run({"enum", "--comments", "normal", doc});
     EXPECT_EQ(en.exitCode, 0);
