@@ -2,6 +2,8 @@
 #include "cli/Designer.h"
 #include "generators/Generation.h"
 
+#include <iterator>
+
 namespace zentaric::cli {
 namespace {
 
@@ -18,13 +20,22 @@ int runGenerate(const TArguments& args, TCliIo& io)
     if (args.has("--struct"))
         model->structCode = showStructDialogAndRegenerate(*model);
 
+    // The printed pane goes out in chunks as it is written and the other is dropped: a class of
+    // many members is never held whole as text or lines.
+    TTextSink printed([&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); });
+    TDiscardSink dropped;
+    const bool example = args.has("--example");
+    PaneWriter source = example ? PaneWriter(dropped) : PaneWriter(printed);
+    PaneWriter examplePane = example ? PaneWriter(printed) : PaneWriter(dropped);
+
     // Without --unit the unit-name box counts as cancelled.
-    const GenerateResult result = Generate(*model, args.value("--unit").value_or(kDefaultUnitName));
+    const GenerateResult result =
+        GenerateInto(*model, source, examplePane, args.value("--unit").value_or(kDefaultUnitName));
     if (result.refused) {
         showMessage(io, result.message);
         return kExitFailed;
     }
-    printLines(io, args.has("--example") ? result.panes.example : result.panes.source);
+    printed.finish();
     return kExitDone;
 }
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace zentaric {
@@ -180,11 +181,15 @@ TClassDocument readDocument(pugi::xml_node root)
     doc.namespaceName = text(root, "Namespace");
     doc.todoComments = boolean(root, "ToDo");
 
-    for (pugi::xml_node entry : entries(root.child("imports")))
+    const auto imports = entries(root.child("imports"));
+    doc.imports.reserve(imports.size());
+    for (pugi::xml_node entry : imports)
         doc.imports.push_back(textOf(entry));
 
     // A property's data type is stored in AccessLevel, its access kind in Datentyp.
-    for (pugi::xml_node entry : entries(root.child("Eigenschaften"))) {
+    const auto properties = entries(root.child("Eigenschaften"));
+    doc.properties.reserve(properties.size());
+    for (pugi::xml_node entry : properties) {
         TPropertyEntry p;
         p.name = text(entry, "Name");
         p.dataType = text(entry, "AccessLevel");
@@ -192,7 +197,9 @@ TClassDocument readDocument(pugi::xml_node root)
         doc.properties.push_back(std::move(p));
     }
 
-    for (pugi::xml_node entry : entries(root.child("Methoden"))) {
+    const auto methods = entries(root.child("Methoden"));
+    doc.methods.reserve(methods.size());
+    for (pugi::xml_node entry : methods) {
         TMethodEntry m;
         m.name = text(entry, "Name");
         m.accessLevel = text(entry, "AccessLevel");
@@ -202,7 +209,9 @@ TClassDocument readDocument(pugi::xml_node root)
         doc.methods.push_back(std::move(m));
     }
 
-    for (pugi::xml_node entry : entries(root.child("Ereignisse"))) {
+    const auto events = entries(root.child("Ereignisse"));
+    doc.events.reserve(events.size());
+    for (pugi::xml_node entry : events) {
         TEventEntry e;
         e.name = text(entry, "Name");
         e.accessLevel = text(entry, "AccessLevel");
@@ -218,6 +227,7 @@ TClassDocument readDocument(pugi::xml_node root)
         // Members are stored as Name/Wert pairs without a wrapper, taken by position; a last
         // child without a partner is ignored.
         const auto items = entries(entry.child("Items"));
+        en.members.reserve(items.size() / 2);
         for (std::size_t k = 0; k + 1 < items.size(); k += 2)
             en.members.push_back({textOf(items[k]), textOf(items[k + 1])});
         doc.enums.push_back(std::move(en));
@@ -227,7 +237,9 @@ TClassDocument readDocument(pugi::xml_node root)
         TStructModel st;
         st.name = text(entry, "Name");
         st.accessLevel = text(entry, "AccessLevel");
-        for (pugi::xml_node item : entries(entry.child("Items"))) {
+        const auto items = entries(entry.child("Items"));
+        st.members.reserve(items.size());
+        for (pugi::xml_node item : items) {
             TStructMember member;
             member.accessLevel = text(item, "AccessLevel");
             member.dataType = text(item, "Datentyp");
@@ -241,9 +253,9 @@ TClassDocument readDocument(pugi::xml_node root)
 
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
-} // namespace
-
-TReadResult ReadClassDocument(std::string_view bytes)
+// Reads the bytes; when `owner` holds them, they are released as soon as the parsed tree has taken
+// their text, so that a large document is not held twice while its entries are read.
+TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
     // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
     // predefined ones and character references: nothing external is ever loaded.
@@ -267,12 +279,18 @@ TReadResult ReadClassDocument(std::string_view bytes)
                                                     parsedText(), extra.offset_debug())};
     }
 
+    if (owner)
+        std::string().swap(*owner);
     try {
         return {readDocument(root), {}};
     } catch (const ReadFault& fault) {
         return {std::nullopt, fault.message};
     }
 }
+
+} // namespace
+
+TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, nullptr); }
 
 TReadResult ReadClassDocumentFile(const std::string& path)
 {
@@ -288,6 +306,8 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     if (!file)
         return failure(errno ? errno : ENOENT);
     std::string bytes;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+        bytes.reserve(size);
     char buffer[65536];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -297,32 +317,43 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     std::fclose(file);
     if (failed)
         return failure(err ? err : EIO);
-    return ReadClassDocument(bytes);
+    return readBytes(bytes, &bytes);
 }
 
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)
 {
+    return ApplyClassDocument(model, TClassDocument(doc));
+}
+
+std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc)
+{
     std::optional<std::string> notice = applyProfileToModel(model, doc.language);
 
-    model.className = doc.className;
-    model.baseClass = doc.baseClass;
-    model.classModifier = doc.classModifier;
-    model.classAccessLevel = doc.classAccessLevel;
-    model.namespaceName = doc.namespaceName;
+    model.className = std::move(doc.className);
+    model.baseClass = std::move(doc.baseClass);
+    model.classModifier = std::move(doc.classModifier);
+    model.classAccessLevel = std::move(doc.classAccessLevel);
+    model.namespaceName = std::move(doc.namespaceName);
     model.todoComments = doc.todoComments;
 
-    const auto append = [](auto& list, const auto& more) { list.insert(list.end(), more.begin(), more.end()); };
+    // Entries move over; an empty list takes the document's storage whole.
+    const auto append = [](auto& list, auto& more) {
+        if (list.empty())
+            list = std::move(more);
+        else
+            list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    };
     append(model.imports, doc.imports);
     append(model.properties, doc.properties);
     append(model.methods, doc.methods);
     append(model.events, doc.events);
-    for (const TEnumModel& en : doc.enums) {
+    for (TEnumModel& en : doc.enums) {
         model.enumModel.name = en.name;
         model.enumModel.flags = en.flags;
         model.enumModel.accessLevel = en.accessLevel;
         append(model.enumModel.members, en.members);
     }
-    for (const TStructModel& st : doc.structs) {
+    for (TStructModel& st : doc.structs) {
         model.structModel.name = st.name;
         model.structModel.accessLevel = st.accessLevel;
         append(model.structModel.members, st.members);
@@ -332,11 +363,11 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDo
 
 namespace {
 
-TOpenResult openRead(TClassModel& model, const TReadResult& read)
+TOpenResult openRead(TClassModel& model, TReadResult read)
 {
     if (!read.document)
         return {read.error, std::nullopt};
-    return {std::nullopt, ApplyClassDocument(model, *read.document)};
+    return {std::nullopt, ApplyClassDocument(model, std::move(*read.document))};
 }
 
 } // namespace
