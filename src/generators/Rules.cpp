@@ -34,21 +34,30 @@ std::string expandTabs(std::string_view line)
 
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
-    if (sink_) {
-        scratch_.clear();
-        for (auto piece : pieces)
-            appendExpanded(scratch_, piece);
-        sink_->addLine(scratch_);
-        return;
+    // The line is built in a buffer that only ever grows, with room for every character being a tab.
+    std::size_t bound = 0;
+    for (auto piece : pieces)
+        bound += piece.size();
+    bound *= kTabWidth;
+    if (scratch_.size() < bound)
+        scratch_.resize(std::max(bound, 2 * scratch_.size()));
+    char* const begin = scratch_.data();
+    char* out = begin;
+    for (auto piece : pieces) {
+        for (char c : piece) {
+            if (c == '\t') {
+                std::fill_n(out, kTabWidth, ' ');
+                out += kTabWidth;
+            } else {
+                *out++ = c;
+            }
+        }
     }
-    std::size_t size = 0;
-    for (auto piece : pieces)
-        size += expandedSize(piece);
-    std::string line;
-    line.reserve(size);
-    for (auto piece : pieces)
-        appendExpanded(line, piece);
-    lines_.push_back(std::move(line));
+    const std::string_view line(begin, static_cast<std::size_t>(out - begin));
+    if (sink_)
+        sink_->addLine(line);
+    else
+        lines_.emplace_back(line);
 }
 
 TTextSink::TTextSink(Flush flush, std::size_t chunkSize) : flush_(std::move(flush)), chunkSize_(chunkSize)

@@ -44,7 +44,7 @@ public:
 private:
     void addPieces(std::initializer_list<std::string_view> pieces);
     TLineSink* sink_ = nullptr;
-    std::string scratch_; // the line being built for the sink, reused so that no line allocates
+    std::string scratch_; // the line being built, reused so that building a line allocates nothing
     Lines lines_;
 };
 
