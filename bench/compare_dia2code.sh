@@ -6,7 +6,8 @@
 #   bench/compare_dia2code.sh            RUNS=... sets the runs per command (default: fewer for big N)
 set -euo pipefail
 root="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
-gen_dia="$root/../shared/bench/gen_dia.py"
+# The Dia diagram writer lives in the shared folder beside the checkout; GEN_DIA names another copy.
+gen_dia="${GEN_DIA:-$root/../shared/bench/gen_dia.py}"
 [ -f "$gen_dia" ] || { echo "Missing the Dia diagram writer: $gen_dia" >&2; exit 1; }
 
 "$root/bench/run.sh" --build-only

@@ -129,10 +129,16 @@ std::optional<bool> toBoolean(std::string_view s)
 }
 
 // The text of a value element: its only text child. A missing element and one without children
-// read as the empty text.
+// read as the empty text. Text that comes first in an element is kept in the element itself (see
+// the parse options); any child beside it means the element holds more than one node.
 std::string textOf(pugi::xml_node element)
 {
     const pugi::xml_node first = element.first_child();
+    if (const char* embedded = element.value(); *embedded) {
+        if (first)
+            throw ReadFault{kNoSingleTextNode};
+        return embedded;
+    }
     if (!first)
         return {};
     const bool isText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
@@ -258,10 +264,14 @@ std::string systemReason(int err) { return std::generic_category().message(err);
 TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
     // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
-    // predefined ones and character references: nothing external is ever loaded.
+    // predefined ones and character references: nothing external is ever loaded. A value's text is
+    // kept in its element rather than in a node of its own, which nearly halves the tree of a
+    // document with many entries.
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(
-        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(bytes.data(), bytes.size(),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
+                        pugi::encoding_auto);
 
     // pugixml reports offsets into the text it parsed, which for ISO-8859-1 is the UTF-8 conversion.
     const auto parsedText = [&] {
