@@ -38,12 +38,10 @@ void BM_GenerateStreamed(benchmark::State& state, TTargetLanguage language)
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        TTextSink text([&](std::string_view chunk) { bytes += chunk.size(); });
-        TDiscardSink discard;
-        PaneWriter source(text);
-        PaneWriter example(discard);
+        PaneWriter source([&](std::string_view chunk) { bytes += chunk.size(); });
+        PaneWriter example([](std::string_view) {});
         GenerateInto(model, source, example);
-        text.finish();
+        source.finish();
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

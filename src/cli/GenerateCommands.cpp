@@ -22,11 +22,11 @@ int runGenerate(const TArguments& args, TCliIo& io)
 
     // The printed pane goes out in chunks as it is written and the other is dropped: a class of
     // many members is never held whole as text or lines.
-    TTextSink printed([&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); });
-    TDiscardSink dropped;
+    const PaneWriter::Flush print = [&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); };
+    const PaneWriter::Flush drop = [](std::string_view) {};
     const bool example = args.has("--example");
-    PaneWriter source = example ? PaneWriter(dropped) : PaneWriter(printed);
-    PaneWriter examplePane = example ? PaneWriter(printed) : PaneWriter(dropped);
+    PaneWriter source(example ? drop : print);
+    PaneWriter examplePane(example ? print : drop);
 
     // Without --unit the unit-name box counts as cancelled.
     const GenerateResult result =
@@ -35,7 +35,7 @@ int runGenerate(const TArguments& args, TCliIo& io)
         showMessage(io, result.message);
         return kExitFailed;
     }
-    printed.finish();
+    (example ? examplePane : source).finish();
     return kExitDone;
 }
 

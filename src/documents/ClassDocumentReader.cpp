@@ -5,10 +5,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -158,6 +160,26 @@ bool boolean(pugi::xml_node parent, const char* name)
     return *b;
 }
 
+// The value elements of one entry, found in one walk over its children: for each name the first
+// child with that name, as child(name) finds it, or an empty node.
+template <std::size_t N>
+std::array<pugi::xml_node, N> fields(pugi::xml_node entry, const std::array<const char*, N>& names)
+{
+    std::array<pugi::xml_node, N> found{};
+    std::size_t missing = N;
+    for (pugi::xml_node child = entry.first_child(); child && missing > 0; child = child.next_sibling()) {
+        const char* name = child.name();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && std::strcmp(name, names[i]) == 0) {
+                found[i] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 // Every child element of a list element counts, whatever its name.
 std::vector<pugi::xml_node> entries(pugi::xml_node list)
 {
@@ -196,32 +218,36 @@ TClassDocument readDocument(pugi::xml_node root)
     const auto properties = entries(root.child("Eigenschaften"));
     doc.properties.reserve(properties.size());
     for (pugi::xml_node entry : properties) {
+        const auto [name, dataType, access] = fields(entry, std::array{"Name", "AccessLevel", "Datentyp"});
         TPropertyEntry p;
-        p.name = text(entry, "Name");
-        p.dataType = text(entry, "AccessLevel");
-        p.access = text(entry, "Datentyp");
+        p.name = textOf(name);
+        p.dataType = textOf(dataType);
+        p.access = textOf(access);
         doc.properties.push_back(std::move(p));
     }
 
     const auto methods = entries(root.child("Methoden"));
     doc.methods.reserve(methods.size());
     for (pugi::xml_node entry : methods) {
+        const auto [name, accessLevel, returnType, parameters, modifier] =
+            fields(entry, std::array{"Name", "AccessLevel", "Return", "Parameters", "Modifiers"});
         TMethodEntry m;
-        m.name = text(entry, "Name");
-        m.accessLevel = text(entry, "AccessLevel");
-        m.returnType = text(entry, "Return");
-        m.parameters = text(entry, "Parameters");
-        m.modifier = text(entry, "Modifiers");
+        m.name = textOf(name);
+        m.accessLevel = textOf(accessLevel);
+        m.returnType = textOf(returnType);
+        m.parameters = textOf(parameters);
+        m.modifier = textOf(modifier);
         doc.methods.push_back(std::move(m));
     }
 
     const auto events = entries(root.child("Ereignisse"));
     doc.events.reserve(events.size());
     for (pugi::xml_node entry : events) {
+        const auto [name, accessLevel, parameters] = fields(entry, std::array{"Name", "AccessLevel", "Parameter"});
         TEventEntry e;
-        e.name = text(entry, "Name");
-        e.accessLevel = text(entry, "AccessLevel");
-        e.parameters = text(entry, "Parameter");
+        e.name = textOf(name);
+        e.accessLevel = textOf(accessLevel);
+        e.parameters = textOf(parameters);
         doc.events.push_back(std::move(e));
     }
 
@@ -246,10 +272,11 @@ TClassDocument readDocument(pugi::xml_node root)
         const auto items = entries(entry.child("Items"));
         st.members.reserve(items.size());
         for (pugi::xml_node item : items) {
+            const auto [accessLevel, dataType, name] = fields(item, std::array{"AccessLevel", "Datentyp", "Name"});
             TStructMember member;
-            member.accessLevel = text(item, "AccessLevel");
-            member.dataType = text(item, "Datentyp");
-            member.name = text(item, "Name");
+            member.accessLevel = textOf(accessLevel);
+            member.dataType = textOf(dataType);
+            member.name = textOf(name);
             st.members.push_back(std::move(member));
         }
         doc.structs.push_back(std::move(st));

@@ -1,6 +1,7 @@
 #include "generators/Rules.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace zentaric {
@@ -32,54 +33,64 @@ std::string expandTabs(std::string_view line)
     return out;
 }
 
+namespace {
+
+// Copies a piece with every tab stored as blanks; runs without a tab go over whole.
+char* copyExpanded(char* out, std::string_view piece)
+{
+    const char* p = piece.data();
+    const char* const end = p + piece.size();
+    while (p != end) {
+        if (*p == '\t') {
+            std::memset(out, ' ', kTabWidth);
+            out += kTabWidth;
+            ++p;
+            continue;
+        }
+        const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(end - p));
+        const char* const stop = tab ? static_cast<const char*>(tab) : end;
+        std::memcpy(out, p, static_cast<std::size_t>(stop - p));
+        out += stop - p;
+        p = stop;
+    }
+    return out;
+}
+
+} // namespace
+
+PaneWriter::PaneWriter(Flush flush, std::size_t chunkSize) : flush_(std::move(flush)), chunkSize_(chunkSize)
+{
+    buffer_.resize(chunkSize_ + 1024);
+}
+
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
-    // The line is built in a buffer that only ever grows, with room for every character being a tab.
-    std::size_t bound = 0;
+    // Room for every character being a tab, and for the line feed.
+    std::size_t bound = 1;
     for (auto piece : pieces)
-        bound += piece.size();
-    bound *= kTabWidth;
-    if (scratch_.size() < bound)
-        scratch_.resize(std::max(bound, 2 * scratch_.size()));
-    char* const begin = scratch_.data();
+        bound += kTabWidth * piece.size();
+    if (buffer_.size() < used_ + bound)
+        buffer_.resize(std::max(used_ + bound, 2 * buffer_.size()));
+
+    char* const begin = buffer_.data() + used_;
     char* out = begin;
-    for (auto piece : pieces) {
-        for (char c : piece) {
-            if (c == '\t') {
-                std::fill_n(out, kTabWidth, ' ');
-                out += kTabWidth;
-            } else {
-                *out++ = c;
-            }
-        }
+    for (auto piece : pieces)
+        out = copyExpanded(out, piece);
+    if (!flush_) {
+        lines_.emplace_back(begin, out);
+        return;
     }
-    const std::string_view line(begin, static_cast<std::size_t>(out - begin));
-    if (sink_)
-        sink_->addLine(line);
-    else
-        lines_.emplace_back(line);
+    *out++ = '\n';
+    used_ = static_cast<std::size_t>(out - buffer_.data());
+    if (used_ >= chunkSize_)
+        finish();
 }
 
-TTextSink::TTextSink(Flush flush, std::size_t chunkSize) : flush_(std::move(flush)), chunkSize_(chunkSize)
+void PaneWriter::finish()
 {
-    buffer_.reserve(chunkSize_);
-}
-
-void TTextSink::addLine(std::string_view line)
-{
-    buffer_.append(line);
-    buffer_.push_back('\n');
-    if (buffer_.size() >= chunkSize_) {
-        flush_(buffer_);
-        buffer_.clear();
-    }
-}
-
-void TTextSink::finish()
-{
-    if (!buffer_.empty())
-        flush_(buffer_);
-    buffer_.clear();
+    if (flush_ && used_ > 0)
+        flush_(std::string_view(buffer_.data(), used_));
+    used_ = 0;
 }
 
 void PaneWriter::appendBlock(const Lines& code)

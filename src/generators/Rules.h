@@ -13,20 +13,15 @@
 
 namespace zentaric {
 
-// Takes the finished lines of a pane that is not kept as a list, for example one streamed out as text.
-class TLineSink {
-public:
-    virtual void addLine(std::string_view line) = 0; // tabs already stored as blanks
-
-protected:
-    ~TLineSink() = default;
-};
-
-// Writes one code pane: every tab becomes four blanks as the line is stored.
+// Writes one code pane: every tab becomes four blanks as the line is stored. The pane is either
+// kept as lines or handed on as text, each line ended by a line feed, in chunks of at least
+// chunkSize bytes (the last may be shorter), so that a long pane is never held whole.
 class PaneWriter {
 public:
+    using Flush = std::function<void(std::string_view text)>;
+
     PaneWriter() = default; // keeps the lines
-    explicit PaneWriter(TLineSink& sink) : sink_(&sink) {}
+    explicit PaneWriter(Flush flush, std::size_t chunkSize = 64 * 1024);
 
     void add(std::string_view line) { addPieces({line}); }
     // One line given as the pieces of its template, joined with nothing between them.
@@ -40,33 +35,17 @@ public:
     void appendBlock(const Lines& code);
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
-
-private:
-    void addPieces(std::initializer_list<std::string_view> pieces);
-    TLineSink* sink_ = nullptr;
-    std::string scratch_; // the line being built, reused so that building a line allocates nothing
-    Lines lines_;
-};
-
-// Lines as text, each ended by a line feed, handed on in chunks so that a long pane is never held
-// whole. Call finish() to hand on the rest.
-class TTextSink final : public TLineSink {
-public:
-    using Flush = std::function<void(std::string_view text)>;
-    explicit TTextSink(Flush flush, std::size_t chunkSize = 64 * 1024);
-    void addLine(std::string_view line) override;
+    // Hands on the text not yet handed on.
     void finish();
 
 private:
-    Flush flush_;
-    std::size_t chunkSize_;
-    std::string buffer_;
-};
-
-// For a pane whose lines nobody looks at.
-class TDiscardSink final : public TLineSink {
-public:
-    void addLine(std::string_view) override {}
+    void addPieces(std::initializer_list<std::string_view> pieces);
+    Flush flush_; // empty: the lines are kept
+    std::size_t chunkSize_ = 0;
+    // Text not yet handed on, or the line being built; grows only, so that a line allocates nothing.
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    Lines lines_;
 };
 
 struct GeneratedPanes {

@@ -35,17 +35,15 @@ TEST(StreamedPanes, TextEqualsTheKeptLines)
 
             std::string text;
             std::vector<std::size_t> chunkSizes;
-            TTextSink sink(
+            PaneWriter source(
                 [&](std::string_view chunk) {
                     text += chunk;
                     chunkSizes.push_back(chunk.size());
                 },
                 5);
-            TDiscardSink discard;
-            PaneWriter source(sink);
-            PaneWriter example(discard);
+            PaneWriter example([](std::string_view) {});
             const GenerateResult streamed = GenerateInto(m, source, example, "Einheit");
-            sink.finish();
+            source.finish();
 
             EXPECT_EQ(joined(kept.panes.source), text);
             EXPECT_TRUE(streamed.panes.source.empty());
@@ -61,21 +59,35 @@ TEST(StreamedPanes, TextEqualsTheKeptLines)
 TEST(StreamedPanes, TabsStoredAsBlanksAndRefusalWritesNothing)
 {
     std::string text;
-    TTextSink sink([&](std::string_view chunk) { text += chunk; });
-    PaneWriter pane(sink);
+    PaneWriter pane([&](std::string_view chunk) { text += chunk; });
     pane.add("\tprivate ", "a\tb", "");
     pane.add("");
-    pane.appendBlock({"\t\tx", ""});
-    sink.finish();
-    EXPECT_EQ("    private a    b\n\n        x\n\n", text);
+    pane.add("\t\t");
+    pane.appendBlock({"\t\tx", "", "y\t"});
+    pane.finish();
+    pane.finish();
+    EXPECT_EQ("    private a    b\n\n        \n        x\n\ny    \n", text);
 
     std::string refused;
-    TTextSink refusedSink([&](std::string_view chunk) { refused += chunk; });
-    PaneWriter source(refusedSink);
-    PaneWriter example(refusedSink);
+    PaneWriter source([&](std::string_view chunk) { refused += chunk; });
+    PaneWriter example([&](std::string_view chunk) { refused += chunk; });
     TClassModel m = richModel(TCommentStyle::XmlFormat);
     m.language = TTargetLanguage::Cpp;
     EXPECT_TRUE(GenerateInto(m, source, example).refused);
-    refusedSink.finish();
+    source.finish();
+    example.finish();
     EXPECT_EQ("", refused);
+}
+
+// A line far longer than a chunk goes out whole in one chunk; lines are never split.
+TEST(StreamedPanes, LongLineInOneChunk)
+{
+    std::vector<std::string> chunks;
+    PaneWriter pane([&](std::string_view chunk) { chunks.emplace_back(chunk); }, 8);
+    const std::string name(5000, 'n');
+    pane.add("a");
+    pane.add("\t", name, "\t");
+    pane.add("b");
+    pane.finish();
+    EXPECT_EQ(chunks, (std::vector<std::string>{"a\n    " + name + "    \n", "b\n"}));
 }
