@@ -48,8 +48,10 @@ for n in ${SIZES:-1000 10000 50000}; do
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 med = {k: r["median"] for k, r in results.items()}
+cpu = {k: r["user"] + r["system"] for k, r in results.items()}
 print("\t".join(map(str, [sys.argv[2], med["dia2code"], med["zentaric-cli"], med["lower-bound"],
-                          sys.argv[3], int(sys.argv[4]) * 1024])))
+                          sys.argv[3], int(sys.argv[4]) * 1024,
+                          cpu["dia2code"], cpu["zentaric-cli"], cpu["lower-bound"]])))
 PY
 done
 
@@ -61,11 +63,18 @@ rows = [line.split("\t") for line in open(sys.argv[1]) if line.strip()]
 print("| N (attributes + operations) | dia2code | zentaric-cli | lower bound | dia2code / zentaric-cli "
       "| zentaric-cli / lower bound | zentaric-cli output | peak memory / output |")
 print("|---|---|---|---|---|---|---|---|")
-prev = None
-for n, dia, zen, low, out, peak in rows:
+for n, dia, zen, low, out, peak, *_ in rows:
     n, dia, zen, low, out, peak = int(n), float(dia), float(zen), float(low), int(out), int(peak)
     print(f"| {n:,} | {dia * 1000:.1f} ms | {zen * 1000:.1f} ms | {low * 1000:.1f} ms | {dia / zen:.1f}x "
           f"| {zen / low:.2f}x | {out / 1e6:.2f} MB | {peak / out:.2f}x ({peak / 1e6:.1f} MB) |")
+print()
+print("Mean CPU time (user + system), less disturbed than wall time on a busy machine:")
+print("| N | dia2code | zentaric-cli | lower bound | dia2code / zentaric-cli | zentaric-cli / lower bound |")
+print("|---|---|---|---|---|---|")
+for n, *_, cdia, czen, clow in rows:
+    cdia, czen, clow = float(cdia), float(czen), float(clow)
+    print(f"| {int(n):,} | {cdia * 1000:.1f} ms | {czen * 1000:.1f} ms | {clow * 1000:.1f} ms | {cdia / czen:.1f}x "
+          f"| {czen / clow:.2f}x |")
 for (n1, _, z1, *_), (n2, _, z2, *_) in zip(rows, rows[1:]):
     g = int(n2) / int(n1)
     print(f"zentaric-cli from N = {int(n1):,} to {int(n2):,} ({g:g}x the members): {float(z2) / float(z1):.2f}x the time")
