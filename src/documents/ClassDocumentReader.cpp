@@ -372,10 +372,16 @@ private:
             ++pos_;
     }
 
+    // Tags are short: comparing byte by byte beats a call per tag.
     bool take(std::string_view literal)
     {
-        if (bytes_.substr(pos_, literal.size()) != literal)
+        if (bytes_.size() - pos_ < literal.size())
             return false;
+        const char* const at = bytes_.data() + pos_;
+        for (std::size_t i = 0; i < literal.size(); ++i) {
+            if (at[i] != literal[i])
+                return false;
+        }
         pos_ += literal.size();
         return true;
     }
@@ -421,13 +427,7 @@ private:
     {
         if (take("/>"))
             return true;
-        if (!take(">"))
-            return false;
-        const std::size_t end = bytes_.find('<', pos_);
-        if (end == std::string_view::npos || !decode(bytes_.substr(pos_, end - pos_), out))
-            return false;
-        pos_ = end;
-        return take("</") && take(name) && take(">");
+        return take(">") && decode(out) && take("</") && take(name) && take(">");
     }
 
     // An entry of a list that holds bare values (the imports): any element name, read as a value.
@@ -471,10 +471,22 @@ private:
         return true;
     }
 
-    // Character data: ISO-8859-1 to UTF-8, the three references the writer writes and character
-    // references.
-    static bool decode(std::string_view raw, std::string& out)
+    // Character data up to the next tag: ISO-8859-1 to UTF-8, the three references the writer
+    // writes and character references. Most values are plain ASCII and are taken over whole.
+    bool decode(std::string& out)
     {
+        std::size_t end = pos_;
+        bool plain = true;
+        for (; end < bytes_.size() && bytes_[end] != '<'; ++end)
+            plain = plain && bytes_[end] != '&' && static_cast<unsigned char>(bytes_[end]) < 0x80;
+        if (end == bytes_.size())
+            return false;
+        const std::string_view raw = bytes_.substr(pos_, end - pos_);
+        pos_ = end;
+        if (plain) {
+            out.assign(raw);
+            return true;
+        }
         out.reserve(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i) {
             const auto b = static_cast<unsigned char>(raw[i]);

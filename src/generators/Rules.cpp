@@ -35,23 +35,16 @@ std::string expandTabs(std::string_view line)
 
 namespace {
 
-// Copies a piece with every tab stored as blanks; runs without a tab go over whole.
+// Copies a piece with every tab stored as blanks. Pieces are short: a plain loop beats searching.
 char* copyExpanded(char* out, std::string_view piece)
 {
-    const char* p = piece.data();
-    const char* const end = p + piece.size();
-    while (p != end) {
-        if (*p == '\t') {
+    for (const char c : piece) {
+        if (c != '\t') [[likely]] {
+            *out++ = c;
+        } else {
             std::memset(out, ' ', kTabWidth);
             out += kTabWidth;
-            ++p;
-            continue;
         }
-        const void* tab = std::memchr(p, '\t', static_cast<std::size_t>(end - p));
-        const char* const stop = tab ? static_cast<const char*>(tab) : end;
-        std::memcpy(out, p, static_cast<std::size_t>(stop - p));
-        out += stop - p;
-        p = stop;
     }
     return out;
 }
