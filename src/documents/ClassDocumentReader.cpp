@@ -320,19 +320,22 @@ public:
             return std::nullopt;
 
         const bool lists =
-            list("imports", "using", doc.imports,
+            list("imports", "using", 0, doc.imports,
                  [this](std::string& entry) { return text(entry); }) &&
-            list("Eigenschaften", "Eigenschaft", doc.properties,
+            list("Eigenschaften", "Eigenschaft", leastBytes("Eigenschaft", {"Name", "AccessLevel", "Datentyp"}),
+                 doc.properties,
                  [this](TPropertyEntry& p) {
                      return value("Name", p.name) && value("AccessLevel", p.dataType) && value("Datentyp", p.access);
                  }) &&
-            list("Methoden", "Methode", doc.methods,
+            list("Methoden", "Methode",
+                 leastBytes("Methode", {"Name", "AccessLevel", "Return", "Parameters", "Modifiers"}), doc.methods,
                  [this](TMethodEntry& m) {
                      return value("Name", m.name) && value("AccessLevel", m.accessLevel) &&
                             value("Return", m.returnType) && value("Parameters", m.parameters) &&
                             value("Modifiers", m.modifier);
                  }) &&
-            list("Ereignisse", "Event", doc.events, [this](TEventEntry& e) {
+            list("Ereignisse", "Event", leastBytes("Event", {"Name", "AccessLevel", "Parameter"}), doc.events,
+                 [this](TEventEntry& e) {
                 return value("Name", e.name) && value("AccessLevel", e.accessLevel) && value("Parameter", e.parameters);
             });
         if (!lists)
@@ -342,17 +345,19 @@ public:
         if (!open("Enums") || !open("Enum") || !value("Name", en.name) || !flag("Flags", en.flags) ||
             !value("AccessLevel", en.accessLevel) || !open("Items"))
             return std::nullopt;
+        reserveForRest(en.members, leastBytes("", {"Name", "Wert"}));
         while (!closing("Items")) {
             TEnumMember& member = en.members.emplace_back();
             if (!value("Name", member.name) || !value("Wert", member.value))
                 return std::nullopt;
         }
+        giveBackRoom(en.members);
         if (!close("Enum") || !close("Enums"))
             return std::nullopt;
 
         TStructModel& st = doc.structs.emplace_back();
         if (!open("Structs") || !open("Struct") || !value("Name", st.name) || !value("AccessLevel", st.accessLevel) ||
-            !list("Items", "Item", st.members,
+            !list("Items", "Item", leastBytes("Item", {"Name", "AccessLevel", "Datentyp"}), st.members,
                   [this](TStructMember& m) {
                       return value("Name", m.name) && value("AccessLevel", m.accessLevel) &&
                              value("Datentyp", m.dataType);
@@ -452,12 +457,38 @@ private:
         return b.has_value();
     }
 
+    // The fewest bytes an entry can take here: its tags and each value as <name/>.
+    static constexpr std::size_t leastBytes(std::string_view entry, std::initializer_list<std::string_view> values)
+    {
+        std::size_t bytes = entry.empty() ? 0 : 2 * entry.size() + 5;
+        for (auto value : values)
+            bytes += value.size() + 3;
+        return bytes;
+    }
+
+    // Room for as many entries as the rest of the document could hold, so that a long list is never
+    // moved while it grows: room not used is only reserved, never touched. A short list gives it back.
+    // (None for the imports, which are few and whose entries may be a few bytes each.)
+    template <class T>
+    void reserveForRest(std::vector<T>& out, std::size_t entryBytes) const
+    {
+        if (entryBytes > 0)
+            out.reserve(out.size() + (bytes_.size() - pos_) / entryBytes);
+    }
+    template <class T>
+    static void giveBackRoom(std::vector<T>& out)
+    {
+        if (out.size() < 4096)
+            out.shrink_to_fit();
+    }
+
     // A list element whose entries are all named `entry` (any name for the imports) and read by `read`.
     template <class T, class Read>
-    bool list(std::string_view name, std::string_view entry, std::vector<T>& out, Read read)
+    bool list(std::string_view name, std::string_view entry, std::size_t entryBytes, std::vector<T>& out, Read read)
     {
         if (!open(name))
             return false;
+        reserveForRest(out, entryBytes);
         while (!closing(name)) {
             T& item = out.emplace_back();
             if constexpr (std::is_same_v<T, std::string>) {
@@ -468,6 +499,7 @@ private:
                     return false;
             }
         }
+        giveBackRoom(out);
         return true;
     }
 
