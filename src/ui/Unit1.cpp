@@ -97,6 +97,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Seiten"));
     setCentralWidget(PageControl1);
     PageControl1->addTab(buildDesignerPage(), QStringLiteral("UML Diagramm"));
 
@@ -115,6 +116,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
     Example->setStyler(TStyler::CSharp, true);
     hiddenRich = new QPlainTextEdit(examplePage);
     hiddenRich->setObjectName(QStringLiteral("hiddenRich"));
+    hiddenRich->setAccessibleName(QStringLiteral("Druckvorlage"));
     hiddenRich->hide();
     auto* exampleLayout = new QVBoxLayout(examplePage);
     exampleLayout->setContentsMargins(2, 2, 2, 2);
@@ -240,6 +242,7 @@ QWidget* TForm1::buildDesignerPage()
 
     tabFunktionen = new QTabWidget(split);
     tabFunktionen->setObjectName(QStringLiteral("tabFunktionen"));
+    tabFunktionen->setAccessibleName(QStringLiteral("Funktionen"));
     tabFunktionen->setUsesScrollButtons(false);
     tabFunktionen->addTab(buildClassPage(), QStringLiteral("Klasse"));
     tabFunktionen->addTab(buildPropertyPage(), QStringLiteral("Eigenschaften"));
