@@ -4,20 +4,41 @@
 
 namespace zentaric {
 
-std::string expandTabs(std::string_view line)
+namespace {
+
+void appendExpanded(std::string& out, std::string_view text)
 {
-    std::string out;
-    out.reserve(line.size());
-    for (char c : line) {
+    for (char c : text) {
         if (c == '\t')
             out.append(kTabWidth, ' ');
         else
             out.push_back(c);
     }
+}
+
+} // namespace
+
+std::string expandTabs(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size());
+    appendExpanded(out, line);
     return out;
 }
 
 void PaneWriter::add(std::string_view line) { lines_.push_back(expandTabs(line)); }
+
+void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (auto piece : pieces)
+        size += piece.size();
+    std::string line;
+    line.reserve(size);
+    for (auto piece : pieces)
+        appendExpanded(line, piece);
+    lines_.push_back(std::move(line));
+}
 
 void PaneWriter::appendBlock(const Lines& code)
 {
@@ -95,10 +116,18 @@ void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag)
 void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
                     std::initializer_list<std::string_view> after)
 {
+    writeCodeBlock(pane, code, before, TCommentStyle::NoComments, {}, after);
+}
+
+void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    TCommentStyle style, const TCommentTemplate& comment,
+                    std::initializer_list<std::string_view> after)
+{
     if (code.empty())
         return;
     for (auto line : before)
         pane.add(line);
+    writeComment(pane, style, comment, {});
     pane.appendBlock(code);
     for (auto line : after)
         pane.add(line);

@@ -16,12 +16,20 @@ namespace zentaric {
 class PaneWriter {
 public:
     void add(std::string_view line);
+    // One line given as the pieces of its template, joined with nothing between them.
+    template <class... Pieces>
+        requires(sizeof...(Pieces) > 1)
+    void add(const Pieces&... pieces)
+    {
+        addPieces({std::string_view(pieces)...});
+    }
     // Copies a code block (enumeration or structure code) line by line, empty lines included.
     void appendBlock(const Lines& code);
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
 
 private:
+    void addPieces(std::initializer_list<std::string_view> pieces);
     Lines lines_;
 };
 
@@ -67,6 +75,10 @@ void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag);
 
 // A code block framed by its marker lines, written only when the code holds at least one line.
 void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    std::initializer_list<std::string_view> after);
+// The same, with the generator's comment lines between the opening markers and the code.
+void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    TCommentStyle style, const TCommentTemplate& comment,
                     std::initializer_list<std::string_view> after);
 
 // The example names only the first entry of a list, and only when there is one.
