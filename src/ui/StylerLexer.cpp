@@ -1,5 +1,7 @@
 #include "ui/StylerLexer.h"
 
+#include "generators/Stylers.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -225,7 +227,39 @@ QStringList StylerApis::callTips(const QStringList& context, int, QsciScintilla:
     return tips;
 }
 
-// Until the core's styler definitions land, the panes draw plain text.
-TLexerData lexerData(TStyler) { return {}; }
+TLexerData lexerData(TStyler styler)
+{
+    const TStylerDef& def = stylerDefinition(styler);
+    const auto bytes = [](std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+    const auto colour = [](std::string_view rgb) {
+        return rgb.empty() ? QColor(Qt::black) : QColor(QString::fromLatin1(rgb.data(), static_cast<qsizetype>(rgb.size())));
+    };
+    const auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
+
+    TLexerData data;
+    data.name = text(def.name);
+    data.lineComment = bytes(def.lineComment);
+    data.blockCommentOpen = bytes(def.blockCommentStart);
+    data.blockCommentClose = bytes(def.blockCommentEnd);
+    data.hexPrefix = bytes(def.hexPrefix);
+    data.comment = {colour(def.commentColour), false, def.commentItalic};
+    data.number = {colour(def.numberColour), def.numberBold, false};
+    for (const TStringDelimiter& quote : def.strings)
+        if (quote.delimiter.size() == 1)
+            data.quotes.push_back({quote.delimiter.front(), {colour(quote.colour), false, false}});
+    data.symbols = bytes(def.symbols);
+    data.symbol = {colour(def.symbolColour), false, false};
+    for (const TKeywordGroup& group : def.keywords) {
+        TLexerData::KeywordGroup g{{colour(group.colour), group.bold, false}, {}};
+        for (std::string_view word : group.words)
+            g.words << bytes(word);
+        data.keywordGroups.push_back(std::move(g));
+    }
+    for (std::string_view word : def.autoCompletion)
+        data.completionWords << text(word);
+    for (std::string_view hint : def.parameterHints)
+        data.parameterHints << text(hint);
+    return data;
+}
 
 } // namespace zentaric::ui

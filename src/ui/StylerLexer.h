@@ -25,7 +25,7 @@ struct TLexerStyle {
     bool italic = false;
 };
 
-// One styler as the lexer draws it, taken from the core's styler definitions.
+// One styler as the lexer draws it, converted from the core's styler definition.
 struct TLexerData {
     QString name;
     QByteArray lineComment;

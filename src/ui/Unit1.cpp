@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "documents/ClassDocument.h"
 #include "generators/Generation.h"
 #include "model/DesignerChecks.h"
 #include "ui/About.h"
@@ -42,6 +43,12 @@ const char* const kLanguageIcons[] = {
     ":/zentaric/lang-delphi7.svg", ":/zentaric/lang-delphi2007.svg", ":/zentaric/lang-delphinet.svg",
     ":/zentaric/lang-java.svg",    ":/zentaric/lang-cpp.svg",
 };
+
+TFileDialogOptions documentDialog(const QString& title, bool confirmOverwrite)
+{
+    return {title, QStringLiteral("Zentaric Klasse (*.ztc);;Alle Dateien (*.*)"), QStringLiteral("ztc"),
+            confirmOverwrite};
+}
 
 QIcon icon(const char* path) { return QIcon(QString::fromLatin1(path)); }
 
@@ -635,11 +642,37 @@ void TForm1::Button2Click()
     PageControl1->setCurrentIndex(1);
 }
 
-void TForm1::SaveClassDocument() {}
+void TForm1::SaveClassDocument()
+{
+    const TClassModel model = classModel();
+    const std::optional<QString> name = ui_.saveFileName(this, documentDialog(QStringLiteral("Klasse speichern"), true));
+    if (!name)
+        return;
+    const TSaveResult saved = zentaric::SaveClassDocument(model, ss(*name));
+    if (saved.error)
+        ui_.error(this, qs(*saved.error));
+}
 
-void TForm1::OpenClassDocumentDialog() {}
+void TForm1::OpenClassDocumentDialog()
+{
+    if (const std::optional<QString> name = ui_.openFileName(this, documentDialog(QStringLiteral("Klasse öffnen"), false)))
+        OpenClassDocument(*name);
+}
 
-bool TForm1::OpenClassDocument(const QString&) { return false; }
+bool TForm1::OpenClassDocument(const QString& path)
+{
+    TClassModel model = classModel();
+    const TOpenResult opened = OpenClassDocumentFile(model, ss(path));
+    if (opened.error) {
+        ui_.error(this, qs(*opened.error));
+        return false;
+    }
+    // The language and its profile first (SpracheSelect shows the notice), then the fields.
+    Sprache->setCurrentIndex(static_cast<int>(model.language));
+    SpracheSelect();
+    writeClassModel(model);
+    return true;
+}
 
 void TForm1::PrintPane(bool sourcePane)
 {
