@@ -1,6 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "WindowTestSupport.h"
 
+#include "documents/ClassDocument.h"
 #include "generators/Generation.h"
 #include "model/LanguageProfile.h"
 #include "ui/OKCANCL2.h"
@@ -34,6 +35,8 @@ class Unit1Test : public QObject {
 
 private:
     ScriptedInteraction interaction_;
+    std::unique_ptr<QTemporaryDir> folderOwner_;
+    QTemporaryDir& folder() { return *folderOwner_; }
     std::unique_ptr<TApplicationWindows> windows_;
     TForm1* form_ = nullptr;
 
@@ -141,12 +144,22 @@ private slots:
     void init()
     {
         interaction_ = ScriptedInteraction{};
+        folderOwner_ = std::make_unique<QTemporaryDir>();
     }
 
     void cleanup()
     {
         windows_.reset();
         form_ = nullptr;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder().filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
     }
 
     void firstShowSelectsCSharpAndFocusesTheClassName()
@@ -517,6 +530,115 @@ private slots:
             QCOMPARE(pane("quellcode")->styler(), styler);
             QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
         }
+    }
+
+    void saveThenOpenThroughTheDialogs()
+    {
+        start();
+        TClassModel m = sampleModel(TTargetLanguage::VBNet);
+        enter(m);
+        interaction_.saveAnswers.push_back(folder().filePath(QStringLiteral("Kunde")));
+        c<QToolButton>("ToolButton5")->click();
+        QVERIFY(QFileInfo::exists(folder().filePath(QStringLiteral("Kunde.ztc"))));
+
+        cleanup();
+        start();
+        interaction_.openAnswers.push_back(folder().filePath(QStringLiteral("Kunde.ztc")));
+        action(form_, QStringLiteral("Einstellungenladen1"))->trigger();
+
+        // Every stored field comes back into its own field; the comment form is the language's
+        // preset and the code blocks are the fresh designer's.
+        m.commentStyle = static_cast<TCommentStyle>(languageProfile(TTargetLanguage::VBNet)->commentStyleIndex);
+        m.enumCode = Lines{""};
+        m.structCode = Lines{""};
+        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(box("Sprache")->currentIndex(), 1);
+        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Imports"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+
+        const QString filter = QStringLiteral("Zentaric Klasse (*.ztc);;Alle Dateien (*.*)");
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{2});
+        const TFileDialogOptions& save = interaction_.fileDialogs[0];
+        QCOMPARE(save.title, QStringLiteral("Klasse speichern"));
+        QCOMPARE(save.filter, filter);
+        QCOMPARE(save.defaultSuffix, QStringLiteral("ztc"));
+        QVERIFY(save.confirmOverwrite);
+        const TFileDialogOptions& open = interaction_.fileDialogs[1];
+        QCOMPARE(open.title, QStringLiteral("Klasse öffnen"));
+        QCOMPARE(open.filter, filter);
+        QCOMPARE(open.defaultSuffix, QStringLiteral("ztc"));
+        QVERIFY(!open.confirmOverwrite);
+    }
+
+    void saveReportsAFailedWriteAndCancelWritesNothing()
+    {
+        start();
+        interaction_.saveAnswers.push_back(folder().filePath(QStringLiteral("fehlt/Kunde.ztc")));
+        action(form_, QStringLiteral("AlleEinstellungenspeichern1"))->trigger();
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, QStringLiteral("error"));
+        QVERIFY(!interaction_.messages[0].text.isEmpty());
+
+        interaction_.messages.clear();
+        interaction_.saveAnswers.push_back(std::nullopt); // cancelled: nothing written, nothing said
+        c<QToolButton>("ToolButton5")->click();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(QDir(folder().path()).entryList(QDir::Files), QStringList{});
+    }
+
+    void failedOpenLeavesTheDesignerUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("not XML") << QByteArray("<Zentaric><Sprache>6</Zentaric>");
+        QTest::newRow("ToDo not boolean")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
+                          "<Zentaric Version=\"2.0\">\n<Sprache>6</Sprache>\n<Klassenname>Neu</Klassenname>\n"
+                          "<ToDo>vielleicht</ToDo>\n</Zentaric>\n");
+    }
+
+    void failedOpenLeavesTheDesignerUnchanged()
+    {
+        QFETCH(QByteArray, document);
+        const QString path = writeFile(QStringLiteral("kaputt.ztc"), document);
+        start();
+        enter(sampleModel(TTargetLanguage::CSharp));
+        const QStringList before = dump(form_->classModel());
+        interaction_.openAnswers.push_back(path);
+        c<QToolButton>("ToolButton4")->click();
+
+        const std::string reason = ReadClassDocumentFile(ss(path)).error;
+        QVERIFY(!reason.empty());
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), qs(reason)}}));
+        QCOMPARE(dump(form_->classModel()), before);
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
+    }
+
+    void commandLineDocumentPrevailsAtStart()
+    {
+        TClassModel java;
+        applyProfileToModel(java, static_cast<int>(TTargetLanguage::Java));
+        java.className = "Konto";
+        java.properties = {{"Saldo", "double", "lesen"}};
+        const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
+        QVERIFY(!zentaric::SaveClassDocument(java, ss(path)).error);
+
+        start(path);
+        QCOMPARE(box("Sprache")->currentIndex(), 6);
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("Normalform"));
+        QCOMPARE(edit("txtKlassenname")->text(), QStringLiteral("Konto"));
+        QCOMPARE(rows(list("Eigenschaften")), QStringList{QStringLiteral("Saldo|double|lesen")});
+        QCOMPARE(pane("memEnum")->lines(), Lines{}); // the Java profile emptied it
+        QCOMPARE(form_->focusWidget(), edit("txtKlassenname"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void unreadableCommandLineDocumentKeepsCSharp()
+    {
+        start(folder().filePath(QStringLiteral("gibtesnicht.ztc")));
+        QCOMPARE(box("Sprache")->currentIndex(), 2);
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, QStringLiteral("error"));
+        QVERIFY(form_->focusWidget() != edit("txtKlassenname"));
     }
 
     void commandsShowTheirDialogs()
