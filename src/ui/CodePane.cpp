@@ -5,15 +5,23 @@
 #include "ui/StylerLexer.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 
 namespace zentaric::ui {
 namespace {
 
+bool isMonospace(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("MMMM"));
+}
+
+// Courier New, or what the system puts in its place; a proportional stand-in gives way to the
+// platform's fixed font.
 QFont paneFont()
 {
     QFont font(QStringLiteral("Courier New"), 10);
-    if (QFontInfo(font).family() != font.family()) {
+    if (!isMonospace(font)) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(10);
     }
