@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPrinterInfo>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -639,6 +640,34 @@ private slots:
         QCOMPARE(interaction_.messages.size(), 1);
         QCOMPARE(interaction_.messages[0].kind, QStringLiteral("error"));
         QVERIFY(form_->focusWidget() != edit("txtKlassenname"));
+    }
+
+    void printingGoesToThePrinterCurrentWhenTheDialogOpened()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a system printer would receive the first job");
+        start();
+        pane("Example")->setLines({"Beispiel"});
+        const QString chosen = folder().filePath(QStringLiteral("gewaehlt.pdf"));
+        interaction_.printAnswers.push_back({true, chosen});
+        action(form_, QStringLiteral("Quelltextdrucken1"))->trigger();
+        // The first job goes to the default printer, which this machine does not have.
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(),
+                                                               QStringLiteral("Es ist kein Drucker verfügbar.")}}));
+        QVERIFY(!QFileInfo::exists(chosen));
+
+        interaction_.messages.clear();
+        interaction_.printAnswers.push_back({false, QString()});
+        action(form_, QStringLiteral("Deklarationdrucken1"))->trigger(); // cancelled, and still printed
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QFile job(chosen);
+        QVERIFY(job.open(QIODevice::ReadOnly));
+        const QString name = QStringLiteral("Beispiel drucken");
+        const QByteArray jobName(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+        QByteArray bigEndian;
+        for (qsizetype i = 0; i < jobName.size(); i += 2)
+            bigEndian += QByteArray{jobName[i + 1], jobName[i]};
+        QVERIFY(job.readAll().contains(bigEndian)); // the job's name is the document title
     }
 
     void commandsShowTheirDialogs()
