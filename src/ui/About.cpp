@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     const QString emphasis = QStringLiteral("font-weight: bold; font-style: italic;");
     const QString link = emphasis + QStringLiteral(" color: blue; text-decoration: underline;");
     ProductName = styledLabel(QStringLiteral("ProductName"), QStringLiteral("Zentaric"),
-                              emphasis + QStringLiteral(" color: teal; font-size: 28pt;"), this);
+                              emphasis + QStringLiteral(" color: teal; font-size: 24pt;"), this);
     Version = styledLabel(QStringLiteral("Version"), QStringLiteral("Version 2.0"), emphasis, this);
     Copyright = styledLabel(QStringLiteral("Copyright"),
                             QStringLiteral("programmed by ") + QStringLiteral(ZENTARIC_AUTHOR), emphasis, this);
@@ -67,21 +67,22 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     OKButton = makeButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
     OKButton->setDefault(true);
 
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(ProductName);
-    texts->addWidget(Version);
-    texts->addStretch();
-    texts->addWidget(Copyright, 0, Qt::AlignRight);
-    texts->addWidget(lblMail, 0, Qt::AlignRight);
-    texts->addWidget(lblWeb, 0, Qt::AlignRight);
-    auto* top = new QHBoxLayout;
-    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
-    top->addLayout(texts, 1);
+    auto* title = new QHBoxLayout;
+    title->addWidget(ProductName, 0, Qt::AlignBottom);
+    title->addWidget(Version, 0, Qt::AlignBottom);
+    title->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(OKButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
+    layout->setContentsMargins(10, 6, 10, 10);
+    layout->setSpacing(4);
+    layout->addLayout(title);
+    layout->addWidget(ProgramIcon, 0, Qt::AlignLeft);
+    layout->addWidget(Copyright, 0, Qt::AlignRight);
+    layout->addWidget(lblMail, 0, Qt::AlignRight);
+    layout->addWidget(lblWeb, 0, Qt::AlignRight);
+    layout->addStretch();
     layout->addWidget(rule);
     layout->addLayout(bottom);
     setFixedSize(508, 411);

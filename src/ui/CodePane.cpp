@@ -52,6 +52,9 @@ CodePane::CodePane(const QString& objectName, QWidget* parent) : QsciScintilla(p
     setMarginWidth(1, 0);
     setMarginWidth(2, 0);
     setCaretLineVisible(false);
+    // The horizontal scroll bar follows the longest line instead of a fixed width.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setBraceMatching(NoBraceMatch);
     setFont(paneFont());
     setMarginsFont(paneFont());

@@ -28,6 +28,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
     inputGrid->addWidget(Sichtbarkeit, 1, 1);
     inputGrid->addWidget(makeLabel(QStringLiteral("Übergabe Parameter"), Parameter, inputs), 2, 0);
     inputGrid->addWidget(Parameter, 2, 1);
+    inputGrid->setColumnStretch(1, 1);
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("+ Hinzufügen"), this);
     OKBtn = makeButton(QStringLiteral("OKBtn"), QStringLiteral("OK"), this);
@@ -48,6 +49,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(inputs, 0, 0);
+    grid->setColumnStretch(0, 1);
     grid->addLayout(buttons, 0, 1);
     grid->addWidget(Ereignisse, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace zentaric::ui {
 
 TReportList::TReportList(const QString& objectName, const std::vector<TColumn>& columns, QWidget* parent)
@@ -67,6 +69,16 @@ void TReportList::setColumnCaption(int column, const QString& caption)
         header->setText(caption);
     else
         setHorizontalHeaderItem(column, new QTableWidgetItem(caption));
+}
+
+int TReportList::widenColumnsToContents()
+{
+    int total = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
+        total += columnWidth(column);
+    }
+    return total;
 }
 
 QAction* TReportList::addMenuEntry(const QString& objectName, const QString& caption)

@@ -30,6 +30,8 @@ public:
     void deleteSelectedRow();
     void clearRows();
     void setColumnCaption(int column, const QString& caption);
+    // Widens every column that its contents do not fit; returns the width of all columns.
+    int widenColumnsToContents();
 
     // Adds an entry to the list's pop-up menu (and to the keyboard's context-menu key).
     QAction* addMenuEntry(const QString& objectName, const QString& caption);

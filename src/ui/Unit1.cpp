@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBar>
@@ -264,13 +265,14 @@ QWidget* TForm1::buildDesignerPage()
                           QStringLiteral("Structure"));
     memEnum->setAccessibleName(QStringLiteral("Enumeration"));
     memStruct->setAccessibleName(QStringLiteral("Structure"));
-    tabFunktionen->setMinimumWidth(320);
+    // All five tabs on one row.
+    tabFunktionen->setMinimumWidth(tabFunktionen->tabBar()->sizeHint().width() + 8);
 
     split->addWidget(lists);
     split->addWidget(tabFunktionen);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
-    split->setSizes({560, 350});
+    split->setSizes({925 - tabFunktionen->minimumWidth(), tabFunktionen->minimumWidth()});
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -36,6 +36,10 @@ void TStatus::fill(const std::vector<TStatusRow>& rows)
     stview->clearRows();
     for (const TStatusRow& row : rows)
         stview->appendRow({qs(row.element), qs(row.value)});
+    // The columns grow where the font needs more room than their set width, and the dialog with them.
+    const int spare = stview->viewport()->width() - stview->widenColumnsToContents();
+    if (spare < 0)
+        resize(this->width() - spare, height());
 }
 
 } // namespace zentaric::ui

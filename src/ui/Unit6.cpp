@@ -34,6 +34,7 @@ TfrmEnum::TfrmEnum(QWidget* parent) : QDialog(parent)
     lvEnums = new TReportList(QStringLiteral("lvEnums"),
                               {{QStringLiteral("Name"), 150}, {QStringLiteral("Wert"), 150}}, members);
     lvEnums->setAccessibleName(QStringLiteral("Mitglieder"));
+    lvEnums->setMinimumWidth(304);
     auto* memberGrid = new QGridLayout(members);
     memberGrid->addWidget(makeLabel(QStringLiteral("Name"), txtMemName, members), 0, 0);
     memberGrid->addWidget(txtMemName, 0, 1);

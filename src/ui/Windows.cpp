@@ -8,10 +8,17 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 
+#include <QApplication>
+#include <QFont>
+
 namespace zentaric::ui {
 
 TApplicationWindows createWindows(IUserInteraction& interaction, const QString& commandLineDocument)
 {
+    // The windows' font; where Tahoma is missing the system puts its nearest match in its place. No
+    // style hint: the code panes' fonts start from the application's and must stay fixed-pitch.
+    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+
     TApplicationWindows windows;
     windows.form1 = std::make_unique<TForm1>(interaction);
     TForm1* owner = windows.form1.get();

@@ -66,11 +66,16 @@ private slots:
 
     void drawsInAFixedFont()
     {
+        QApplication::setFont(QFont(u"Tahoma"_s, 8)); // the windows' font must not reach the panes
         CodePane pane(u"pane"_s);
+        pane.setStyler(TStyler::Pascal, true);
         const QFont font = pane.lexer()->font(StylerLexer::Default);
         const QFontMetrics metrics(font);
         QCOMPARE(metrics.horizontalAdvance(u"iiii"_s), metrics.horizontalAdvance(u"MMMM"_s));
         QCOMPARE(font.pointSize(), 10);
+        const QFont keyword = pane.lexer()->font(StylerLexer::FirstKeywordGroup);
+        QVERIFY(keyword.bold());
+        QCOMPARE(keyword.family(), font.family());
     }
 
     void stylersDrawTheirTokens_data()
