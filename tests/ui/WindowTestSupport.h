@@ -3,6 +3,7 @@
 // Finding a window's own controls by name: the dialogs are children of the designer and carry
 // names of their own (Button1, Button3), so a search stops at the window's border.
 
+#include "../core/model_dump.h"
 #include "model/ClassModel.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
@@ -57,39 +58,6 @@ inline QStringList toQ(const Lines& lines)
 }
 
 // The whole model as text, one field a line, so that a failed comparison names the field.
-inline QStringList dump(const TClassModel& m)
-{
-    QStringList out;
-    const auto add = [&out](const char* field, const std::string& value) { out << QString::fromLatin1(field) + u": "_qs + qs(value); };
-    add("language", std::to_string(static_cast<int>(m.language)));
-    add("className", m.className);
-    add("baseClass", m.baseClass);
-    add("classModifier", m.classModifier);
-    add("commentStyle", std::to_string(static_cast<int>(m.commentStyle)));
-    add("classAccessLevel", m.classAccessLevel);
-    add("todoComments", m.todoComments ? "on" : "off");
-    add("namespaceName", m.namespaceName);
-    for (const auto& i : m.imports)
-        add("import", i);
-    for (const auto& p : m.properties)
-        add("property", p.name + "|" + p.dataType + "|" + p.access);
-    for (const auto& e : m.methods)
-        add("method", e.name + "|" + e.accessLevel + "|" + e.returnType + "|" + e.parameters + "|" + e.modifier);
-    for (const auto& e : m.events)
-        add("event", e.name + "|" + e.accessLevel + "|" + e.parameters);
-    add("enum", m.enumModel.name + "|" + (m.enumModel.flags ? "Flags" : "-") + "|" + m.enumModel.accessLevel);
-    for (const auto& e : m.enumModel.members)
-        add("enum member", e.name + "|" + e.value);
-    add("struct", m.structModel.name + "|" + m.structModel.accessLevel);
-    for (const auto& e : m.structModel.members)
-        add("struct member", e.accessLevel + "|" + e.dataType + "|" + e.name);
-    add("enumCode lines", std::to_string(m.enumCode.size()));
-    for (const auto& l : m.enumCode)
-        add("enumCode", l);
-    add("structCode lines", std::to_string(m.structCode.size()));
-    for (const auto& l : m.structCode)
-        add("structCode", l);
-    return out;
-}
+inline QStringList dump(const TClassModel& m) { return qs(zentaric_test::dumpModel(m)).split(QLatin1Char('\n')); }
 
 } // namespace zentaric::ui
