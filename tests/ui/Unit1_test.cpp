@@ -192,6 +192,13 @@ private slots:
         QCOMPARE(box("cboMethodeReturn")->count(), 0);
         QCOMPARE(box("cboModi")->count(), 0);
         QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
+        Tcsextra* namespaces = windows_->dialogs.namespaces;
+        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und usings"));
+        QCOMPARE(namespaces->windowTitle(), QStringLiteral("C# Einstellungen"));
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->title(), QStringLiteral("Namespace"));
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), QStringLiteral("using"));
+        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("using"));
     }
 
     void profileOfEveryLanguage_data()
