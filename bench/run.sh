@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the benchmarks need (Debian), builds them into build-bench/ and runs them.
-#   bench/run.sh [GOOGLE-BENCHMARK-OPTIONS...]   e.g. --benchmark_filter=CSharp
+#   bench/run.sh [GOOGLE-BENCHMARK-OPTIONS...]   the core's benchmarks, then the window's figures
+#                                                e.g. --benchmark_filter=CSharp
+#   bench/run.sh --window [--runs N]             only the window's figures (offscreen)
 #   bench/run.sh --build-only                    only install and build (used by compare_dia2code.sh)
 # Extra CMake arguments: ZENTARIC_CMAKE_ARGS. Parallel build jobs: ZENTARIC_BUILD_JOBS (default 2).
 set -euo pipefail
@@ -8,6 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake ninja-build pkg-config python3
+    qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev fonts-dejavu-core
     libpugixml-dev libbenchmark-dev
     hyperfine dia2code time
 )
@@ -25,13 +28,23 @@ fi
 
 # Optimised with symbols, so that a profiler can name what it measures.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZENTARIC_BUILD_BENCH=ON -DZENTARIC_BUILD_TESTS=OFF -DZENTARIC_BUILD_UI=OFF \
-    ${ZENTARIC_CMAKE_ARGS:-} >&2
-cmake --build build-bench --parallel "${ZENTARIC_BUILD_JOBS:-2}" --target zentaric_bench zentaric-cli >&2
+    -DZENTARIC_BUILD_BENCH=ON -DZENTARIC_BUILD_TESTS=OFF ${ZENTARIC_CMAKE_ARGS:-} >&2
+cmake --build build-bench --parallel "${ZENTARIC_BUILD_JOBS:-2}" \
+    --target zentaric_bench zentaric_window_bench zentaric-cli >&2
 
-if [ "${1:-}" = "--build-only" ]; then
+case "${1:-}" in
+--build-only)
     exit 0
-fi
+    ;;
+--window)
+    shift
+    echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+    exec build-bench/bin/zentaric_window_bench "$@"
+    ;;
+esac
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-exec build-bench/bin/zentaric_bench --benchmark_counters_tabular=true "$@"
+build-bench/bin/zentaric_bench --benchmark_counters_tabular=true "$@"
+echo
+echo "Designer window (offscreen):"
+build-bench/bin/zentaric_window_bench
