@@ -70,6 +70,15 @@ T* control(QWidget* window, const char* name)
     return found;
 }
 
+void choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(text);
+}
+
 // What the window still has to do after a command: posted events, layout and painting.
 void settle()
 {
@@ -229,7 +238,8 @@ int main(int argc, char** argv)
         fresh.form1->OpenClassDocument(qs(ninetyNineNinetyNine));
         settle();
         control<QLineEdit>(fresh.form1.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
-        control<QComboBox>(fresh.form1.get(), "cboProDatatyp")->setCurrentText(QStringLiteral("String"));
+        choose(control<QComboBox>(fresh.form1.get(), "cboProDatatyp"), QStringLiteral("String"));
+        choose(control<QComboBox>(fresh.form1.get(), "cboProAccess"), qs(kAccessReadWrite));
         figures[4].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
         if (control<TReportList>(fresh.form1.get(), "Eigenschaften")->rowCount() != 10'000)
             qFatal("the 10,000th property was not added");
@@ -263,6 +273,9 @@ int main(int argc, char** argv)
     figures.push_back(generateBig);
     figures.push_back(frames);
     print(figures);
+    for (std::size_t i = 0; i < frames.ms.size(); ++i)
+        if (frames.ms[i] > 50)
+            std::fprintf(stderr, "slow frame %zu: %.1f ms\n", i, frames.ms[i]);
     std::printf("Frames over 50 ms: %ld of %zu\n",
                 static_cast<long>(std::count_if(frames.ms.begin(), frames.ms.end(), [](double ms) { return ms > 50; })),
                 frames.ms.size());
