@@ -3,14 +3,14 @@
 # and N public void operations, N = 1,000, 10,000 and 50,000 (override with SIZES="..."). Both tools
 # run in the same hyperfine run; a third command writes the same number of bytes as zentaric-cli
 # prints, the lower bound of any generator that writes its output to a file.
-#   bench/compare_dia2code.sh            RUNS=... sets the runs per command (default: fewer for big N)
+#   bench/compare_dia2code.sh            RUNS=... sets the runs per command (default: at least 3 s each)
 set -euo pipefail
 root="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
 # The Dia diagram writer lives in the shared folder beside the checkout; GEN_DIA names another copy.
 gen_dia="${GEN_DIA:-$root/../shared/bench/gen_dia.py}"
 [ -f "$gen_dia" ] || { echo "Missing the Dia diagram writer: $gen_dia" >&2; exit 1; }
 
-"$root/bench/run.sh" --build-only
+ZENTARIC_BENCH_TARGETS=zentaric-cli "$root/bench/run.sh" --build-only
 cli="$root/build-bench/bin/zentaric-cli"
 
 work="$(mktemp -d)"
@@ -34,10 +34,12 @@ for n in ${SIZES:-1000 10000 50000}; do
     [ "$z_bytes" -gt 0 ] || { echo "zentaric-cli printed nothing for N = $n" >&2; exit 1; }
     peak_kb=$(/usr/bin/time -f %M "$cli" generate "$ztc" 2>&1 > /dev/null | tail -1)
 
+    # Every command runs for at least three seconds and at least this often: a minute-long dia2code
+    # run three times, zentaric-cli and the bound some dozens of times. The checked runs above warm
+    # the caches.
     if [ -n "${RUNS:-}" ]; then runs=(--runs "$RUNS")
-    elif [ "$n" -ge 50000 ]; then runs=(--runs 3)
-    elif [ "$n" -ge 10000 ]; then runs=(--runs 10 --warmup 1)
-    else runs=(--runs 20 --warmup 2); fi
+    elif [ "$n" -ge 50000 ]; then runs=(--min-runs 3 --max-runs 40)
+    else runs=(--min-runs 10 --max-runs 100); fi
     echo
     echo "== N = $n: $n attributes + $n operations; output: zentaric-cli $z_bytes bytes, dia2code $dia_bytes bytes"
     hyperfine "${runs[@]}" --style basic --export-json "$work/h$n.json" \

@@ -3,8 +3,9 @@
 #   bench/run.sh [GOOGLE-BENCHMARK-OPTIONS...]   the core's benchmarks, then the window's figures
 #                                                e.g. --benchmark_filter=CSharp
 #   bench/run.sh --window [--runs N]             only the window's figures (offscreen)
-#   bench/run.sh --build-only                    only install and build (used by compare_dia2code.sh)
+#   bench/run.sh --build-only                    only install and build
 # Extra CMake arguments: ZENTARIC_CMAKE_ARGS. Parallel build jobs: ZENTARIC_BUILD_JOBS (default 2).
+# Targets built: ZENTARIC_BENCH_TARGETS (default: both benchmarks and zentaric-cli).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,9 +29,10 @@ fi
 
 # Optimised with symbols, so that a profiler can name what it measures.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZENTARIC_BUILD_BENCH=ON -DZENTARIC_BUILD_TESTS=OFF ${ZENTARIC_CMAKE_ARGS:-} >&2
+    -DZENTARIC_BUILD_BENCH=ON -DZENTARIC_BUILD_TESTS=OFF -DZENTARIC_BUILD_UI=ON ${ZENTARIC_CMAKE_ARGS:-} >&2
+# shellcheck disable=SC2086 # a list of targets
 cmake --build build-bench --parallel "${ZENTARIC_BUILD_JOBS:-2}" \
-    --target zentaric_bench zentaric_window_bench zentaric-cli >&2
+    --target ${ZENTARIC_BENCH_TARGETS:-zentaric_bench zentaric_window_bench zentaric-cli} >&2
 
 case "${1:-}" in
 --build-only)
