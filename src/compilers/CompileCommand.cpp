@@ -118,7 +118,7 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
         reason = formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s",
                                {plan.program, outcome.startError});
     else if (outcome.timedOut)
-        reason = formatMessage("Der Compiler wurde nach %s Sekunden abgebrochen.", {std::to_string(timeLimitSeconds)});
+        reason = formatMessage("Der Compiler lief nach %s s noch und wurde abgebrochen.", {std::to_string(timeLimitSeconds)});
     else if (outcome.crashed)
         reason = "Der Compiler ist abgestürzt.";
     else if (outcome.exitCode != 0)

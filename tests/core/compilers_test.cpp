@@ -310,7 +310,7 @@ TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)
         {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt."},
         {outcome(true, false, false, 1, "K.cs(1,25): error CS1525"), true, false,
          "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1."},
-        {outcome(true, true, false, 9, ""), true, false, "Der Compiler wurde nach 30 Sekunden abgebrochen."},
+        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen."},
         {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt."},
         {outcome(false, false, false, -1, ""), false, false,
          "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory"},
