@@ -1,8 +1,110 @@
 #include "generators/Generators.h"
 
-namespace zentaric {
+#include <array>
 
-// Scaffolding until this language's generator lands.
-GeneratedPanes GenerateDelphi(const TClassModel&, const std::string&) { return {}; }
+namespace zentaric {
+namespace {
+
+// The three Delphi variants emit one template and differ only in these two lines.
+struct TDelphiVariant {
+    TTargetLanguage language;
+    std::string_view privateSection;
+    std::string_view exampleHead;
+};
+
+constexpr std::array<TDelphiVariant, 3> kVariants{{
+    {TTargetLanguage::Delphi7, "\tprivate", "procedure TForm1.Button1Click(Sender: TObject);"},
+    {TTargetLanguage::Delphi2007, "\tstrict private", "procedure TForm1.Button1Click(Sender: TObject);"},
+    {TTargetLanguage::DelphiNet, "\tstrict private",
+     "procedure TWinForm1.Button1_Click(sender: System.Object; e: System.EventArgs);"},
+}};
+
+// The driver only calls this for a Delphi language; anything else gets the oldest variant.
+const TDelphiVariant& variantOf(TTargetLanguage language)
+{
+    for (const auto& v : kVariants) {
+        if (v.language == language)
+            return v;
+    }
+    return kVariants.front();
+}
+
+// Every method is a class method; the owner is the class name in the implementation and empty in the
+// class declaration.
+std::string methodHead(const TMethodEntry& m, const std::string& owner)
+{
+    const std::string name = owner.empty() ? m.name : owner + "." + m.name;
+    if (isNoReturn(m.returnType))
+        return "class procedure " + name + "(" + m.parameters + ");";
+    return "class function " + name + "(" + m.parameters + "): " + m.returnType + ";";
+}
+
+void declareMethods(PaneWriter& pane, const TClassModel& model, std::string_view accessLevel)
+{
+    for (const auto& m : model.methods) {
+        if (m.accessLevel == accessLevel)
+            pane.add("\t\t" + methodHead(m, {}));
+    }
+}
+
+std::string accessors(const TPropertyEntry& p)
+{
+    const std::string field = backingField(TBackingField::FName, p);
+    std::string out;
+    if (hasGetter(p.access))
+        out += " read " + field;
+    if (hasSetter(p.access))
+        out += " write " + field;
+    return out;
+}
+
+} // namespace
+
+GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName)
+{
+    const TDelphiVariant& variant = variantOf(model.language);
+
+    PaneWriter src;
+    src.add("unit " + unitName + ";");
+    src.add("\t");
+    src.add("\t");
+    src.add("interface");
+    src.add("\t");
+    src.add("  type");
+    src.add("\t" + model.className + "= class");
+    src.add(variant.privateSection);
+    for (const auto& p : model.properties)
+        src.add("\t\t" + backingField(TBackingField::FName, p) + ": " + p.dataType + ";");
+    declareMethods(src, model, "private");
+    src.add("\tpublic");
+    for (const auto& p : model.properties)
+        src.add("\t\tproperty " + p.name + ": " + p.dataType + accessors(p) + ";");
+    declareMethods(src, model, "public");
+    src.add("  end;");
+    src.add("implementation");
+    // A method with a typed-in access level is declared in neither section but still implemented.
+    for (const auto& m : model.methods) {
+        src.add("\t" + methodHead(m, model.className));
+        src.add("\t  begin");
+        src.add("\t  end;");
+        src.add("\t");
+    }
+    src.add("end.");
+
+    PaneWriter ex;
+    ex.add(variant.exampleHead);
+    ex.add("  var Test: " + model.className + ";");
+    ex.add("begin");
+    ex.add("  Test :=" + model.className + ".Create;");
+    if (const auto* p = firstEntry(model.properties)) {
+        ex.add("  Test." + p->name + ":=Edit1.Text;");
+        ex.add("  Form1.Caption := Test." + p->name + ";");
+    }
+    if (const auto* m = firstEntry(model.methods))
+        ex.add("  Test." + m->name + ";");
+    ex.add("end;");
+
+    return {src.take(), ex.take()};
+}
 
 } // namespace zentaric

@@ -95,10 +95,18 @@ void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag)
 void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
                     std::initializer_list<std::string_view> after)
 {
+    writeCodeBlock(pane, code, before, TCommentStyle::NoComments, {}, after);
+}
+
+void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    TCommentStyle style, const TCommentTemplate& comment,
+                    std::initializer_list<std::string_view> after)
+{
     if (code.empty())
         return;
     for (auto line : before)
         pane.add(line);
+    writeComment(pane, style, comment, {});
     pane.appendBlock(code);
     for (auto line : after)
         pane.add(line);

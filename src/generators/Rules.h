@@ -68,6 +68,10 @@ void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag);
 // A code block framed by its marker lines, written only when the code holds at least one line.
 void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
                     std::initializer_list<std::string_view> after);
+// The same, with the generator's comment lines between the opening markers and the code.
+void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
+                    TCommentStyle style, const TCommentTemplate& comment,
+                    std::initializer_list<std::string_view> after);
 
 // The example names only the first entry of a list, and only when there is one.
 template <class T>

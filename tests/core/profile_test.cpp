@@ -123,16 +123,53 @@ TEST(LanguageProfile, ApplyingToTheModel)
     EXPECT_EQ(m.commentStyle, TCommentStyle::NormalForm);
 }
 
+TEST(DialogLists, ListsFollowTheLanguage)
+{
+    using V = std::vector<std::string>;
+    const V csEnum{"public", "internal"};
+    const V javaEnum{"public", "protected", "private"};
+    const V vbEnum{"Public", "Private", "Friend", "Protected", "Protected Friend"};
+    const V vbStruct{"Public", "Friend", "Private"};
+    const V otherStruct{"private", "internal", "public"};
+    const V otherMember{"public", "internal", "private"};
+    struct Case {
+        TTargetLanguage language;
+        V enumLevels;
+        bool flagsChanges;
+        bool flagsEnabled;
+        V structLevels;
+        V memberLevels;
+    };
+    const Case cases[] = {
+        {TTargetLanguage::VBNet, vbEnum, true, true, vbStruct, vbStruct},
+        {TTargetLanguage::CSharp, csEnum, true, true, otherStruct, otherMember},
+        {TTargetLanguage::Java, javaEnum, true, false, otherStruct, otherMember},
+        {TTargetLanguage::VB6, {}, false, false, otherStruct, otherMember},
+        {TTargetLanguage::Delphi7, {}, false, false, otherStruct, otherMember},
+        {TTargetLanguage::None, {}, false, false, otherStruct, otherMember},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        const auto e = enumDialogLists(c.language);
+        EXPECT_EQ(e.accessLevels, c.enumLevels);
+        EXPECT_EQ(e.flagsEnabledChanges, c.flagsChanges);
+        if (c.flagsChanges) {
+            EXPECT_EQ(e.flagsEnabled, c.flagsEnabled);
+        }
+        const auto s = structDialogLists(c.language);
+        EXPECT_EQ(s.structAccessLevels, c.structLevels);
+        EXPECT_EQ(s.memberAccessLevels, c.memberLevels);
+    }
+}
+
 TEST(DialogLists, ShownLevelKeptOnlyWhenItIsAnItem)
 {
     const auto cs = enumDialogLists(TTargetLanguage::CSharp).accessLevels;
+    // A level read from a class document or chosen earlier survives the refill when it is an item.
     EXPECT_EQ(keptOrFirst("internal", cs), "internal");
     EXPECT_EQ(keptOrFirst("", cs), "public");
     EXPECT_EQ(keptOrFirst("Internal", cs), "public"); // compared exactly
     EXPECT_EQ(keptOrFirst("Friend", enumDialogLists(TTargetLanguage::Java).accessLevels), "public");
-    EXPECT_FALSE(enumDialogLists(TTargetLanguage::Java).flagsEnabled);
-    EXPECT_TRUE(enumDialogLists(TTargetLanguage::Delphi7).accessLevels.empty());
-    EXPECT_EQ(structDialogLists(TTargetLanguage::CSharp).structAccessLevels.front(), "private");
-    EXPECT_EQ(structDialogLists(TTargetLanguage::CSharp).memberAccessLevels.front(), "public");
-    EXPECT_EQ(structDialogLists(TTargetLanguage::VBNet).structAccessLevels.front(), "Public");
+    EXPECT_EQ(keptOrFirst("Friend", structDialogLists(TTargetLanguage::VBNet).structAccessLevels), "Friend");
+    EXPECT_EQ(keptOrFirst("Friend", structDialogLists(TTargetLanguage::CSharp).structAccessLevels), "private");
 }

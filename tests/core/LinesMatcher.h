@@ -1,0 +1,36 @@
+#pragma once
+
+// Whole-text comparison of pane lines that names the lines that differ, quoted so that trailing blanks
+// show.
+
+#include "model/ClassModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+inline ::testing::AssertionResult linesEqual(const zentaric::Lines& expected, const zentaric::Lines& actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    failure << "expected " << expected.size() << " lines, got " << actual.size() << "\n";
+    const std::size_t count = std::max(expected.size(), actual.size());
+    int shown = 0;
+    for (std::size_t i = 0; i < count && shown < 10; ++i) {
+        const bool inExpected = i < expected.size();
+        const bool inActual = i < actual.size();
+        if (inExpected && inActual && expected[i] == actual[i])
+            continue;
+        ++shown;
+        failure << "line " << i + 1 << ":\n  expected: "
+                << (inExpected ? "\"" + expected[i] + "\"" : std::string("(none)"))
+                << "\n  actual:   " << (inActual ? "\"" + actual[i] + "\"" : std::string("(none)")) << "\n";
+    }
+    failure << "actual text:\n";
+    for (const auto& line : actual)
+        failure << "  |" << line << "\n";
+    return failure;
+}
