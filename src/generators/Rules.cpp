@@ -4,20 +4,41 @@
 
 namespace zentaric {
 
-std::string expandTabs(std::string_view line)
+namespace {
+
+void appendExpanded(std::string& out, std::string_view text)
 {
-    std::string out;
-    out.reserve(line.size());
-    for (char c : line) {
+    for (char c : text) {
         if (c == '\t')
             out.append(kTabWidth, ' ');
         else
             out.push_back(c);
     }
+}
+
+} // namespace
+
+std::string expandTabs(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size());
+    appendExpanded(out, line);
     return out;
 }
 
 void PaneWriter::add(std::string_view line) { lines_.push_back(expandTabs(line)); }
+
+void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (auto piece : pieces)
+        size += piece.size();
+    std::string line;
+    line.reserve(size);
+    for (auto piece : pieces)
+        appendExpanded(line, piece);
+    lines_.push_back(std::move(line));
+}
 
 void PaneWriter::appendBlock(const Lines& code)
 {

@@ -16,12 +16,20 @@ namespace zentaric {
 class PaneWriter {
 public:
     void add(std::string_view line);
+    // One line given as the pieces of its template, joined with nothing between them.
+    template <class... Pieces>
+        requires(sizeof...(Pieces) > 1)
+    void add(const Pieces&... pieces)
+    {
+        addPieces({std::string_view(pieces)...});
+    }
     // Copies a code block (enumeration or structure code) line by line, empty lines included.
     void appendBlock(const Lines& code);
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
 
 private:
+    void addPieces(std::initializer_list<std::string_view> pieces);
     Lines lines_;
 };
 

@@ -11,6 +11,19 @@
 #include <cstddef>
 #include <string>
 
+// Quoted, with a tab shown as \t: a pane never holds one, so one that slipped through must be visible.
+inline std::string quotedLine(const std::string& line)
+{
+    std::string out = "\"";
+    for (char c : line) {
+        if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
 inline ::testing::AssertionResult linesEqual(const zentaric::Lines& expected, const zentaric::Lines& actual)
 {
     if (expected == actual)
@@ -26,8 +39,8 @@ inline ::testing::AssertionResult linesEqual(const zentaric::Lines& expected, co
             continue;
         ++shown;
         failure << "line " << i + 1 << ":\n  expected: "
-                << (inExpected ? "\"" + expected[i] + "\"" : std::string("(none)"))
-                << "\n  actual:   " << (inActual ? "\"" + actual[i] + "\"" : std::string("(none)")) << "\n";
+                << (inExpected ? quotedLine(expected[i]) : std::string("(none)"))
+                << "\n  actual:   " << (inActual ? quotedLine(actual[i]) : std::string("(none)")) << "\n";
     }
     failure << "actual text:\n";
     for (const auto& line : actual)

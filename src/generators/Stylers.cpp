@@ -1,0 +1,150 @@
+#include "generators/Stylers.h"
+
+namespace zentaric {
+namespace {
+
+// The VCL colours the stylers were drawn with.
+constexpr std::string_view clBlack = "#000000";
+constexpr std::string_view clGreen = "#008000";
+constexpr std::string_view clOlive = "#808000";
+constexpr std::string_view clNavy = "#000080";
+constexpr std::string_view clPurple = "#800080";
+constexpr std::string_view clTeal = "#008080";
+constexpr std::string_view clSilver = "#C0C0C0";
+constexpr std::string_view clRed = "#FF0000";
+constexpr std::string_view clBlue = "#0000FF";
+constexpr std::string_view clFuchsia = "#FF00FF";
+
+const TStylerDef kCSharp{
+    "ST_CS",
+    "C# Styler",
+    "//",
+    "/*",
+    "*/",
+    "0x",
+    clGreen,
+    true,
+    clBlack,
+    true,
+    {{"'", clOlive}, {"\"", clBlue}},
+    " ,;:.()[]=-*/^%&^<>|!~\r\n",
+    clPurple,
+    {
+        {{
+             "abstract", "base", "bool", "break", "case", "catch", "char", "checked", "class", "const",
+             "continue", "decimal", "default", "delegate", "do", "double", "else", "enum", "event", "explicit",
+             "extern", "false", "finally", "fixed", "float", "for", "foreach", "function", "get", "goto", "if",
+             "implementation", "implicit", "int", "interface", "internal", "is", "lock", "long", "namespace",
+             "not", "null", "object", "operator", "override", "params", "private", "program", "property",
+             "protected", "public", "published", "readonly", "ref", "return", "sbyte", "sealed", "set", "short",
+             "static", "string", "struct", "switch", "this", "throw", "to", "true", "try", "type", "typeof",
+             "ubyte", "uint", "ulong", "unchecked", "unsafe", "ushort", "using", "value", "virtual", "void",
+             "while",
+         },
+         clBlue,
+         true},
+        {{"#endregion", "#region"}, clSilver, true},
+        {{"#define", "#else", "#endif", "#error", "#if", "#line", "#undef", "#warning"}, clBlue, true},
+    },
+    {
+        "#endregion", "#region", "abstract", "bool", "byte", "class", "DateTime", "delegate", "double",
+        "enum", "EventArgs", "for", "foreach", "import", "int", "internal", "long", "namespace", "null",
+        "partial", "private", "protected", "public", "return", "sealed", "short", "single", "static",
+        "string", "struct", "this", "using", "void", "volatile",
+    },
+    {},
+};
+
+const TStylerDef kPascal{
+    "ST_DE",
+    "Pascal",
+    "//",
+    "{",
+    "}",
+    "$",
+    clNavy,
+    true,
+    clFuchsia,
+    true,
+    {{"'", clBlue}, {"\"", clBlue}},
+    " ,;:.(){}[]=-*/^%<>#\r\n",
+    clRed,
+    {
+        {{
+             "UNIT", "INTERFACE", "IMPLEMENTATION", "USES", "CONST", "PROGRAM", "PRIVATE", "PUBLIC", "PUBLISHED",
+             "PROTECTED", "PROPERTY", "FUNCTION", "FINALISE", "INITIALISE", "VAR", "BEGIN", "WITH", "END", "FOR",
+             "TO", "DO", "NOT", "IF", "THEN", "ELSE", "CLASS", "TYPE", "WHILE", "REPEAT", "UNTIL", "BREAK",
+             "CONTINUE", "VIRTUAL", "OVERRIDE", "DEFAULT", "STORED", "INHERITED", "PROCEDURE", "CONSTRUCTOR",
+             "DESTRUCTOR", "FINALLY", "RAISE", "STRING", "TRY", "EXCEPT", "STDCALL", "CDECL", "PASCAL", "NIL",
+         },
+         clGreen,
+         true},
+    },
+    {"ShowMessage", "MessageDlg"},
+    {
+        "ShowMessage(const Msg: string);",
+        "MessageDlg(const Msg: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Longint): Integer);",
+    },
+};
+
+const TStylerDef kBasic{
+    "ST_BA",
+    "MS Visual Basic",
+    "'",
+    "{",
+    "}",
+    "0x",
+    clNavy,
+    true,
+    clFuchsia,
+    true,
+    {{"'", clBlue}, {"\"", clBlue}},
+    " ,;:.(){}[]=-*/^%<>#\r\n",
+    clTeal,
+    {
+        {{
+             "ALIAS", "ALL", "AND", "AS", "ATTACH", "AUTO", "AUTOX", "CALL", "CASE", "CFUNCTION", "CLEAR",
+             "DCOMPLEX", "DEC", "DECLARE", "DEFAULT", "DIM", "DO", "DOUBLE", "EACH", "ELSE", "ELSEIF", "END",
+             "ENDIF", "ERROR", "EXIT", "EXPLICIT", "EXPORT", "EXTERNAL", "FALSE", "FINALLY", "FOR", "FOR NEXT",
+             "FUNCADDR", "FUNCTION", "GIANT", "GOADDR", "GOSUB", "GOTO", "IF", "IFF", "IFT", "IFZ", "IMPORT",
+             "IN", "INC", "INTERNAL", "IS", "LIBRARYS", "LOOP", "MOD", "MODULE", "NEXT", "NEW", "NOT", "NOTHING",
+             "OFF", "ON", "OPTION", "OR", "PRINT", "PROGRAM", "PROTECTED", "PUBLIC", "QUIT", "READ", "REDIM",
+             "RETURN", "SBYTE", "SCOMPLEX", "SELECT", "SHARED", "SFUNCTION", "SINGLE", "SLONG", "SSHORT",
+             "STATIC", "STEP", "STOP", "STRING", "SUB", "SUBADDR", "SWAP", "THEN", "TO", "TRUE", "TRY", "TYPE",
+             "TYPEOF", "UBYTE", "ULONG", "UNION", "UNTIL", "USHORT", "VERSION", "VOID", "WHEN", "WHILE", "WRITE",
+             "XLONG", "XOR",
+         },
+         clGreen,
+         false},
+    },
+    {
+        "As", "Date", "Dim", "Double", "End", "Enum", "Friend", "Function", "Import", "Inherits", "Integer",
+        "Long", "Me", "MessageDlg", "MyBase", "Private", "Public", "Shared", "ShowMessage", "Single",
+        "String", "Structure", "Sub", "UserControl",
+    },
+    {
+        "ShowMessage(string Msg)",
+        "MessageDlg(string Msg; TMsgDlgType DlgType; TMsgDlgButtons Buttons; LongInt: HelpCtx)",
+    },
+};
+
+const TStylerDef kPlain{};
+
+} // namespace
+
+const TStylerDef& stylerDefinition(TStyler styler)
+{
+    switch (styler) {
+    case TStyler::CSharp:
+        return kCSharp;
+    case TStyler::Pascal:
+        return kPascal;
+    case TStyler::Basic:
+        return kBasic;
+    case TStyler::None:
+        break;
+    }
+    return kPlain;
+}
+
+} // namespace zentaric
