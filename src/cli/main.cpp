@@ -1,8 +1,12 @@
-#include <cstdio>
+#include "cli/Cli.h"
 
-// Scaffolding until the headless designer's commands land.
-int main()
+#include <iostream>
+
+int main(int argc, char** argv)
 {
-    std::fputs("usage: zentaric-cli generate DOCUMENT\n", stderr);
-    return 2;
+    std::ios::sync_with_stdio(false);
+    zentaric::cli::TCliIo io{std::cout, std::cerr};
+    const int code = zentaric::cli::runCli({argv + 1, argv + argc}, io);
+    std::cout.flush();
+    return code;
 }

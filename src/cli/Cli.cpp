@@ -1,0 +1,107 @@
+#include "cli/Cli.h"
+
+#include "cli/Commands.h"
+
+#include <algorithm>
+
+namespace zentaric::cli {
+
+bool TArguments::has(std::string_view option) const
+{
+    return std::any_of(options_.begin(), options_.end(), [&](const auto& o) { return o.first == option; });
+}
+
+std::optional<std::string> TArguments::value(std::string_view option) const
+{
+    for (auto it = options_.rbegin(); it != options_.rend(); ++it) {
+        if (it->first == option)
+            return it->second;
+    }
+    return std::nullopt;
+}
+
+std::optional<TArguments> parseArguments(const TCommand& command, const std::vector<std::string>& args)
+{
+    TArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            parsed.operands_.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto option = std::find_if(command.options.begin(), command.options.end(),
+                                         [&](const TOption& o) { return o.name == arg; });
+        if (option == command.options.end())
+            return std::nullopt;
+        std::string value;
+        if (!option->valueName.empty()) {
+            if (++i == args.size())
+                return std::nullopt;
+            value = args[i];
+            if (!option->choices.empty() &&
+                std::find(option->choices.begin(), option->choices.end(), value) == option->choices.end())
+                return std::nullopt;
+        }
+        parsed.options_.emplace_back(arg, std::move(value));
+    }
+    if (parsed.operands_.size() != command.operands.size())
+        return std::nullopt;
+    return parsed;
+}
+
+const std::vector<TCommand>& commands()
+{
+    static const std::vector<TCommand> table{
+        generateCommand(),
+        resaveCommand(),
+        enumCommand(),
+        structCommand(),
+    };
+    return table;
+}
+
+std::string usage()
+{
+    std::string text;
+    for (const TCommand& command : commands()) {
+        text += text.empty() ? "usage: " : "       ";
+        text += "zentaric-cli ";
+        text += command.name;
+        for (const TOption& option : command.options) {
+            text += " [";
+            text += option.name;
+            if (!option.valueName.empty()) {
+                text += ' ';
+                text += option.valueName;
+            }
+            text += ']';
+        }
+        for (std::string_view operand : command.operands) {
+            text += ' ';
+            text += operand;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+int runCli(const std::vector<std::string>& args, TCliIo& io)
+{
+    if (!args.empty()) {
+        const auto command = std::find_if(commands().begin(), commands().end(),
+                                          [&](const TCommand& c) { return c.name == args.front(); });
+        if (command != commands().end()) {
+            if (auto parsed = parseArguments(*command, {args.begin() + 1, args.end()}))
+                return command->run(*parsed, io);
+        }
+    }
+    io.err << usage();
+    return kExitUsage;
+}
+
+} // namespace zentaric::cli

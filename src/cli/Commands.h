@@ -1,0 +1,14 @@
+#pragma once
+
+// One function per command; each returns its row of the command table in Cli.cpp.
+
+#include "cli/Cli.h"
+
+namespace zentaric::cli {
+
+TCommand generateCommand();
+TCommand resaveCommand();
+TCommand enumCommand();
+TCommand structCommand();
+
+} // namespace zentaric::cli

@@ -1,0 +1,69 @@
+#pragma once
+
+// The class document: one class design as an XML file (".ztc") in ISO-8859-1.
+
+#include "model/ClassModel.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaric {
+
+// What a class document holds, read whole before anything in the designer changes.
+struct TClassDocument {
+    int language = -1; // the stored selector index; outside 0..7 selects nothing
+    std::string className;
+    std::string baseClass;
+    std::string classModifier;
+    std::string classAccessLevel;
+    std::string namespaceName;
+    bool todoComments = false;
+    std::vector<std::string> imports;
+    std::vector<TPropertyEntry> properties;
+    std::vector<TMethodEntry> methods;
+    std::vector<TEventEntry> events;
+    std::vector<TEnumModel> enums;     // one per child of Enums; a written document has exactly one
+    std::vector<TStructModel> structs; // one per child of Structs; a written document has exactly one
+    bool operator==(const TClassDocument&) const = default;
+};
+
+struct TReadResult {
+    std::optional<TClassDocument> document;
+    std::string error; // the error box's text when document is empty
+};
+
+inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
+
+// Reads the bytes of a class document. ISO-8859-1 (as declared) and UTF-8 documents both give
+// UTF-8 text. The first error in reading order wins; nothing is partly read.
+TReadResult ReadClassDocument(std::string_view bytes);
+TReadResult ReadClassDocumentFile(const std::string& path);
+
+// Puts a document into the designer: the language and its profile first, then the header fields
+// replaced and every list entry appended after those already held. Returns the profile's notice.
+std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
+
+struct TOpenResult {
+    std::optional<std::string> error;  // the error box's text; the designer is then unchanged
+    std::optional<std::string> notice; // the language profile's notice, shown after opening
+};
+// Opening as the designer does it: the whole document read and checked before anything changes.
+TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes);
+TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
+
+// The document's bytes: ISO-8859-1, a character that ISO-8859-1 cannot hold as a character
+// reference. Model text is UTF-8.
+std::string WriteClassDocument(const TClassModel& model);
+
+// The path a confirmed save name is written to: ".ztc" appended unless it ends in "ztc" exactly.
+std::string CompleteDocumentName(const std::string& confirmedPath);
+
+struct TSaveResult {
+    std::string writtenPath;
+    std::optional<std::string> error; // the system's reason; an existing file is left intact
+};
+TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
+
+} // namespace zentaric

@@ -1,0 +1,354 @@
+#include "documents/ClassDocument.h"
+
+#include "model/LanguageProfile.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace zentaric {
+namespace {
+
+constexpr std::size_t kExcerptLength = 40;
+
+// Ends reading at the first fault; caught in ReadClassDocument only.
+struct ReadFault {
+    std::string message;
+};
+
+std::string latin1ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The reason, the line of the fault and the start of that line, as the error box shows them.
+std::string parseErrorMessage(std::string_view reason, std::string_view text, std::ptrdiff_t offset)
+{
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const std::size_t lastBreak = text.rfind('\n', at == 0 ? std::string_view::npos : at - 1);
+    const std::size_t lineStart = (at == 0 || lastBreak == std::string_view::npos) ? 0 : lastBreak + 1;
+    std::size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos)
+        lineEnd = text.size();
+    if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
+        --lineEnd;
+
+    // Up to forty characters, counted as UTF-8 code points.
+    std::size_t end = lineStart;
+    for (std::size_t count = 0; end < lineEnd && count < kExcerptLength; ++count) {
+        ++end;
+        while (end < lineEnd && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(reason) + "\nLinie: " + std::to_string(line) + "\n" +
+           std::string(text.substr(lineStart, end - lineStart));
+}
+
+// A decimal whole number with an optional sign, in the range of the selector's index type.
+std::optional<int> toWholeNumber(std::string_view s)
+{
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size())
+        return std::nullopt;
+    return value;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "True"/"False" in any case, or a decimal number: zero is false, any other number true.
+std::optional<bool> toBoolean(std::string_view s)
+{
+    if (equalsIgnoringCase(s, "true"))
+        return true;
+    if (equalsIgnoringCase(s, "false"))
+        return false;
+
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    bool anyDigit = false;
+    bool nonZero = false;
+    const auto digits = [&] {
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            anyDigit = true;
+            nonZero = nonZero || s[i] != '0';
+        }
+    };
+    digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits();
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    return nonZero;
+}
+
+// The text of a value element: its only text child. A missing element and one without children
+// read as the empty text.
+std::string textOf(pugi::xml_node element)
+{
+    const pugi::xml_node first = element.first_child();
+    if (!first)
+        return {};
+    const bool isText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
+    if (!isText || first.next_sibling())
+        throw ReadFault{kNoSingleTextNode};
+    return first.value();
+}
+
+std::string text(pugi::xml_node parent, const char* name) { return textOf(parent.child(name)); }
+
+bool boolean(pugi::xml_node parent, const char* name)
+{
+    const std::string value = text(parent, name);
+    const auto b = toBoolean(value);
+    if (!b)
+        throw ReadFault{"'" + value + "' is not a valid boolean value"};
+    return *b;
+}
+
+// Every child element of a list element counts, whatever its name.
+std::vector<pugi::xml_node> entries(pugi::xml_node list)
+{
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node child : list.children()) {
+        if (child.type() == pugi::node_element)
+            out.push_back(child);
+    }
+    return out;
+}
+
+// Element lookups follow the order in which the designer takes the values, so the first fault
+// reported is the one a field-by-field reader meets first.
+TClassDocument readDocument(pugi::xml_node root)
+{
+    TClassDocument doc;
+    const std::string language = text(root, "Sprache");
+    const auto index = toWholeNumber(language);
+    if (!index)
+        throw ReadFault{"'" + language + "' is not a valid integer value"};
+    doc.language = *index;
+
+    doc.className = text(root, "Klassenname");
+    doc.baseClass = text(root, "From");
+    doc.classModifier = text(root, "Modifier");
+    doc.classAccessLevel = text(root, "AccessLevel");
+    doc.namespaceName = text(root, "Namespace");
+    doc.todoComments = boolean(root, "ToDo");
+
+    for (pugi::xml_node entry : entries(root.child("imports")))
+        doc.imports.push_back(textOf(entry));
+
+    // A property's data type is stored in AccessLevel, its access kind in Datentyp.
+    for (pugi::xml_node entry : entries(root.child("Eigenschaften"))) {
+        TPropertyEntry p;
+        p.name = text(entry, "Name");
+        p.dataType = text(entry, "AccessLevel");
+        p.access = text(entry, "Datentyp");
+        doc.properties.push_back(std::move(p));
+    }
+
+    for (pugi::xml_node entry : entries(root.child("Methoden"))) {
+        TMethodEntry m;
+        m.name = text(entry, "Name");
+        m.accessLevel = text(entry, "AccessLevel");
+        m.returnType = text(entry, "Return");
+        m.parameters = text(entry, "Parameters");
+        m.modifier = text(entry, "Modifiers");
+        doc.methods.push_back(std::move(m));
+    }
+
+    for (pugi::xml_node entry : entries(root.child("Ereignisse"))) {
+        TEventEntry e;
+        e.name = text(entry, "Name");
+        e.accessLevel = text(entry, "AccessLevel");
+        e.parameters = text(entry, "Parameter");
+        doc.events.push_back(std::move(e));
+    }
+
+    for (pugi::xml_node entry : entries(root.child("Enums"))) {
+        TEnumModel en;
+        en.name = text(entry, "Name");
+        en.flags = boolean(entry, "Flags");
+        en.accessLevel = text(entry, "AccessLevel");
+        // Members are stored as Name/Wert pairs without a wrapper, taken by position; a last
+        // child without a partner is ignored.
+        const auto items = entries(entry.child("Items"));
+        for (std::size_t k = 0; k + 1 < items.size(); k += 2)
+            en.members.push_back({textOf(items[k]), textOf(items[k + 1])});
+        doc.enums.push_back(std::move(en));
+    }
+
+    for (pugi::xml_node entry : entries(root.child("Structs"))) {
+        TStructModel st;
+        st.name = text(entry, "Name");
+        st.accessLevel = text(entry, "AccessLevel");
+        for (pugi::xml_node item : entries(entry.child("Items"))) {
+            TStructMember member;
+            member.accessLevel = text(item, "AccessLevel");
+            member.dataType = text(item, "Datentyp");
+            member.name = text(item, "Name");
+            st.members.push_back(std::move(member));
+        }
+        doc.structs.push_back(std::move(st));
+    }
+    return doc;
+}
+
+std::string systemReason(int err) { return std::generic_category().message(err); }
+
+} // namespace
+
+TReadResult ReadClassDocument(std::string_view bytes)
+{
+    // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
+    // predefined ones and character references: nothing external is ever loaded.
+    pugi::xml_document xml;
+    const pugi::xml_parse_result parsed = xml.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+
+    // pugixml reports offsets into the text it parsed, which for ISO-8859-1 is the UTF-8 conversion.
+    const auto parsedText = [&] {
+        return parsed.encoding == pugi::encoding_latin1 ? latin1ToUtf8(bytes) : std::string(bytes);
+    };
+    if (!parsed)
+        return {std::nullopt, parseErrorMessage(parsed.description(), parsedText(), parsed.offset)};
+
+    // The root is the document element; comments and processing instructions beside it are not
+    // nodes here, but a second element makes the document ill-formed.
+    const pugi::xml_node root = xml.document_element();
+    for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
+        if (extra.type() == pugi::node_element)
+            return {std::nullopt, parseErrorMessage("Only one top level element is allowed in an XML document",
+                                                    parsedText(), extra.offset_debug())};
+    }
+
+    try {
+        return {readDocument(root), {}};
+    } catch (const ReadFault& fault) {
+        return {std::nullopt, fault.message};
+    }
+}
+
+TReadResult ReadClassDocumentFile(const std::string& path)
+{
+    const auto failure = [&](int err) {
+        return TReadResult{std::nullopt, "Die Datei \"" + path + "\" kann nicht geöffnet werden: " + systemReason(err)};
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return failure(EISDIR);
+
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return failure(errno ? errno : ENOENT);
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    const int err = errno;
+    std::fclose(file);
+    if (failed)
+        return failure(err ? err : EIO);
+    return ReadClassDocument(bytes);
+}
+
+std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)
+{
+    std::optional<std::string> notice = applyProfileToModel(model, doc.language);
+
+    model.className = doc.className;
+    model.baseClass = doc.baseClass;
+    model.classModifier = doc.classModifier;
+    model.classAccessLevel = doc.classAccessLevel;
+    model.namespaceName = doc.namespaceName;
+    model.todoComments = doc.todoComments;
+
+    const auto append = [](auto& list, const auto& more) { list.insert(list.end(), more.begin(), more.end()); };
+    append(model.imports, doc.imports);
+    append(model.properties, doc.properties);
+    append(model.methods, doc.methods);
+    append(model.events, doc.events);
+    for (const TEnumModel& en : doc.enums) {
+        model.enumModel.name = en.name;
+        model.enumModel.flags = en.flags;
+        model.enumModel.accessLevel = en.accessLevel;
+        append(model.enumModel.members, en.members);
+    }
+    for (const TStructModel& st : doc.structs) {
+        model.structModel.name = st.name;
+        model.structModel.accessLevel = st.accessLevel;
+        append(model.structModel.members, st.members);
+    }
+    return notice;
+}
+
+namespace {
+
+TOpenResult openRead(TClassModel& model, const TReadResult& read)
+{
+    if (!read.document)
+        return {read.error, std::nullopt};
+    return {std::nullopt, ApplyClassDocument(model, *read.document)};
+}
+
+} // namespace
+
+TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes)
+{
+    return openRead(model, ReadClassDocument(bytes));
+}
+
+TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path)
+{
+    return openRead(model, ReadClassDocumentFile(path));
+}
+
+} // namespace zentaric

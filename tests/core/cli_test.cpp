@@ -1,0 +1,331 @@
+// The real zentaric-cli binary on small class documents. Generated texts are compared with what the
+// core gives for the same model, so these tests check the command line, not the generators.
+
+#include "documents/ClassDocument.h"
+#include "generators/EnumStructGenerators.h"
+#include "generators/Generation.h"
+#include "model/LanguageProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zentaric;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kUsage =
+    "usage: zentaric-cli generate [--example] [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] DOCUMENT\n"
+    "       zentaric-cli resave DOCUMENT TARGET\n"
+    "       zentaric-cli enum [--comments xml|normal|none] DOCUMENT\n"
+    "       zentaric-cli struct [--comments xml|normal|none] DOCUMENT\n";
+const char* const kCppNotice = "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.\n";
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string quoted(const std::string& arg)
+{
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string shown(const std::vector<std::string>& args)
+{
+    std::string out;
+    for (const auto& arg : args)
+        out += quoted(arg) + " ";
+    return out;
+}
+
+std::string joined(const Lines& lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+std::string document(int language, const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n<Zentaric Version=\"2.0\">\n"
+           "<Sprache>" + std::to_string(language) + "</Sprache>\n<ToDo>0</ToDo>\n" + body + "</Zentaric>\n";
+}
+
+// A C# class with a little of everything, an enumeration with a level the C# dialog offers and a
+// structure with one it does not.
+const std::string kClassBody = "<Klassenname>Kunde</Klassenname>\n<Namespace>Firma</Namespace>\n"
+                               "<imports><using>System</using></imports>\n"
+                               "<Eigenschaften><Eigenschaft><Name>Name</Name><AccessLevel>String</AccessLevel>"
+                               "<Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n"
+                               "<Methoden><Methode><Name>Speichern</Name><AccessLevel>public</AccessLevel>"
+                               "<Return>kein</Return></Methode></Methoden>\n"
+                               "<Enums><Enum><Name>Gr\xF6\xDF" "e</Name><Flags>-1</Flags><AccessLevel>internal</AccessLevel>"
+                               "<Items><Name>Klein</Name><Wert>1</Wert><Name>Gro\xDF</Name><Wert></Wert></Items>"
+                               "</Enum></Enums>\n"
+                               "<Structs><Struct><Name>Punkt</Name><AccessLevel>Friend</AccessLevel><Items><Item>"
+                               "<Name>X</Name><AccessLevel>public</AccessLevel><Datentyp>Int32</Datentyp></Item>"
+                               "</Items></Struct></Structs>\n";
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "zentaric-cli-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string file(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    CliRun run(const std::vector<std::string>& args)
+    {
+        std::string command = quoted(ZENTARIC_CLI);
+        for (const auto& arg : args)
+            command += " " + quoted(arg);
+        const fs::path out = dir_ / "stdout";
+        const fs::path err = dir_ / "stderr";
+        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+    }
+
+    // The model the headless designer holds once it has opened the document.
+    static TClassModel openedModel(const std::string& bytes)
+    {
+        TClassModel m;
+        applyProfileToModel(m, static_cast<int>(TTargetLanguage::CSharp));
+        const TOpenResult r = OpenClassDocument(m, bytes);
+        EXPECT_EQ(r.error, std::nullopt);
+        return m;
+    }
+
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(Cli, UsageErrors)
+{
+    const std::string doc = file("k.ztc", document(2, kClassBody));
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"hilfe"},
+        {"generate"},
+        {"generate", doc, doc},
+        {"generate", "--comments", "fancy", doc},
+        {"generate", "--comments"},
+        {"generate", "--unit"},
+        {"generate", "--bunt", doc},
+        {"enum", "--example", doc},
+        {"struct", "--enum", doc},
+        {"resave", doc},
+        {"resave", doc, "a", "b"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(shown(args));
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, kUsage);
+    }
+}
+
+TEST_F(Cli, GeneratePrintsTheChosenPaneOfTheOpenedModel)
+{
+    const std::string bytes = document(2, kClassBody);
+    const std::string doc = file("k.ztc", bytes);
+    struct Case {
+        std::vector<std::string> args;
+        TCommentStyle style;
+        bool example;
+    };
+    const Case cases[] = {
+        {{"generate", doc}, TCommentStyle::XmlFormat, false},
+        {{"generate", "--example", doc}, TCommentStyle::XmlFormat, true},
+        {{"generate", "--comments", "normal", doc}, TCommentStyle::NormalForm, false},
+        {{"generate", doc, "--comments", "none"}, TCommentStyle::NoComments, false},
+        {{"generate", "--comments", "normal", "--comments", "xml", "--", doc}, TCommentStyle::XmlFormat, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shown(c.args));
+        TClassModel m = openedModel(bytes);
+        m.commentStyle = c.style;
+        const GenerateResult g = Generate(m);
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, joined(c.example ? g.panes.example : g.panes.source));
+    }
+}
+
+TEST_F(Cli, GenerateWithTheEnumerationAndStructureTakenOver)
+{
+    const std::string bytes = document(2, kClassBody);
+    const CliRun r = run({"generate", "--enum", "--struct", "--comments", "normal", file("k.ztc", bytes)});
+
+    // The C# enumeration dialog keeps "internal"; the structure dialog does not offer "Friend".
+    TClassModel m = openedModel(bytes);
+    m.commentStyle = TCommentStyle::NormalForm;
+    m.enumModel.accessLevel = "internal";
+    m.structModel.accessLevel = "private";
+    m.enumCode = GenerateEnum(m.enumModel, m.language, m.commentStyle).lines;
+    m.structCode = GenerateStruct(m.structModel, m.language, m.commentStyle);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, joined(Generate(m).panes.source));
+}
+
+TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
+{
+    const std::string bytes = document(1, "<Klassenname>K</Klassenname>");
+    const std::string doc = file("k.ztc", bytes);
+
+    const CliRun gen = run({"generate", "--enum", doc});
+    TClassModel m = openedModel(bytes);
+    m.enumCode.clear();
+    EXPECT_EQ(gen.exitCode, 0);
+    EXPECT_EQ(gen.err, "Bitte geben Sie einen Namen ein.\n");
+    EXPECT_EQ(gen.out, joined(Generate(m).panes.source));
+
+    const CliRun en = run({"enum", doc});
+    EXPECT_EQ(en.exitCode, 1);
+    EXPECT_EQ(en.err, "Bitte geben Sie einen Namen ein.\n");
+    EXPECT_EQ(en.out, "");
+}
+
+TEST_F(Cli, EnumAndStructPrintTheirDialogsCodePane)
+{
+    // Under VB.NET the enumeration dialog does not offer the stored "internal"; the structure
+    // dialog does offer "Friend" and keeps it.
+    const std::string bytes = document(1, kClassBody);
+    const std::string doc = file("k.ztc", bytes);
+    TClassModel m = openedModel(bytes);
+    m.enumModel.accessLevel = "Public";
+    ASSERT_EQ(m.structModel.accessLevel, "Friend");
+
+    const CliRun en = run({"enum", "--comments", "normal", doc});
+    EXPECT_EQ(en.exitCode, 0);
+    EXPECT_EQ(en.err, "");
+    const EnumGeneration expectedEnum = GenerateEnum(m.enumModel, m.language, TCommentStyle::NormalForm);
+    EXPECT_EQ(expectedEnum.message, std::nullopt);
+    EXPECT_EQ(en.out, joined(expectedEnum.lines));
+
+    const CliRun st = run({"struct", doc});
+    EXPECT_EQ(st.exitCode, 0);
+    EXPECT_EQ(st.err, "");
+    EXPECT_EQ(st.out, joined(GenerateStruct(m.structModel, m.language, m.commentStyle)));
+}
+
+TEST_F(Cli, DelphiUnitName)
+{
+    const std::string bytes = document(3, "<Klassenname>K</Klassenname>");
+    const std::string doc = file("k.ztc", bytes);
+    const TClassModel m = openedModel(bytes);
+    struct Case {
+        std::vector<std::string> args;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {{"generate", doc}, "Unit1"},
+        {{"generate", "--unit", "Kern", doc}, "Kern"},
+        {{"generate", "--unit", "", doc}, ""},
+        {{"generate", "--example", "--unit", "Kern", doc}, "Kern"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const CliRun r = run(c.args);
+        const GenerateResult g = Generate(m, c.unit);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, joined(c.args[1] == "--example" ? g.panes.example : g.panes.source));
+    }
+}
+
+TEST_F(Cli, FailuresGoToStderrWithNothingOnStdout)
+{
+    const std::string cpp = file("cpp.ztc", document(7, kClassBody));
+    const std::string none = file("none.ztc", document(9, kClassBody));
+    const std::string broken = file("kaputt.ztc", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Zentaric>\n"
+                                                  "<Sprache>2</Sprach>\n</Zentaric>\n");
+    const std::string badFlag = file("flag.ztc", document(2, "<Enums><Enum><Flags>ja</Flags></Enum></Enums>"));
+    const std::string missing = (dir_ / "fehlt.ztc").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"generate", cpp}, std::string(kCppNotice) + "Bitte Sprache auswählen\n"},
+        {{"generate", "--example", none}, "Bitte Sprache auswählen\n"},
+        {{"generate", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"enum", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"resave", badFlag, (dir_ / "neu").string()}, "'ja' is not a valid boolean value\n"},
+        {{"struct", missing}, "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory\n"},
+        {{"resave", cpp, (dir_ / "fehlt" / "neu").string()},
+         std::string(kCppNotice) + "Die Datei \"" + (dir_ / "fehlt" / "neu.ztc").string() +
+             "\" kann nicht geschrieben werden: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "neu.ztc"));
+}
+
+TEST_F(Cli, ResaveWritesTheOpenedDesignAndPrintsThePath)
+{
+    const std::string bytes = document(2, kClassBody);
+    const std::string doc = file("k.ztc", bytes);
+    const std::string expectedBytes = WriteClassDocument(openedModel(bytes));
+    fs::create_directory(dir_ / "ziel");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir_ / "ziel" / "Klasse").string(), (dir_ / "ziel" / "Klasse.ztc").string()},
+        {(dir_ / "ziel" / "Klasse.ZTC").string(), (dir_ / "ziel" / "Klasse.ZTC.ztc").string()},
+        {(dir_ / "ziel" / "x.ztc").string(), (dir_ / "ziel" / "x.ztc").string()},
+        {doc, doc}, // over the document itself
+    };
+    for (const auto& [target, written] : cases) {
+        SCOPED_TRACE(target);
+        const CliRun r = run({"resave", doc, target});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, written + "\n");
+        EXPECT_EQ(readFile(written), expectedBytes);
+    }
+
+    // A C++ document is saved too; its notice is the only message.
+    const std::string cpp = file("cpp.ztc", document(7, ""));
+    const CliRun r = run({"resave", cpp, (dir_ / "cpp2").string()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, kCppNotice);
+    EXPECT_EQ(r.out, (dir_ / "cpp2.ztc").string() + "\n");
+}
