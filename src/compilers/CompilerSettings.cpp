@@ -60,10 +60,12 @@ TTimeLimitResult readTimeLimit(ISettingsStore& store)
     const std::string text = read.value.value_or(std::string{});
     int seconds = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (read.wrongType || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0) {
-        result.error = formatMessage("Ungültiger Wert für '%s': \"%s\". Erwartet werden Sekunden größer als 0; "
+    if (read.wrongType || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0 ||
+        seconds > kMaxTimeLimitSeconds) {
+        result.error = formatMessage("Ungültiger Wert für '%s': \"%s\". Erwartet werden Sekunden von 1 bis %s; "
                                      "es gelten %s Sekunden.",
-                                     {kTimeLimitValue, text, std::to_string(kDefaultTimeLimitSeconds)});
+                                     {kTimeLimitValue, text, std::to_string(kMaxTimeLimitSeconds),
+                                      std::to_string(kDefaultTimeLimitSeconds)});
         return result;
     }
     result.seconds = seconds;

@@ -33,6 +33,7 @@ inline constexpr std::array<TCompilerSetting, 3> kCompilerSettings{{
 // How long a compiler may run before it is stopped, in seconds.
 inline constexpr const char* kTimeLimitValue = "Compile_TimeLimit";
 inline constexpr int kDefaultTimeLimitSeconds = 120;
+inline constexpr int kMaxTimeLimitSeconds = 86400; // a day; the process timer counts milliseconds in an int
 
 // A per-user store of named text values: the registry on Windows, a settings file elsewhere.
 class ISettingsStore {

@@ -92,7 +92,8 @@ TEST(CompilerSettings, TimeLimit)
     const Row rows[] = {
         {std::nullopt, false, 120, false}, {"30", false, 30, false},  {"0", false, 120, true},
         {"-5", false, 120, true},          {"12x", false, 120, true}, {"", false, 120, true},
-        {std::nullopt, true, 120, true},
+        {std::nullopt, true, 120, true}, {"86400", false, 86400, false}, {"86401", false, 120, true},
+        {"99999999999", false, 120, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored.value_or("(none)"));
@@ -108,7 +109,7 @@ TEST(CompilerSettings, TimeLimit)
     MemoryStore store;
     store.values["Compile_TimeLimit"] = "abc";
     EXPECT_EQ(readTimeLimit(store).error, "Ungültiger Wert für 'Compile_TimeLimit': \"abc\". Erwartet werden "
-                                          "Sekunden größer als 0; es gelten 120 Sekunden.");
+                                          "Sekunden von 1 bis 86400; es gelten 120 Sekunden.");
 }
 
 TEST(CompilerDetection, WindowsDirectory)

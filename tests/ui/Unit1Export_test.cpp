@@ -11,6 +11,8 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -413,6 +415,27 @@ private slots:
                      .arg(source)
                      .toUtf8());
         QCOMPARE(interaction_.messages, (QList<TShownMessage>{report(kSucceeded, {}), report(kSucceeded, {})}));
+    }
+
+    void reportBoxShowsTheOutputToRead()
+    {
+        QtUserInteraction real;
+        QString title, text, details;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    text = label->text();
+            details = control<QPlainTextEdit>(box, u"details"_s)->toPlainText();
+            box->close();
+        });
+        real.report(form_, u"Hinweis"_s, kFailed, u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s);
+        QCOMPARE(title, u"Hinweis"_s);
+        QCOMPARE(text, kFailed);
+        QCOMPARE(details, u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s);
     }
 
     void generatedClassCompilesWithTheDetectedCompiler_data()

@@ -198,8 +198,8 @@ private slots:
             << QStringList{u"Ungültiger Datentyp für 'CS_Compiler'"_s};
         QTest::newRow("time limit that is no number")
             << false << u"bald"_s << QStringList{u"/vb"_s, u"/cs"_s, u"/java"_s} << 120
-            << QStringList{u"Ungültiger Wert für 'Compile_TimeLimit': \"bald\". Erwartet werden Sekunden größer als 0; "
-                           u"es gelten 120 Sekunden."_s};
+            << QStringList{u"Ungültiger Wert für 'Compile_TimeLimit': \"bald\". Erwartet werden Sekunden von 1 "
+                           u"bis 86400; es gelten 120 Sekunden."_s};
     }
     void startUpRead()
     {
