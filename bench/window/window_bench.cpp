@@ -46,6 +46,7 @@ public:
     void information(QWidget*, const QString& title, const QString& text) override { report(title, text); }
     void notice(QWidget*, const QString& title, const QString& text) override { report(title, text); }
     void error(QWidget*, const QString& text) override { report(QStringLiteral("Fehler"), text); }
+    void report(QWidget*, const QString& title, const QString& text, const QString&) override { report(title, text); }
     std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/Designer.h"
-#include "generators/Generation.h"
 
 #include <iterator>
 
@@ -12,14 +11,6 @@ int runGenerate(const TArguments& args, TCliIo& io)
     auto model = startDesigner(args.operand(0), io);
     if (!model)
         return kExitFailed;
-    // The enumeration and structure generators read the comment form too, so it is set first.
-    applyCommentsOption(args, *model);
-    // "Übernehmen" copies the dialog's code pane into the designer.
-    if (args.has("--enum"))
-        model->enumCode = showEnumDialogAndReplaceCode(*model, io).lines;
-    if (args.has("--struct"))
-        model->structCode = showStructDialogAndRegenerate(*model);
-
     // The printed pane goes out in chunks as it is written and the other is dropped: a class of
     // many members is never held whole as text or lines.
     const PaneWriter::Flush print = [&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); };
@@ -27,14 +18,8 @@ int runGenerate(const TArguments& args, TCliIo& io)
     const bool example = args.has("--example");
     PaneWriter source(example ? drop : print);
     PaneWriter examplePane(example ? print : drop);
-
-    // Without --unit the unit-name box counts as cancelled.
-    const GenerateResult result =
-        GenerateInto(*model, source, examplePane, args.value("--unit").value_or(kDefaultUnitName));
-    if (result.refused) {
-        showMessage(io, result.message);
+    if (!generateAsAsked(args, *model, io, source, examplePane))
         return kExitFailed;
-    }
     (example ? examplePane : source).finish();
     return kExitDone;
 }
