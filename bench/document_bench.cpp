@@ -37,6 +37,22 @@ void BM_ReadClassDocument(benchmark::State& state)
 }
 BENCHMARK(BM_ReadClassDocument)->Apply(sizes);
 
+// A document in any other layout (here: a comment after the declaration) is read through the parsed tree.
+void BM_ReadClassDocumentOtherLayout(benchmark::State& state)
+{
+    std::string text = WriteClassDocument(makeDesign(state.range(0), TTargetLanguage::CSharp));
+    text.insert(text.find('\n') + 1, "<!-- anders -->\n");
+    for (auto _ : state) {
+        const TReadResult read = ReadClassDocument(text);
+        if (!read.document)
+            state.SkipWithError(read.error.c_str());
+        benchmark::DoNotOptimize(read.document->properties.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadClassDocumentOtherLayout)->Apply(sizes);
+
 // Opening as the designer does: read, then the entries put into a fresh designer.
 void BM_OpenClassDocument(benchmark::State& state)
 {
