@@ -6,6 +6,7 @@
 
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
+#include "ui/DesignerLink.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -44,7 +45,7 @@ struct TDesignerDialogs {
     TfrmCompiler* compiler = nullptr;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IDesignerLink {
     Q_OBJECT
 public:
     explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
@@ -73,6 +74,13 @@ public:
     // Returns false when the document could not be read; the designer is then unchanged.
     bool OpenClassDocument(const QString& path);
     void PrintPane(bool sourcePane);
+
+    // What the enumeration and structure dialogs read and hand back.
+    TTargetLanguage selectedLanguage() const override;
+    TCommentStyle selectedCommentStyle() const override;
+    QStringList propertyDataTypes() const override;
+    void replaceEnumCode(const Lines& lines) override;
+    void replaceStructCode(const Lines& lines) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,11 +1,13 @@
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace zentaric::ui {
 namespace {
@@ -75,5 +77,7 @@ bool QtUserInteraction::printDialog(QWidget* owner, QPrinter& printer)
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
 }
+
+void QtUserInteraction::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 } // namespace zentaric::ui
