@@ -121,6 +121,7 @@ TAboutBox::TAboutBox(IUserInteraction& interaction, QWidget* parent) : QDialog(p
 
     setTabOrder(lblMail, lblWeb);
     setTabOrder(lblWeb, OKButton);
+    OKButton->setFocus(); // Enter closes the box, as its default button
 
     connect(lblMail, &TLinkLabel::clicked, this, [this] { lblMailClick(); });
     connect(lblWeb, &TLinkLabel::clicked, this, [this] { lblWebClick(); });

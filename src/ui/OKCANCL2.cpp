@@ -61,7 +61,14 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 0, 1);
     grid->addWidget(Ereignisse, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
+    // A fixed border; wider than set only where the font at hand needs more room for the columns.
     setFixedSize(384, 311);
+    grid->activate();
+    int columns = 0;
+    for (int i = 0; i < Ereignisse->columnCount(); ++i)
+        columns += Ereignisse->columnWidth(i);
+    if (const int missing = columns + 2 * Ereignisse->frameWidth() - Ereignisse->width(); missing > 0)
+        setFixedSize(384 + missing, 311);
 
     setTabOrder(Ereignis, Sichtbarkeit);
     setTabOrder(Sichtbarkeit, Parameter);

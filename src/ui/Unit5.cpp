@@ -44,6 +44,7 @@ TfrmStruct::TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, Q
                                  {QStringLiteral("Name"), 120}},
                                 members);
     lvContent->setAccessibleName(QStringLiteral("Mitglieder"));
+    lvContent->setMinimumWidth(lvContent->widenColumnsToContents() + 2 * lvContent->frameWidth());
     auto* memberGrid = new QGridLayout(members);
     memberGrid->addWidget(makeLabel(QStringLiteral("Datentyp"), cboDataTyp, members), 0, 0);
     memberGrid->addWidget(cboDataTyp, 0, 1);

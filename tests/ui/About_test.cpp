@@ -71,6 +71,7 @@ private slots:
             this, [&] { action(designer_->form, u"Info1"_s)->trigger(); },
             [&](QWidget*) {
                 QVERIFY(control<QPushButton>(box_, u"OKButton"_s)->isDefault());
+                QCOMPARE(box_->focusWidget(), control<QPushButton>(box_, u"OKButton"_s)); // Enter closes
                 control<QPushButton>(box_, u"OKButton"_s)->click();
                 QVERIFY(!box_->isVisible());
             });

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -44,7 +45,8 @@ private slots:
     void controlsAsTheUserMeetsThem()
     {
         QCOMPARE(dialog_->windowTitle(), u"Ereignisse Hinzufügen"_s);
-        QCOMPARE(dialog_->size(), QSize(384, 311));
+        QCOMPARE(dialog_->height(), 311);
+        QVERIFY(dialog_->width() >= 384);
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize()); // a fixed border
         QCOMPARE(items(c<QComboBox>("Sichtbarkeit")), (QStringList{u"public"_s, u"private"_s}));
         QVERIFY(c<QComboBox>("Sichtbarkeit")->isEditable());
@@ -54,9 +56,16 @@ private slots:
         QCOMPARE(c<QPushButton>("CancelBtn")->text(), u"Abbrechen"_s);
 
         QStringList columns;
-        for (int i = 0; i < list()->columnCount(); ++i)
-            columns << u"%1 %2"_s.arg(list()->horizontalHeaderItem(i)->text()).arg(list()->columnWidth(i));
-        QCOMPARE(columns, (QStringList{u"Ereignis 118"_s, u"Zugriffsebene 74"_s, u"Übergabe Parameter 156"_s}));
+        const int widths[] = {118, 74, 156};
+        for (int i = 0; i < list()->columnCount(); ++i) {
+            columns << list()->horizontalHeaderItem(i)->text();
+            // At least the set width, and wide enough for the caption in the font at hand.
+            QVERIFY(list()->columnWidth(i) >= widths[i]);
+            QVERIFY(list()->columnWidth(i) >= list()->horizontalHeader()->sectionSizeHint(i));
+        }
+        QCOMPARE(columns, (QStringList{u"Ereignis"_s, u"Zugriffsebene"_s, u"Übergabe Parameter"_s}));
+        dialog_->show();
+        QVERIFY(!list()->horizontalScrollBar()->isVisible()); // the dialog holds every column
         QVERIFY(list()->showGrid());
 
         // Right click anywhere in the dialog, the list included, offers the same two entries.
