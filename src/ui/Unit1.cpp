@@ -142,6 +142,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
         w->setEnabled(false);
 
     connectCommands();
+    connectExportCommands();
     resize(925, 833 + menuBar()->sizeHint().height());
 }
 
@@ -463,12 +464,7 @@ void TForm1::FormShow()
     txtKlassenname->setFocus();
 }
 
-void TForm1::readCompilerSettings()
-{
-    // Hook for the compiler settings store: it fills dialogs_.compiler->setPaths(...) and reports
-    // each value that cannot be read with ui_.error(...), reading it as empty. Until the store
-    // exists the three fields start empty.
-}
+void TForm1::readCompilerSettings() { dialogs_.compiler->readSettings(); }
 
 void TForm1::SpracheSelect()
 {
@@ -511,7 +507,7 @@ void TForm1::SpracheSelect()
     refillKeepingText(cboMethodeReturn, qsList(returnTypesFor(types)));
     ToolButton1->setEnabled(btnEvents->isEnabled());
     if (profile && profile->exportPattern)
-        exportDialogFilter_ = qs(*profile->exportPattern);
+        SaveDialog1_.filter = qs(*profile->exportPattern);
 }
 
 TClassModel TForm1::classModel() const

@@ -29,6 +29,8 @@ public:
     virtual void notice(QWidget* owner, const QString& title, const QString& text) = 0;
     // The application's general error box.
     virtual void error(QWidget* owner, const QString& text) = 0;
+    // An information box that also shows a longer text to read, such as a compiler's output.
+    virtual void report(QWidget* owner, const QString& title, const QString& text, const QString& details) = 0;
     // A one-line input box; nullopt when the person cancels or closes it.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& defaultText) = 0;
@@ -47,6 +49,7 @@ public:
     void information(QWidget* owner, const QString& title, const QString& text) override;
     void notice(QWidget* owner, const QString& title, const QString& text) override;
     void error(QWidget* owner, const QString& text) override;
+    void report(QWidget* owner, const QString& title, const QString& text, const QString& details) override;
     std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override;
     std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;

@@ -28,7 +28,7 @@ TApplicationWindows createWindows(IUserInteraction& interaction, const QString& 
     windows.dialogs.status = new TStatus(owner);
     windows.dialogs.structure = new TfrmStruct(interaction, *owner, owner);
     windows.dialogs.enumeration = new TfrmEnum(interaction, *owner, owner);
-    windows.dialogs.compiler = new TfrmCompiler(owner);
+    windows.dialogs.compiler = new TfrmCompiler(interaction, owner);
     owner->attachDialogs(windows.dialogs);
     owner->setCommandLineDocument(commandLineDocument);
     return windows;

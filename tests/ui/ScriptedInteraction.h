@@ -20,15 +20,19 @@
 namespace zentaric::ui {
 
 struct TShownMessage {
-    QString kind; // information, notice, error, input
+    QString kind; // information, notice, error, input, report
     QString title;
     QString text;
+    QString details = {}; // what a report shows besides its text
     bool operator==(const TShownMessage&) const = default;
 };
 
 inline char* toString(const TShownMessage& m)
 {
-    return qstrdup(QStringLiteral("%1 [%2] %3").arg(m.kind, m.title, m.text).toUtf8().constData());
+    QString shown = QStringLiteral("%1 [%2] %3").arg(m.kind, m.title, m.text);
+    if (!m.details.isEmpty())
+        shown += QStringLiteral(" {") + m.details + QLatin1Char('}');
+    return qstrdup(shown.toUtf8().constData());
 }
 
 class ScriptedInteraction final : public IUserInteraction {
@@ -56,6 +60,10 @@ public:
         messages.append({QStringLiteral("notice"), title, text});
     }
     void error(QWidget*, const QString& text) override { messages.append({QStringLiteral("error"), QString(), text}); }
+    void report(QWidget*, const QString& title, const QString& text, const QString& details) override
+    {
+        messages.append({QStringLiteral("report"), title, text, details});
+    }
 
     std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override
