@@ -21,6 +21,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
     Ereignis = makeEdit(QStringLiteral("Ereignis"), inputs);
     Sichtbarkeit = makeEditableBox(QStringLiteral("Sichtbarkeit"),
                                    {QStringLiteral("public"), QStringLiteral("private")}, inputs);
+    Sichtbarkeit->setCurrentIndex(0); // fixed items: start on the first, like the designer's boxes
     Parameter = makeEdit(QStringLiteral("Parameter"), inputs);
     auto* inputGrid = new QGridLayout(inputs);
     inputGrid->addWidget(makeLabel(QStringLiteral("Ereignisname"), Ereignis, inputs), 0, 0);

@@ -343,6 +343,8 @@ QWidget* TForm1::buildPropertyPage()
     cboProAccess = withHint(makeEditableBox(QStringLiteral("cboProAccess"),
                                             {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
                             QStringLiteral("Zugriffsart der Eigenschaft"));
+    // Boxes with fixed items start on their first one, so the common entry needs no extra pick.
+    cboProAccess->setCurrentIndex(0);
     layout->addWidget(makeLabel(QStringLiteral("Zugriffsart"), cboProAccess, page));
     layout->addWidget(cboProAccess);
     layout->addSpacing(12);
@@ -363,6 +365,7 @@ QWidget* TForm1::buildMethodPage()
     cboMethodeSichtbar = withHint(makeEditableBox(QStringLiteral("cboMethodeSichtbar"),
                                                   {QStringLiteral("public"), QStringLiteral("private")}, page),
                                   QStringLiteral("Sichtbarkeit der Methode"));
+    cboMethodeSichtbar->setCurrentIndex(0);
     layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Methode"), cboMethodeSichtbar, page));
     layout->addWidget(cboMethodeSichtbar);
     cboMethModi = makeEditableBox(QStringLiteral("cboMethModi"), {}, page);

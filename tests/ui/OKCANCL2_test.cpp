@@ -50,6 +50,7 @@ private slots:
         QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize()); // a fixed border
         QCOMPARE(items(c<QComboBox>("Sichtbarkeit")), (QStringList{u"public"_s, u"private"_s}));
         QVERIFY(c<QComboBox>("Sichtbarkeit")->isEditable());
+        QCOMPARE(c<QComboBox>("Sichtbarkeit")->currentText(), u"public"_s);
         QCOMPARE(c<QPushButton>("Button1")->text(), u"+ Hinzufügen"_s);
         QCOMPARE(c<QPushButton>("OKBtn")->text(), u"OK"_s);
         QVERIFY(c<QPushButton>("OKBtn")->isDefault());

@@ -237,6 +237,9 @@ private slots:
         QCOMPARE(box("cboProDatatyp")->count(), 0);
         QCOMPARE(box("cboMethodeReturn")->count(), 0);
         QCOMPARE(box("cboModi")->count(), 0);
+        // Boxes with fixed items start on their first item.
+        QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
+        QCOMPARE(box("cboMethodeSichtbar")->currentText(), QStringLiteral("public"));
         QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
         Tcsextra* namespaces = windows_->dialogs.namespaces;
         QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und usings"));
