@@ -7,6 +7,7 @@
 #include "compilers/CompileCommand.h"
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
+#include "ui/DesignerLink.h"
 #include "ui/UserInteraction.h"
 
 #include <QHash>
@@ -51,7 +52,7 @@ struct TDesignerDialogs {
     TfrmCompiler* compiler = nullptr;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IDesignerLink {
     Q_OBJECT
 public:
     explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
@@ -92,6 +93,13 @@ public:
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
+
+    // What the enumeration and structure dialogs read and hand back.
+    TTargetLanguage selectedLanguage() const override;
+    TCommentStyle selectedCommentStyle() const override;
+    QStringList propertyDataTypes() const override;
+    void replaceEnumCode(const Lines& lines) override;
+    void replaceStructCode(const Lines& lines) override;
 
 signals:
     // A compile run has ended and its result was shown.

@@ -1,6 +1,7 @@
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace zentaric::ui {
 namespace {
@@ -116,5 +118,7 @@ bool QtUserInteraction::printDialog(QWidget* owner, QPrinter& printer)
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
 }
+
+void QtUserInteraction::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 } // namespace zentaric::ui

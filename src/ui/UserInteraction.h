@@ -7,6 +7,7 @@
 #include <optional>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace zentaric::ui {
@@ -38,6 +39,8 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
     // The print dialog on the given printer, which takes the choice; true when confirmed.
     virtual bool printDialog(QWidget* owner, QPrinter& printer) = 0;
+    // Hands an address ("mailto:", web) to the desktop's default program; its result is not reported.
+    virtual void openUrl(const QUrl& url) = 0;
 };
 
 // Shows real Qt dialogs.
@@ -52,6 +55,7 @@ public:
     std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;
     std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
     bool printDialog(QWidget* owner, QPrinter& printer) override;
+    void openUrl(const QUrl& url) override;
 };
 
 } // namespace zentaric::ui

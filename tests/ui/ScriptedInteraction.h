@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -44,7 +46,9 @@ public:
         QString outputFileName; // the printer chosen in the dialog
     };
     std::deque<PrintAnswer> printAnswers;
+    QStringList printersOffered; // the output file each print dialog opened on
     std::vector<TFileDialogOptions> fileDialogs;
+    QList<QUrl> openedUrls;
     std::function<void()> whileAsking; // runs while an input box is open
 
     void information(QWidget*, const QString& title, const QString& text) override
@@ -81,6 +85,7 @@ public:
     }
     bool printDialog(QWidget*, QPrinter& printer) override
     {
+        printersOffered.append(printer.outputFileName());
         if (printAnswers.empty()) {
             messages.append({QStringLiteral("unscripted"), QStringLiteral("print"), QString()});
             return false;
@@ -94,6 +99,8 @@ public:
         return answer.confirm;
     }
 
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+
 private:
     std::optional<QString> next(std::deque<std::optional<QString>>& queue, const QString& what)
     {
@@ -101,9 +108,13 @@ private:
             messages.append({QStringLiteral("unscripted"), what, QString()});
             return std::nullopt;
         }
-        std::optional<QString> answer = queue.front();
+        // Taken apart: GCC warns falsely about copying an optional QString out of the queue.
+        const bool answered = queue.front().has_value();
+        const QString text = queue.front().value_or(QString());
         queue.pop_front();
-        return answer;
+        if (!answered)
+            return std::nullopt;
+        return text;
     }
 };
 
