@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,7 @@ public:
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }
     bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void openUrl(const QUrl&) override {}
 
 private:
     static void report(const QString& title, const QString& text)
