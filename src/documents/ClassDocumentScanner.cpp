@@ -31,7 +31,6 @@ public:
 
         TClassDocument doc;
         std::string language;
-        std::string todo;
         if (!tag(R"(<Zentaric Version="2.0">)") || !value("Sprache", language))
             return std::nullopt;
         const auto index = toWholeNumber(language);
