@@ -40,9 +40,6 @@ inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzel
 // UTF-8 text. The first error in reading order wins; nothing is partly read.
 TReadResult ReadClassDocument(std::string_view bytes);
 TReadResult ReadClassDocumentFile(const std::string& path);
-// The quick way through a document in the very layout that WriteClassDocument gives, without a
-// parsed tree; nullopt for any other document, which the readers above then read in full.
-std::optional<TClassDocument> ScanWrittenClassDocument(std::string_view bytes);
 
 // Puts a document into the designer: the language and its profile first, then the header fields
 // replaced and every list entry appended after those already held. Returns the profile's notice.

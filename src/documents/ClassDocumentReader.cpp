@@ -296,12 +296,6 @@ std::string systemReason(int err) { return std::generic_category().message(err);
 // their text, so that a large document is not held twice while its entries are read.
 TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
-    if (auto scanned = ScanWrittenClassDocument(bytes)) {
-        if (owner)
-            std::string().swap(*owner);
-        return {std::move(scanned), {}};
-    }
-
     // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
     // predefined ones and character references: nothing external is ever loaded. A value's text is
     // kept in its element rather than in a node of its own, which nearly halves the tree of a
