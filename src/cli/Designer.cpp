@@ -47,6 +47,15 @@ void applyCommentsOption(const TArguments& args, TClassModel& model)
 
 std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io)
 {
+    PaneWriter source;
+    PaneWriter example;
+    if (!generateAsAsked(args, model, io, source, example))
+        return std::nullopt;
+    return GeneratedPanes{source.take(), example.take()};
+}
+
+bool generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io, PaneWriter& source, PaneWriter& example)
+{
     // The enumeration and structure generators read the comment form too, so it is set first.
     applyCommentsOption(args, model);
     // "Übernehmen" copies the dialog's code pane into the designer.
@@ -55,12 +64,13 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassMode
     if (args.has("--struct"))
         model.structCode = showStructDialogAndRegenerate(model);
 
-    GenerateResult result = Generate(model, args.value("--unit").value_or(kDefaultUnitName));
+    const GenerateResult result =
+        GenerateInto(model, source, example, args.value("--unit").value_or(kDefaultUnitName));
     if (result.refused) {
         showMessage(io, result.message);
-        return std::nullopt;
+        return false;
     }
-    return std::move(result.panes);
+    return true;
 }
 
 EnumGeneration showEnumDialogAndReplaceCode(TClassModel& model, TCliIo& io)

@@ -31,6 +31,8 @@ void applyCommentsOption(const TArguments& args, TClassModel& model);
 // name (without --unit the unit-name box counts as cancelled). nullopt when the driver refused; its
 // message is then shown.
 std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io);
+// The same with the panes' lines handed to the two writers; false when the driver refused.
+bool generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io, PaneWriter& source, PaneWriter& example);
 
 // The enumeration dialog shown and "Generieren und vorhandenen Code ersetzen" pressed: the lines
 // its code pane then holds; the missing-name message, if any, already shown.

@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/Designer.h"
 
+#include <iterator>
+
 namespace zentaric::cli {
 namespace {
 
@@ -9,10 +11,16 @@ int runGenerate(const TArguments& args, TCliIo& io)
     auto model = startDesigner(args.operand(0), io);
     if (!model)
         return kExitFailed;
-    const auto panes = generateAsAsked(args, *model, io);
-    if (!panes)
+    // The printed pane goes out in chunks as it is written and the other is dropped: a class of
+    // many members is never held whole as text or lines.
+    const PaneWriter::Flush print = [&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); };
+    const PaneWriter::Flush drop = [](std::string_view) {};
+    const bool example = args.has("--example");
+    PaneWriter source(example ? drop : print);
+    PaneWriter examplePane(example ? print : drop);
+    if (!generateAsAsked(args, *model, io, source, examplePane))
         return kExitFailed;
-    printLines(io, args.has("--example") ? panes->example : panes->source);
+    (example ? examplePane : source).finish();
     return kExitDone;
 }
 

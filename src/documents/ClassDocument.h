@@ -44,6 +44,7 @@ TReadResult ReadClassDocumentFile(const std::string& path);
 // Puts a document into the designer: the language and its profile first, then the header fields
 // replaced and every list entry appended after those already held. Returns the profile's notice.
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
+std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);
 
 struct TOpenResult {
     std::optional<std::string> error;  // the error box's text; the designer is then unchanged

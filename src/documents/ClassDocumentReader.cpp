@@ -1,18 +1,92 @@
 #include "documents/ClassDocument.h"
+#include "documents/DocumentValues.h"
 
 #include "model/LanguageProfile.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace zentaric {
+
+// A decimal whole number with an optional sign, in the range of the selector's index type.
+std::optional<int> toWholeNumber(std::string_view s)
+{
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-')
+            return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size())
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+// "True"/"False" in any case, or a decimal number: zero is false, any other number true.
+std::optional<bool> toBoolean(std::string_view s)
+{
+    if (equalsIgnoringCase(s, "true"))
+        return true;
+    if (equalsIgnoringCase(s, "false"))
+        return false;
+
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    bool anyDigit = false;
+    bool nonZero = false;
+    const auto digits = [&] {
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            anyDigit = true;
+            nonZero = nonZero || s[i] != '0';
+        }
+    };
+    digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        digits();
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    return nonZero;
+}
+
 namespace {
 
 constexpr std::size_t kExcerptLength = 40;
@@ -62,76 +136,17 @@ std::string parseErrorMessage(std::string_view reason, std::string_view text, st
            std::string(text.substr(lineStart, end - lineStart));
 }
 
-// A decimal whole number with an optional sign, in the range of the selector's index type.
-std::optional<int> toWholeNumber(std::string_view s)
-{
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-')
-            return std::nullopt;
-    }
-    int value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size())
-        return std::nullopt;
-    return value;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// "True"/"False" in any case, or a decimal number: zero is false, any other number true.
-std::optional<bool> toBoolean(std::string_view s)
-{
-    if (equalsIgnoringCase(s, "true"))
-        return true;
-    if (equalsIgnoringCase(s, "false"))
-        return false;
-
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    bool anyDigit = false;
-    bool nonZero = false;
-    const auto digits = [&] {
-        for (; i < s.size() && isDigit(s[i]); ++i) {
-            anyDigit = true;
-            nonZero = nonZero || s[i] != '0';
-        }
-    };
-    digits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        digits();
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        const std::size_t exponentStart = i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        if (i == exponentStart)
-            return std::nullopt;
-    }
-    if (i != s.size())
-        return std::nullopt;
-    return nonZero;
-}
-
 // The text of a value element: its only text child. A missing element and one without children
-// read as the empty text.
+// read as the empty text. Text that comes first in an element is kept in the element itself (see
+// the parse options); any child beside it means the element holds more than one node.
 std::string textOf(pugi::xml_node element)
 {
     const pugi::xml_node first = element.first_child();
+    if (const char* embedded = element.value(); *embedded) {
+        if (first)
+            throw ReadFault{kNoSingleTextNode};
+        return embedded;
+    }
     if (!first)
         return {};
     const bool isText = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
@@ -149,6 +164,26 @@ bool boolean(pugi::xml_node parent, const char* name)
     if (!b)
         throw ReadFault{"'" + value + "' is not a valid boolean value"};
     return *b;
+}
+
+// The value elements of one entry, found in one walk over its children: for each name the first
+// child with that name, as child(name) finds it, or an empty node.
+template <std::size_t N>
+std::array<pugi::xml_node, N> fields(pugi::xml_node entry, const std::array<const char*, N>& names)
+{
+    std::array<pugi::xml_node, N> found{};
+    std::size_t missing = N;
+    for (pugi::xml_node child = entry.first_child(); child && missing > 0; child = child.next_sibling()) {
+        const char* name = child.name();
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!found[i] && std::strcmp(name, names[i]) == 0) {
+                found[i] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 // Every child element of a list element counts, whatever its name.
@@ -180,33 +215,45 @@ TClassDocument readDocument(pugi::xml_node root)
     doc.namespaceName = text(root, "Namespace");
     doc.todoComments = boolean(root, "ToDo");
 
-    for (pugi::xml_node entry : entries(root.child("imports")))
+    const auto imports = entries(root.child("imports"));
+    doc.imports.reserve(imports.size());
+    for (pugi::xml_node entry : imports)
         doc.imports.push_back(textOf(entry));
 
     // A property's data type is stored in AccessLevel, its access kind in Datentyp.
-    for (pugi::xml_node entry : entries(root.child("Eigenschaften"))) {
+    const auto properties = entries(root.child("Eigenschaften"));
+    doc.properties.reserve(properties.size());
+    for (pugi::xml_node entry : properties) {
+        const auto [name, dataType, access] = fields(entry, std::array{"Name", "AccessLevel", "Datentyp"});
         TPropertyEntry p;
-        p.name = text(entry, "Name");
-        p.dataType = text(entry, "AccessLevel");
-        p.access = text(entry, "Datentyp");
+        p.name = textOf(name);
+        p.dataType = textOf(dataType);
+        p.access = textOf(access);
         doc.properties.push_back(std::move(p));
     }
 
-    for (pugi::xml_node entry : entries(root.child("Methoden"))) {
+    const auto methods = entries(root.child("Methoden"));
+    doc.methods.reserve(methods.size());
+    for (pugi::xml_node entry : methods) {
+        const auto [name, accessLevel, returnType, parameters, modifier] =
+            fields(entry, std::array{"Name", "AccessLevel", "Return", "Parameters", "Modifiers"});
         TMethodEntry m;
-        m.name = text(entry, "Name");
-        m.accessLevel = text(entry, "AccessLevel");
-        m.returnType = text(entry, "Return");
-        m.parameters = text(entry, "Parameters");
-        m.modifier = text(entry, "Modifiers");
+        m.name = textOf(name);
+        m.accessLevel = textOf(accessLevel);
+        m.returnType = textOf(returnType);
+        m.parameters = textOf(parameters);
+        m.modifier = textOf(modifier);
         doc.methods.push_back(std::move(m));
     }
 
-    for (pugi::xml_node entry : entries(root.child("Ereignisse"))) {
+    const auto events = entries(root.child("Ereignisse"));
+    doc.events.reserve(events.size());
+    for (pugi::xml_node entry : events) {
+        const auto [name, accessLevel, parameters] = fields(entry, std::array{"Name", "AccessLevel", "Parameter"});
         TEventEntry e;
-        e.name = text(entry, "Name");
-        e.accessLevel = text(entry, "AccessLevel");
-        e.parameters = text(entry, "Parameter");
+        e.name = textOf(name);
+        e.accessLevel = textOf(accessLevel);
+        e.parameters = textOf(parameters);
         doc.events.push_back(std::move(e));
     }
 
@@ -218,6 +265,7 @@ TClassDocument readDocument(pugi::xml_node root)
         // Members are stored as Name/Wert pairs without a wrapper, taken by position; a last
         // child without a partner is ignored.
         const auto items = entries(entry.child("Items"));
+        en.members.reserve(items.size() / 2);
         for (std::size_t k = 0; k + 1 < items.size(); k += 2)
             en.members.push_back({textOf(items[k]), textOf(items[k + 1])});
         doc.enums.push_back(std::move(en));
@@ -227,11 +275,14 @@ TClassDocument readDocument(pugi::xml_node root)
         TStructModel st;
         st.name = text(entry, "Name");
         st.accessLevel = text(entry, "AccessLevel");
-        for (pugi::xml_node item : entries(entry.child("Items"))) {
+        const auto items = entries(entry.child("Items"));
+        st.members.reserve(items.size());
+        for (pugi::xml_node item : items) {
+            const auto [accessLevel, dataType, name] = fields(item, std::array{"AccessLevel", "Datentyp", "Name"});
             TStructMember member;
-            member.accessLevel = text(item, "AccessLevel");
-            member.dataType = text(item, "Datentyp");
-            member.name = text(item, "Name");
+            member.accessLevel = textOf(accessLevel);
+            member.dataType = textOf(dataType);
+            member.name = textOf(name);
             st.members.push_back(std::move(member));
         }
         doc.structs.push_back(std::move(st));
@@ -241,15 +292,19 @@ TClassDocument readDocument(pugi::xml_node root)
 
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
-} // namespace
-
-TReadResult ReadClassDocument(std::string_view bytes)
+// Reads the bytes; when `owner` holds them, they are released as soon as the parsed tree has taken
+// their text, so that a large document is not held twice while its entries are read.
+TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
     // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
-    // predefined ones and character references: nothing external is ever loaded.
+    // predefined ones and character references: nothing external is ever loaded. A value's text is
+    // kept in its element rather than in a node of its own, which nearly halves the tree of a
+    // document with many entries.
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(
-        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed =
+        xml.load_buffer(bytes.data(), bytes.size(),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
+                        pugi::encoding_auto);
 
     // pugixml reports offsets into the text it parsed, which for ISO-8859-1 is the UTF-8 conversion.
     const auto parsedText = [&] {
@@ -267,12 +322,18 @@ TReadResult ReadClassDocument(std::string_view bytes)
                                                     parsedText(), extra.offset_debug())};
     }
 
+    if (owner)
+        std::string().swap(*owner);
     try {
         return {readDocument(root), {}};
     } catch (const ReadFault& fault) {
         return {std::nullopt, fault.message};
     }
 }
+
+} // namespace
+
+TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, nullptr); }
 
 TReadResult ReadClassDocumentFile(const std::string& path)
 {
@@ -288,6 +349,8 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     if (!file)
         return failure(errno ? errno : ENOENT);
     std::string bytes;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+        bytes.reserve(size);
     char buffer[65536];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -297,32 +360,43 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     std::fclose(file);
     if (failed)
         return failure(err ? err : EIO);
-    return ReadClassDocument(bytes);
+    return readBytes(bytes, &bytes);
 }
 
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)
 {
+    return ApplyClassDocument(model, TClassDocument(doc));
+}
+
+std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc)
+{
     std::optional<std::string> notice = applyProfileToModel(model, doc.language);
 
-    model.className = doc.className;
-    model.baseClass = doc.baseClass;
-    model.classModifier = doc.classModifier;
-    model.classAccessLevel = doc.classAccessLevel;
-    model.namespaceName = doc.namespaceName;
+    model.className = std::move(doc.className);
+    model.baseClass = std::move(doc.baseClass);
+    model.classModifier = std::move(doc.classModifier);
+    model.classAccessLevel = std::move(doc.classAccessLevel);
+    model.namespaceName = std::move(doc.namespaceName);
     model.todoComments = doc.todoComments;
 
-    const auto append = [](auto& list, const auto& more) { list.insert(list.end(), more.begin(), more.end()); };
+    // Entries move over; an empty list takes the document's storage whole.
+    const auto append = [](auto& list, auto& more) {
+        if (list.empty())
+            list = std::move(more);
+        else
+            list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    };
     append(model.imports, doc.imports);
     append(model.properties, doc.properties);
     append(model.methods, doc.methods);
     append(model.events, doc.events);
-    for (const TEnumModel& en : doc.enums) {
+    for (TEnumModel& en : doc.enums) {
         model.enumModel.name = en.name;
         model.enumModel.flags = en.flags;
         model.enumModel.accessLevel = en.accessLevel;
         append(model.enumModel.members, en.members);
     }
-    for (const TStructModel& st : doc.structs) {
+    for (TStructModel& st : doc.structs) {
         model.structModel.name = st.name;
         model.structModel.accessLevel = st.accessLevel;
         append(model.structModel.members, st.members);
@@ -332,11 +406,11 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDo
 
 namespace {
 
-TOpenResult openRead(TClassModel& model, const TReadResult& read)
+TOpenResult openRead(TClassModel& model, TReadResult read)
 {
     if (!read.document)
         return {read.error, std::nullopt};
-    return {std::nullopt, ApplyClassDocument(model, *read.document)};
+    return {std::nullopt, ApplyClassDocument(model, std::move(*read.document))};
 }
 
 } // namespace

@@ -135,6 +135,11 @@ Lines vb6ClassHeader(const std::string& className)
 TEncodedFile encodeClassFile(const Lines& lines)
 {
     TEncodedFile result;
+    // Code page 1252 takes no more bytes than UTF-8: the whole file fits without moving.
+    std::size_t bound = 0;
+    for (const std::string& line : lines)
+        bound += line.size() + 2;
+    result.bytes.reserve(bound);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string_view line = lines[n];
         std::size_t pos = 0;

@@ -119,13 +119,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-GeneratedPanes GenerateCSharp(const TClassModel& model)
+void WriteCSharp(const TClassModel& model, PaneWriter& source, PaneWriter& example)
 {
-    PaneWriter source;
-    PaneWriter example;
     writeSource(source, model);
     writeExample(example, model);
-    return {source.take(), example.take()};
 }
+
+GeneratedPanes GenerateCSharp(const TClassModel& model) { return keepPanes(&WriteCSharp, model); }
 
 } // namespace zentaric

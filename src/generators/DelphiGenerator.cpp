@@ -60,11 +60,10 @@ std::string accessors(const TPropertyEntry& p)
 
 } // namespace
 
-GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName)
+void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWriter& src, PaneWriter& ex)
 {
     const TDelphiVariant& variant = variantOf(model.language);
 
-    PaneWriter src;
     src.add("unit " + unitName + ";");
     src.add("\t");
     src.add("\t");
@@ -91,7 +90,6 @@ GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitN
     }
     src.add("end.");
 
-    PaneWriter ex;
     ex.add(variant.exampleHead);
     ex.add("  var Test: " + model.className + ";");
     ex.add("begin");
@@ -103,8 +101,11 @@ GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitN
     if (const auto* m = firstEntry(model.methods))
         ex.add("  Test." + m->name + ";");
     ex.add("end;");
+}
 
-    return {src.take(), ex.take()};
+GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName)
+{
+    return keepPanes(&WriteDelphi, model, unitName);
 }
 
 } // namespace zentaric

@@ -7,28 +7,28 @@
 namespace zentaric {
 namespace {
 
-using GeneratorFn = GeneratedPanes (*)(const TClassModel&, const std::string&);
+using WriterFn = void (*)(const TClassModel&, const std::string&, PaneWriter&, PaneWriter&);
 
 struct TDispatch {
     TStyler styler;
     bool exampleCaseSensitive;
     bool sourceCaseSensitive;
-    GeneratorFn generate;
+    WriterFn write;
 };
 
-GeneratedPanes vb6(const TClassModel& m, const std::string&) { return GenerateVB6(m); }
-GeneratedPanes vbNet(const TClassModel& m, const std::string&) { return GenerateVBNet(m); }
-GeneratedPanes cSharp(const TClassModel& m, const std::string&) { return GenerateCSharp(m); }
-GeneratedPanes java(const TClassModel& m, const std::string&) { return GenerateJava(m); }
+void vb6(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteVB6(m, s, e); }
+void vbNet(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteVBNet(m, s, e); }
+void cSharp(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteCSharp(m, s, e); }
+void java(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteJava(m, s, e); }
 
 // Index 0..6; the Pascal source pane is case-insensitive here although the profile made it sensitive.
 constexpr std::array<TDispatch, 7> kDispatch{{
     {TStyler::Basic, false, false, &vb6},
     {TStyler::Basic, false, false, &vbNet},
     {TStyler::CSharp, true, true, &cSharp},
-    {TStyler::Pascal, true, false, &GenerateDelphi},
-    {TStyler::Pascal, true, false, &GenerateDelphi},
-    {TStyler::Pascal, true, false, &GenerateDelphi},
+    {TStyler::Pascal, true, false, &WriteDelphi},
+    {TStyler::Pascal, true, false, &WriteDelphi},
+    {TStyler::Pascal, true, false, &WriteDelphi},
     {TStyler::CSharp, true, true, &java},
 }};
 
@@ -40,7 +40,8 @@ bool asksForUnitName(TTargetLanguage language)
            language == TTargetLanguage::DelphiNet;
 }
 
-GenerateResult Generate(const TClassModel& model, const std::string& unitName)
+GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,
+                            const std::string& unitName)
 {
     GenerateResult result;
     const int index = static_cast<int>(model.language);
@@ -53,7 +54,16 @@ GenerateResult Generate(const TClassModel& model, const std::string& unitName)
     const TDispatch& d = kDispatch[static_cast<std::size_t>(index)];
     result.exampleStyle = {d.styler, d.exampleCaseSensitive};
     result.sourceStyle = {d.styler, d.sourceCaseSensitive};
-    result.panes = d.generate(model, unitName);
+    d.write(model, unitName, source, example);
+    return result;
+}
+
+GenerateResult Generate(const TClassModel& model, const std::string& unitName)
+{
+    PaneWriter source;
+    PaneWriter example;
+    GenerateResult result = GenerateInto(model, source, example, unitName);
+    result.panes = {source.take(), example.take()};
     return result;
 }
 

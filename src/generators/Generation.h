@@ -32,5 +32,8 @@ bool asksForUnitName(TTargetLanguage language);
 
 // The Generate command: dispatch on the language and run its generator.
 GenerateResult Generate(const TClassModel& model, const std::string& unitName = kDefaultUnitName);
+// The same, with the lines of both panes handed to the two writers instead of kept in the result.
+GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,
+                            const std::string& unitName = kDefaultUnitName);
 
 } // namespace zentaric

@@ -1,6 +1,7 @@
 #pragma once
 
-// One class generator per language; each is called with the model and returns both panes.
+// One class generator per language. Each writer appends the lines of the source pane and of the
+// example pane to the two writers; the Generate functions keep both panes as lines.
 
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
@@ -9,11 +10,26 @@
 
 namespace zentaric {
 
+void WriteVB6(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+void WriteVBNet(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+void WriteCSharp(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+// The three Delphi variants share one template; model.language picks the variant.
+void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWriter& source, PaneWriter& example);
+void WriteJava(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+
 GeneratedPanes GenerateVB6(const TClassModel& model);
 GeneratedPanes GenerateVBNet(const TClassModel& model);
 GeneratedPanes GenerateCSharp(const TClassModel& model);
-// The three Delphi variants share one template; model.language picks the variant.
 GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName);
 GeneratedPanes GenerateJava(const TClassModel& model);
+
+template <class Write, class... Args>
+GeneratedPanes keepPanes(Write write, const Args&... args)
+{
+    PaneWriter source;
+    PaneWriter example;
+    write(args..., source, example);
+    return {source.take(), example.take()};
+}
 
 } // namespace zentaric

@@ -60,9 +60,8 @@ void writeMethod(PaneWriter& pane, const TClassModel& model, const TMethodEntry&
 
 } // namespace
 
-GeneratedPanes GenerateJava(const TClassModel& model)
+void WriteJava(const TClassModel& model, PaneWriter& src, PaneWriter& ex)
 {
-    PaneWriter src;
     for (const auto& i : model.imports)
         src.add("import " + i + ";");
     if (!model.imports.empty())
@@ -83,7 +82,6 @@ GeneratedPanes GenerateJava(const TClassModel& model)
         writeMethod(src, model, m);
     src.add("}");
 
-    PaneWriter ex;
     ex.add("public class Test {");
     ex.add("\tpublic static void main(String[] args) {");
     ex.add("\t\t" + model.className + " objTest = new " + model.className + "();");
@@ -94,8 +92,8 @@ GeneratedPanes GenerateJava(const TClassModel& model)
         ex.add("\t\tobjTest." + m->name + "();");
     ex.add("\t}");
     ex.add("}");
-
-    return {src.take(), ex.take()};
 }
+
+GeneratedPanes GenerateJava(const TClassModel& model) { return keepPanes(&WriteJava, model); }
 
 } // namespace zentaric

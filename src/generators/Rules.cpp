@@ -1,19 +1,26 @@
 #include "generators/Rules.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace zentaric {
 
 namespace {
 
+std::size_t expandedSize(std::string_view text)
+{
+    return text.size() + (kTabWidth - 1) * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+}
+
 void appendExpanded(std::string& out, std::string_view text)
 {
-    for (char c : text) {
-        if (c == '\t')
-            out.append(kTabWidth, ' ');
-        else
-            out.push_back(c);
+    for (auto tab = text.find('\t'); tab != std::string_view::npos; tab = text.find('\t')) {
+        out.append(text.substr(0, tab));
+        out.append(kTabWidth, ' ');
+        text.remove_prefix(tab + 1);
     }
+    out.append(text);
 }
 
 } // namespace
@@ -21,23 +28,62 @@ void appendExpanded(std::string& out, std::string_view text)
 std::string expandTabs(std::string_view line)
 {
     std::string out;
-    out.reserve(line.size());
+    out.reserve(expandedSize(line));
     appendExpanded(out, line);
     return out;
 }
 
-void PaneWriter::add(std::string_view line) { lines_.push_back(expandTabs(line)); }
+namespace {
+
+// Copies a piece with every tab stored as blanks. Pieces are short: a plain loop beats searching.
+char* copyExpanded(char* out, std::string_view piece)
+{
+    for (const char c : piece) {
+        if (c != '\t') [[likely]] {
+            *out++ = c;
+        } else {
+            std::memset(out, ' ', kTabWidth);
+            out += kTabWidth;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+PaneWriter::PaneWriter(Flush flush, std::size_t chunkSize) : flush_(std::move(flush)), chunkSize_(chunkSize)
+{
+    buffer_.resize(chunkSize_ + 1024);
+}
 
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
-    std::size_t size = 0;
+    // Room for every character being a tab, and for the line feed.
+    std::size_t bound = 1;
     for (auto piece : pieces)
-        size += piece.size();
-    std::string line;
-    line.reserve(size);
+        bound += kTabWidth * piece.size();
+    if (buffer_.size() < used_ + bound)
+        buffer_.resize(std::max(used_ + bound, 2 * buffer_.size()));
+
+    char* const begin = buffer_.data() + used_;
+    char* out = begin;
     for (auto piece : pieces)
-        appendExpanded(line, piece);
-    lines_.push_back(std::move(line));
+        out = copyExpanded(out, piece);
+    if (!flush_) {
+        lines_.emplace_back(begin, out);
+        return;
+    }
+    *out++ = '\n';
+    used_ = static_cast<std::size_t>(out - buffer_.data());
+    if (used_ >= chunkSize_)
+        finish();
+}
+
+void PaneWriter::finish()
+{
+    if (flush_ && used_ > 0)
+        flush_(std::string_view(buffer_.data(), used_));
+    used_ = 0;
 }
 
 void PaneWriter::appendBlock(const Lines& code)
@@ -102,8 +148,16 @@ void writeComment(PaneWriter& pane, TCommentStyle style, const TCommentTemplate&
         lines = &comment.normal;
     if (!lines)
         return;
-    for (auto line : *lines)
-        pane.add(substituteName(line, name));
+    static constexpr std::string_view marker = "{name}";
+    for (auto line : *lines) {
+        const auto hit = line.find(marker);
+        if (hit == std::string_view::npos)
+            pane.add(line);
+        else if (line.find(marker, hit + marker.size()) == std::string_view::npos)
+            pane.add(line.substr(0, hit), name, line.substr(hit + marker.size()));
+        else
+            pane.add(substituteName(line, name));
+    }
 }
 
 void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag)

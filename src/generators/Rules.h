@@ -4,6 +4,7 @@
 
 #include "model/ClassModel.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -12,10 +13,17 @@
 
 namespace zentaric {
 
-// Writes one code pane: every tab becomes four blanks as the line is stored.
+// Writes one code pane: every tab becomes four blanks as the line is stored. The pane is either
+// kept as lines or handed on as text, each line ended by a line feed, in chunks of at least
+// chunkSize bytes (the last may be shorter), so that a long pane is never held whole.
 class PaneWriter {
 public:
-    void add(std::string_view line);
+    using Flush = std::function<void(std::string_view text)>;
+
+    PaneWriter() = default; // keeps the lines
+    explicit PaneWriter(Flush flush, std::size_t chunkSize = 64 * 1024);
+
+    void add(std::string_view line) { addPieces({line}); }
     // One line given as the pieces of its template, joined with nothing between them.
     template <class... Pieces>
         requires(sizeof...(Pieces) > 1)
@@ -27,9 +35,16 @@ public:
     void appendBlock(const Lines& code);
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
+    // Hands on the text not yet handed on.
+    void finish();
 
 private:
     void addPieces(std::initializer_list<std::string_view> pieces);
+    Flush flush_; // empty: the lines are kept
+    std::size_t chunkSize_ = 0;
+    // Text not yet handed on, or the line being built; grows only, so that a line allocates nothing.
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     Lines lines_;
 };
 

@@ -80,13 +80,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-GeneratedPanes GenerateVB6(const TClassModel& model)
+void WriteVB6(const TClassModel& model, PaneWriter& source, PaneWriter& example)
 {
-    PaneWriter source;
-    PaneWriter example;
     writeSource(source, model);
     writeExample(example, model);
-    return {source.take(), example.take()};
 }
+
+GeneratedPanes GenerateVB6(const TClassModel& model) { return keepPanes(&WriteVB6, model); }
 
 } // namespace zentaric

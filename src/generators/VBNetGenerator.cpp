@@ -94,13 +94,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-GeneratedPanes GenerateVBNet(const TClassModel& model)
+void WriteVBNet(const TClassModel& model, PaneWriter& source, PaneWriter& example)
 {
-    PaneWriter source;
-    PaneWriter example;
     writeSource(source, model);
     writeExample(example, model);
-    return {source.take(), example.take()};
 }
+
+GeneratedPanes GenerateVBNet(const TClassModel& model) { return keepPanes(&WriteVBNet, model); }
 
 } // namespace zentaric

@@ -310,6 +310,19 @@ TEST(ClassDocument, ReadsAnyLayoutByNameAndCountsEveryChildOfAList)
     EXPECT_SAME_MODEL(back, expected);
 }
 
+TEST(ClassDocument, ValueTextAsCharacterDataBlanksOrReferences)
+{
+    const TClassModel back = opened(freshDesigner(), document("<Sprache>2</Sprache><ToDo>0</ToDo>"
+                                                               "<Klassenname><![CDATA[a<b]]></Klassenname>"
+                                                               "<From> </From>"
+                                                               "<Namespace>x &amp; y&#65;</Namespace>"
+                                                               "<imports><using><![CDATA[]]></using></imports>"));
+    EXPECT_EQ(back.className, "a<b");
+    EXPECT_EQ(back.baseClass, " ");
+    EXPECT_EQ(back.namespaceName, "x & yA");
+    EXPECT_EQ(back.imports, std::vector<std::string>{""});
+}
+
 TEST(ClassDocument, MissingPartsReadAsEmptyAndAppendNothing)
 {
     TClassModel before = sampleModel();
@@ -376,6 +389,10 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
         {document("<Sprache>2</Sprache>"), "'' is not a valid boolean value"},
         {document("<Sprache>2</Sprache><ToDo>nein</ToDo><Namespace>a<b/></Namespace>"), kNoSingleTextNode},
         {document("<Sprache>2</Sprache>" + todo + "<imports><using><x/></using></imports>"), kNoSingleTextNode},
+        // text beside another node, in either order
+        {document("<Sprache>2</Sprache>" + todo + "<Namespace><b/>a</Namespace>"), kNoSingleTextNode},
+        {document("<Sprache>2</Sprache>" + todo + "<Namespace>a<![CDATA[b]]></Namespace>"), kNoSingleTextNode},
+        {document("<Sprache>2</Sprache>" + todo + "<Namespace>a<!-- c -->b</Namespace>"), kNoSingleTextNode},
         {document("<Sprache>2</Sprache>" + todo +
                   "<Eigenschaften><Eigenschaft><Name><b>x</b></Name></Eigenschaft></Eigenschaften>"),
          kNoSingleTextNode},

@@ -1,0 +1,286 @@
+// Figures of the designer window, driven offscreen: cold start to first paint, opening, saving and
+// generating a class of 10,000 members, adding the 10,000th property, and scrolling a pane of more
+// than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
+//   zentaric_window_bench [--runs N]
+// The cold start runs this program again with --first-paint, which prints when its window first
+// painted and quits.
+
+#include "../Designs.h"
+
+#include "documents/ClassDocument.h"
+#include "generators/Generation.h"
+#include "ui/CodePane.h"
+#include "ui/QtText.h"
+#include "ui/ReportList.h"
+#include "ui/UserInteraction.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Answers every question the way a person running the measured command would; reports every message.
+class BenchInteraction final : public IUserInteraction {
+public:
+    QString saveAs;
+    void information(QWidget*, const QString& title, const QString& text) override { report(title, text); }
+    void notice(QWidget*, const QString& title, const QString& text) override { report(title, text); }
+    void error(QWidget*, const QString& text) override { report(QStringLiteral("Fehler"), text); }
+    void report(QWidget*, const QString& title, const QString& text, const QString&) override { report(title, text); }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }
+    bool printDialog(QWidget*, QPrinter&) override { return false; }
+    void openUrl(const QUrl&) override {}
+
+private:
+    static void report(const QString& title, const QString& text)
+    {
+        std::fprintf(stderr, "message box \"%s\": %s\n", qPrintable(title), qPrintable(text));
+    }
+};
+
+template <class T>
+T* control(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(text);
+}
+
+// What the window still has to do after a command: posted events, layout and painting.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double timed(const std::function<void()>& command)
+{
+    const auto start = Clock::now();
+    command();
+    settle();
+    return millisecondsSince(start);
+}
+
+struct Figure {
+    std::string what;
+    std::vector<double> ms;
+    double target = 0; // 0: none
+    bool worstCounts = false; // the target holds for every run, not for the median
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void print(const std::vector<Figure>& figures)
+{
+    std::printf("| Measured | Median | Worst | Runs | Target |\n|---|---|---|---|---|\n");
+    for (const auto& f : figures) {
+        const double worst = *std::max_element(f.ms.begin(), f.ms.end());
+        std::string target = "-";
+        if (f.target > 0) {
+            const bool met = (f.worstCounts ? worst : median(f.ms)) <= f.target;
+            target = (f.worstCounts ? "every run <= " : "<= ") + std::to_string(static_cast<int>(f.target)) + " ms" +
+                     (met ? ", met" : ", missed");
+        }
+        std::printf("| %s | %.1f ms | %.1f ms | %zu | %s |\n", f.what.c_str(), median(f.ms), worst, f.ms.size(),
+                    target.c_str());
+    }
+}
+
+// The child: the program started as the application starts, until its window first painted.
+int firstPaint(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    BenchInteraction interaction;
+    const TApplicationWindows windows = createWindows(interaction, QString());
+    struct PaintWatch : QObject {
+        QWidget* window;
+        bool seen = false;
+        explicit PaintWatch(QWidget* w) : window(w) {}
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!seen && event->type() == QEvent::Paint && widget && widget->window() == window) {
+                seen = true;
+                // Once this paint and the rest of its frame are done.
+                QTimer::singleShot(0, [] {
+                    std::printf("%lld\n", static_cast<long long>(Clock::now().time_since_epoch().count()));
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            }
+            return false;
+        }
+    } watch(windows.form1.get());
+    app.installEventFilter(&watch);
+    windows.form1->show();
+    return QApplication::exec();
+}
+
+std::vector<double> coldStarts(const QString& program, int runs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        const auto start = Clock::now();
+        child.start(program, {QStringLiteral("--first-paint")});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            qFatal("the cold start run failed: %s", child.readAllStandardError().constData());
+        const long long painted = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLongLong();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::duration(painted) - start.time_since_epoch())
+                         .count());
+    }
+    return ms;
+}
+
+// A design whose C# source has at least this many lines.
+TClassModel designWithSourceLines(std::size_t lines)
+{
+    for (std::int64_t members = 10'000;; members += members / 4) {
+        TClassModel m = bench::makeDesign(members, TTargetLanguage::CSharp);
+        if (Generate(m).panes.source.size() >= lines)
+            return m;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit()); // the compiler paths read at start
+    if (argc > 1 && std::string(argv[1]) == "--first-paint")
+        return firstPaint(argc, argv);
+    int runs = 5;
+    if (argc > 2 && std::string(argv[1]) == "--runs")
+        runs = std::max(1, std::atoi(argv[2]));
+
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const std::string tenThousand = ss(dir.filePath(QStringLiteral("zehntausend.ztc")));
+    const std::string bigPane = ss(dir.filePath(QStringLiteral("gross.ztc")));
+    if (SaveClassDocument(bench::makeDesign(10'000, TTargetLanguage::CSharp), tenThousand).error ||
+        SaveClassDocument(designWithSourceLines(100'000), bigPane).error)
+        qFatal("cannot write the class documents");
+    TClassModel properties = bench::makeDesign(0, TTargetLanguage::CSharp);
+    for (int i = 1; i < 10'000; ++i)
+        properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
+    const std::string ninetyNineNinetyNine = ss(dir.filePath(QStringLiteral("eigenschaften.ztc")));
+    if (SaveClassDocument(properties, ninetyNineNinetyNine).error)
+        qFatal("cannot write the class documents");
+
+    std::vector<Figure> figures{
+        {"cold start to first paint", coldStarts(QCoreApplication::applicationFilePath(), runs), 300},
+        {"open a 10,000-member document", {}, 200},
+        {"Generate a 10,000-member class into the panes", {}, 200},
+        {"save a 10,000-member document", {}, 200},
+        {"add the 10,000th property", {}, 0},
+    };
+    BenchInteraction interaction;
+    for (int run = 0; run < runs; ++run) {
+        const TApplicationWindows windows = createWindows(interaction, QString());
+        TForm1* form = windows.form1.get();
+        form->show();
+        settle();
+        figures[1].ms.push_back(timed([&] {
+            if (!form->OpenClassDocument(qs(tenThousand)))
+                qFatal("open failed");
+        }));
+        figures[2].ms.push_back(timed([&] { control<QPushButton>(form, "Button2")->click(); }));
+        interaction.saveAs = dir.filePath(QStringLiteral("gespeichert.ztc"));
+        figures[3].ms.push_back(timed([&] { form->SaveClassDocument(); }));
+
+        const TApplicationWindows fresh = createWindows(interaction, QString());
+        fresh.form1->show();
+        settle();
+        fresh.form1->OpenClassDocument(qs(ninetyNineNinetyNine));
+        settle();
+        control<QLineEdit>(fresh.form1.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
+        choose(control<QComboBox>(fresh.form1.get(), "cboProDatatyp"), QStringLiteral("String"));
+        choose(control<QComboBox>(fresh.form1.get(), "cboProAccess"), qs(kAccessReadWrite));
+        figures[4].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
+        if (control<TReportList>(fresh.form1.get(), "Eigenschaften")->rowCount() != 10'000)
+            qFatal("the 10,000th property was not added");
+    }
+
+    // Scrolling: page by page through the whole source pane, then jumps across it; each step
+    // scrolls and paints synchronously.
+    const TApplicationWindows windows = createWindows(interaction, QString());
+    TForm1* form = windows.form1.get();
+    form->resize(1024, 768);
+    form->show();
+    settle();
+    form->OpenClassDocument(qs(bigPane));
+    Figure generateBig{"Generate the class of the scrolled pane", {}};
+    generateBig.ms.push_back(timed([&] { control<QPushButton>(form, "Button2")->click(); }));
+    auto* pane = control<CodePane>(form, "quellcode");
+    const int lines = pane->QsciScintilla::lines();
+    generateBig.what = "Generate the " + std::to_string(lines) + "-line class into the panes";
+    Figure frames{"one frame while the " + std::to_string(lines) + "-line pane scrolls", {}, 50, true};
+    const int page = std::max(1, static_cast<int>(pane->SendScintilla(QsciScintilla::SCI_LINESONSCREEN)));
+    for (int first = 0; first < lines; first += page)
+        frames.ms.push_back(timed([&] {
+            pane->setFirstVisibleLine(first);
+            pane->viewport()->repaint();
+        }));
+    for (int jump = 0; jump < 200; ++jump)
+        frames.ms.push_back(timed([&] {
+            pane->setFirstVisibleLine(static_cast<int>((jump * 7919L) % lines));
+            pane->viewport()->repaint();
+        }));
+    figures.push_back(generateBig);
+    figures.push_back(frames);
+    print(figures);
+    for (std::size_t i = 0; i < frames.ms.size(); ++i)
+        if (frames.ms[i] > 50)
+            std::fprintf(stderr, "slow frame %zu: %.1f ms\n", i, frames.ms[i]);
+    std::printf("Frames over 50 ms: %ld of %zu\n",
+                static_cast<long>(std::count_if(frames.ms.begin(), frames.ms.end(), [](double ms) { return ms > 50; })),
+                frames.ms.size());
+    return 0;
+}
