@@ -57,12 +57,22 @@ TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
 // reference. Model text is UTF-8.
 std::string WriteClassDocument(const TClassModel& model);
 
+// The document as saving writes it, or why saving refuses: a field holding a character that XML
+// 1.0 cannot carry (a control character other than tab, line feed and carriage return, U+FFFE,
+// U+FFFF) or bytes that are not UTF-8, named with the character and the field; or a document
+// beyond the limits that opening sets. Saving never drops or replaces a character.
+struct TBuiltDocument {
+    std::string bytes; // empty when refused
+    std::optional<std::string> refusal;
+};
+TBuiltDocument BuildClassDocument(const TClassModel& model);
+
 // The path a confirmed save name is written to: ".ztc" appended unless it ends in "ztc" exactly.
 std::string CompleteDocumentName(const std::string& confirmedPath);
 
 struct TSaveResult {
     std::string writtenPath;
-    std::optional<std::string> error; // the system's reason; an existing file is left intact
+    std::optional<std::string> error; // the refusal or the system's reason; an existing file is left intact
 };
 TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
 

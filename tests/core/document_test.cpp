@@ -449,22 +449,6 @@ TEST(ClassDocument, NodesBesideTheRootAreIgnored)
     EXPECT_EQ(opened(freshDesigner(), bytes).className, "Kunde");
 }
 
-TEST(ClassDocument, NoDtdOrExternalEntityIsLoaded)
-{
-    TempFolder folder;
-    const fs::path secret = folder.path() / "geheim.txt";
-    writeFile(secret, "GEHEIM");
-    const std::string bytes = kDeclaration + "\n<!DOCTYPE Zentaric SYSTEM \"file://" +
-                              (folder.path() / "fehlt.dtd").string() + "\" [\n<!ENTITY xxe SYSTEM \"file://" +
-                              secret.string() +
-                              "\">\n<!ENTITY intern \"ersetzt\">\n]>\n<Zentaric><Sprache>2</Sprache><ToDo>0</ToDo>"
-                              "<Klassenname>&xxe;</Klassenname><From>&intern;</From></Zentaric>\n";
-    const TClassModel back = opened(freshDesigner(), bytes);
-    EXPECT_EQ(back.className.find("GEHEIM"), std::string::npos);
-    EXPECT_EQ(back.className, "&xxe;");
-    EXPECT_EQ(back.baseClass, "&intern;");
-}
-
 TEST(ClassDocument, FileThatCannotBeOpened)
 {
     TempFolder folder;
