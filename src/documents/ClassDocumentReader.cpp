@@ -276,6 +276,8 @@ TReadResult ReadClassDocumentFile(const std::string& path)
         return failure(systemReason(EISDIR));
     if (fs::exists(status) && status.type() != fs::file_type::regular)
         return failure("Das ist keine gewöhnliche Datei");
+    if (fs::exists(status) && fs::file_size(path, ec) > kMaxDocumentBytes && !ec)
+        return failure(kDocumentTooLarge);
 
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
