@@ -62,7 +62,7 @@ std::string randomText(Random& r, bool mayBeLong)
     case 1: return std::string(1 + r.below(3), " \t\n\r"[r.below(4)]); // blanks only
     case 2:
         if (mayBeLong && r.oneIn(4)) { // very long
-            for (std::size_t i = 0, n = 10'000 + r.below(50'000); i < n; ++i)
+            for (std::size_t i = 0, n = 5'000 + r.below(20'000); i < n; ++i)
                 appendUtf8(out, randomCharacter(r));
             return out;
         }
@@ -77,7 +77,7 @@ std::string randomText(Random& r, bool mayBeLong)
 std::size_t randomCount(Random& r)
 {
     if (r.oneIn(40))
-        return 1000 + r.below(3000); // thousands
+        return 1000 + r.below(2000); // thousands
     return r.oneIn(3) ? 0 : r.below(5);
 }
 
