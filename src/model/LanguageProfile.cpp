@@ -135,7 +135,7 @@ std::vector<std::string> sortedForDisplay(std::vector<std::string> items)
 
 const TNamespaceLabels& initialNamespaceLabels()
 {
-    static const TNamespaceLabels labels{"Namespace und usings", "C# Einstellungen", true, "Namespace", "using"};
+    static const TNamespaceLabels labels{"Namespace und usings", "C# Einstellungen", true, "using", "using"};
     return labels;
 }
 

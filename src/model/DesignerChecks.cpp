@@ -1,0 +1,50 @@
+#include "model/DesignerChecks.h"
+
+namespace zentaric {
+
+std::vector<std::string> propertyInputMessages(const TPropertyEntry& input)
+{
+    std::vector<std::string> messages;
+    if (input.name.empty())
+        messages.emplace_back("Es ist kein Name vergeben");
+    if (input.dataType.empty())
+        messages.emplace_back("Es ist kein Datentyp vergeben");
+    if (input.access.empty())
+        messages.emplace_back("Es ist keine Zugriffsart vergeben");
+    return messages;
+}
+
+std::vector<std::string> methodInputMessages(const TMethodEntry& input)
+{
+    std::vector<std::string> messages;
+    if (input.name.empty())
+        messages.emplace_back("Es ist kein Name vergeben");
+    if (input.accessLevel.empty())
+        messages.emplace_back("Es ist keine Sichtbarkeit vergeben");
+    if (input.returnType.empty())
+        messages.emplace_back(
+            "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie \"kein\" aus.");
+    return messages;
+}
+
+TStatusSummary statusSummary(const TClassModel& model)
+{
+    TStatusSummary summary;
+    const int language = static_cast<int>(model.language);
+    std::string languageCaption;
+    if (isLanguageIndex(language))
+        languageCaption = languageCaptions()[static_cast<std::size_t>(language)];
+    else
+        summary.message = "Bitte Sprache wählen";
+    summary.rows = {
+        {"Verwendetet Programmiersprache", languageCaption},
+        {"Eigenschaften", std::to_string(model.properties.size())},
+        {"Methoden", std::to_string(model.methods.size())},
+        {"Ereignisse", std::to_string(model.events.size())},
+        {"Version", "Version 2"},
+        {"Klassenname", model.className},
+    };
+    return summary;
+}
+
+} // namespace zentaric

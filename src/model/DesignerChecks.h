@@ -1,0 +1,33 @@
+#pragma once
+
+// Checks of the designer's add commands and the status summary: the window and the headless
+// designer show the same messages and values.
+
+#include "model/ClassModel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentaric {
+
+inline constexpr const char* kMessageCaption = "Hinweis";
+
+// All checks run; each failed one gives its message, in order. Empty: the entry may be added.
+std::vector<std::string> propertyInputMessages(const TPropertyEntry& input);
+std::vector<std::string> methodInputMessages(const TMethodEntry& input);
+
+struct TStatusRow {
+    std::string element;
+    std::string value;
+    bool operator==(const TStatusRow&) const = default;
+};
+
+struct TStatusSummary {
+    std::vector<TStatusRow> rows;
+    std::optional<std::string> message; // shown while the rows are filled: no language selected
+};
+
+TStatusSummary statusSummary(const TClassModel& model);
+
+} // namespace zentaric

@@ -1,0 +1,129 @@
+#include "ui/CodePane.h"
+
+#include "generators/Rules.h"
+#include "ui/QtText.h"
+#include "ui/StylerLexer.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace zentaric::ui {
+namespace {
+
+bool isMonospace(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("MMMM"));
+}
+
+// Courier New, or what the system puts in its place; a proportional stand-in gives way to the
+// platform's fixed font.
+QFont paneFont()
+{
+    QFont font(QStringLiteral("Courier New"), 10);
+    if (!isMonospace(font)) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(10);
+    }
+    return font;
+}
+
+constexpr int kRightMargin = 80;
+
+} // namespace
+
+CodePane::CodePane(const QString& objectName, QWidget* parent) : QsciScintilla(parent), lexer_(new StylerLexer(this))
+{
+    setObjectName(objectName);
+    setUtf8(true);
+    setEolMode(EolUnix);
+    setEolVisibility(false);
+    setWrapMode(WrapNone);
+    setTabWidth(kTabWidth);
+    setIndentationsUseTabs(false);
+    setTabIndents(true);
+    setBackspaceUnindents(false);
+    setAutoIndent(true);
+    setFolding(NoFoldStyle);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(kRightMargin);
+    setEdgeColor(QColor(0xc0, 0xc0, 0xc0));
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    setCaretLineVisible(false);
+    // The horizontal scroll bar follows the longest line instead of a fixed width.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    setBraceMatching(NoBraceMatch);
+    setFont(paneFont());
+    setMarginsFont(paneFont());
+    setPaper(Qt::white);
+    setColor(Qt::black);
+
+    lexer_->setStyler(TStyler::None, true, paneFont());
+    setLexer(lexer_);
+    setAutoCompletionSource(AcsAPIs);
+    setAutoCompletionThreshold(3);
+    setAutoCompletionCaseSensitivity(true);
+    setCallTipsStyle(CallTipsNoContext);
+    setCallTipsVisible(0);
+    new StylerApis(lexer_); // the lexer owns it and hands it to the pane
+
+    setLines(Lines{std::string{}});
+}
+
+void CodePane::setLines(const Lines& lines)
+{
+    QString text;
+    for (const std::string& line : lines) {
+        text += qs(expandTabs(line));
+        text += QLatin1Char('\n');
+    }
+    setText(text);
+}
+
+Lines CodePane::lines() const
+{
+    Lines out;
+    const QString all = text();
+    if (all.isEmpty())
+        return out;
+    const QStringList parts = all.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        // The break after the last line ends it; text after the last break is a line of its own.
+        if (i == parts.size() - 1 && parts[i].isEmpty())
+            break;
+        QString line = parts[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        out.push_back(ss(line));
+    }
+    return out;
+}
+
+void CodePane::setStyler(TStyler styler, bool caseSensitive)
+{
+    lexer_->setStyler(styler, caseSensitive, paneFont());
+    // Scintilla restyles what it shows once the document's styles are cleared.
+    recolor();
+}
+
+TStyler CodePane::styler() const { return lexer_->styler(); }
+bool CodePane::caseSensitive() const { return lexer_->caseSensitive(); }
+
+void CodePane::showLineNumbers()
+{
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, QStringLiteral("9999") + QLatin1Char(' ')); // four digits and a little room
+}
+
+QByteArray CodePane::fromMimeData(const QMimeData* source, bool& rectangular) const
+{
+    QByteArray text = QsciScintilla::fromMimeData(source, rectangular);
+    text.replace('\t', QByteArray(kTabWidth, ' '));
+    return text;
+}
+
+} // namespace zentaric::ui

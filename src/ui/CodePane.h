@@ -1,0 +1,39 @@
+#pragma once
+
+// A code pane: a list of lines in a syntax-highlighting editor. The text is the lines, each ended
+// by a line break, so a pane without lines ("") and a pane with one empty line ("\n") differ, as the
+// code-block rule needs. Tabs are stored as four blanks, also when the person types or pastes one.
+
+#include "model/ClassModel.h"
+#include "model/LanguageProfile.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace zentaric::ui {
+
+class StylerLexer;
+
+class CodePane : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit CodePane(const QString& objectName, QWidget* parent = nullptr);
+
+    void setLines(const Lines& lines);
+    Lines lines() const;
+    // clear() (inherited) leaves the pane without lines.
+
+    void setStyler(TStyler styler, bool caseSensitive);
+    TStyler styler() const;
+    bool caseSensitive() const;
+
+    // The gutter with line numbers, four digits wide.
+    void showLineNumbers();
+
+protected:
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+private:
+    StylerLexer* lexer_;
+};
+
+} // namespace zentaric::ui

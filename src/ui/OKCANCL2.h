@@ -1,0 +1,39 @@
+#pragma once
+
+// The events dialog: its list is the class's only store of events.
+
+#include "model/ClassModel.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zentaric::ui {
+
+class TReportList;
+
+class TOKRightDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOKRightDlg(QWidget* parent = nullptr);
+
+    std::vector<TEventEntry> events() const;
+    void setEvents(const std::vector<TEventEntry>& events);
+    // "Neue Klasse": no events, empty name and parameter fields; the access level stays.
+    void clearForNewClass();
+
+private:
+    QLineEdit* Ereignis;
+    QComboBox* Sichtbarkeit;
+    QLineEdit* Parameter;
+    QPushButton* Button1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    TReportList* Ereignisse;
+};
+
+} // namespace zentaric::ui

@@ -1,0 +1,172 @@
+#pragma once
+
+// The designer window. Its controls, and those of the dialogs it owns, are the store of the class
+// model: a command takes a TClassModel snapshot from them when it runs, and an opened class
+// document is written back into them.
+
+#include "model/ClassModel.h"
+#include "model/LanguageProfile.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace zentaric::ui {
+
+class CodePane;
+class IUserInteraction;
+class TReportList;
+class TOKRightDlg;
+class TAboutBox;
+class Tcsextra;
+class TStatus;
+class TfrmStruct;
+class TfrmEnum;
+class TfrmCompiler;
+
+// The dialogs the designer shows and whose controls hold parts of the model.
+struct TDesignerDialogs {
+    TOKRightDlg* events = nullptr;
+    TAboutBox* about = nullptr;
+    Tcsextra* namespaces = nullptr;
+    TStatus* status = nullptr;
+    TfrmStruct* structure = nullptr;
+    TfrmEnum* enumeration = nullptr;
+    TfrmCompiler* compiler = nullptr;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
+
+    // The dialogs are created after the designer and before its first show.
+    void attachDialogs(const TDesignerDialogs& dialogs);
+    // The first command-line argument: a class document opened at the first show.
+    void setCommandLineDocument(const QString& path) { commandLineDocument_ = path; }
+
+    TClassModel classModel() const;
+    void writeClassModel(const TClassModel& model);
+
+    // The bare file pattern the last profile gave the export dialog (empty until one did).
+    QString exportDialogFilter() const { return exportDialogFilter_; }
+
+    // Handlers.
+    void FormShow();
+    void SpracheSelect();
+    void Button2Click();
+    void btnPropertyClick();
+    void btnMethodeClick();
+    void StatusClick();
+    void NeueKlasseClick();
+    void SaveClassDocument();
+    void OpenClassDocumentDialog();
+    // Returns false when the document could not be read; the designer is then unchanged.
+    bool OpenClassDocument(const QString& path);
+    void PrintPane(bool sourcePane);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildToolBar();
+    QWidget* buildDesignerPage();
+    QWidget* buildClassPage();
+    QWidget* buildPropertyPage();
+    QWidget* buildMethodPage();
+    QWidget* buildCodeBlockPage(QPushButton*& button, const QString& buttonName, const QString& caption,
+                                CodePane*& pane, const QString& paneName);
+    void connectCommands();
+    // Reads the three compiler paths into the compiler dialog. Each value that cannot be read shows
+    // its message and reads as empty; start-up goes on.
+    void readCompilerSettings();
+    void showDialog(QWidget* dialog);
+    void showInformation(const QString& text);
+
+    IUserInteraction& ui_;
+    TDesignerDialogs dialogs_;
+    QString commandLineDocument_;
+    bool shown_ = false;
+    QString exportDialogFilter_;
+    QHash<QString, QWidget*> profileControls_;
+    struct PrinterChoice {
+        QString printerName;
+        QString outputFileName;
+    } printer_;
+
+    // Tool bar.
+    QComboBox* Sprache;
+    QToolButton* ToolButton4;
+    QToolButton* ToolButton5;
+    QToolButton* ToolButton8;
+    QToolButton* ToolButton10;
+    QToolButton* tbtn_Compile;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton7;
+    QToolButton* ToolButton11;
+    // Menu.
+    QAction* NeueKlasse1;
+    QAction* Einstellungenladen1;
+    QAction* AlleEinstellungenspeichern1;
+    QAction* Klassenspeichern1;
+    QAction* Quelltextdrucken1;
+    QAction* Deklarationdrucken1;
+    QAction* Beenden1;
+    QAction* Einstellungen1;
+    QAction* Info1;
+    // Pages.
+    QTabWidget* PageControl1;
+    QTabWidget* tabFunktionen;
+    TReportList* Eigenschaften;
+    TReportList* Methoden;
+    QAction* EigenschaftLoeschen;
+    QAction* EigenschaftenStatus;
+    QAction* EigenschaftenLeeren;
+    QAction* MethodeLoeschen;
+    QAction* MethodenLeeren;
+    QAction* MethodenStatus;
+    // Side page "Klasse".
+    QLineEdit* txtKlassenname;
+    QLineEdit* txtErben;
+    QComboBox* cboModi;
+    QComboBox* cboKommentare;
+    QComboBox* cboZugriffebene;
+    QCheckBox* chkToDo;
+    QPushButton* Button2;
+    QPushButton* btnNameSpace;
+    QPushButton* btnEvents;
+    QPushButton* Button3;
+    // Side page "Eigenschaften".
+    QLineEdit* txtProperty;
+    QComboBox* cboProDatatyp;
+    QComboBox* cboProAccess;
+    QPushButton* btnProperty;
+    // Side page "Methoden".
+    QLineEdit* txtMethode;
+    QComboBox* cboMethodeSichtbar;
+    QComboBox* cboMethModi;
+    QComboBox* cboMethodeReturn;
+    QLineEdit* txtParameter;
+    QPushButton* btnMethode;
+    // Side pages "Enumeration" and "Structure".
+    QPushButton* btnEnum;
+    CodePane* memEnum;
+    QPushButton* btnStruct;
+    CodePane* memStruct;
+    // Code pages.
+    CodePane* quellcode;
+    CodePane* Example;
+    QPlainTextEdit* hiddenRich;
+};
+
+} // namespace zentaric::ui

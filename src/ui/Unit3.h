@@ -1,0 +1,41 @@
+#pragma once
+
+// The namespace dialog: the namespace name and the imported namespaces. Its caption and three of
+// its labels follow the language profile.
+
+#include "model/LanguageProfile.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zentaric::ui {
+
+class TReportList;
+
+class Tcsextra : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tcsextra(QWidget* parent = nullptr);
+
+    QString namespaceText() const;
+    void setNamespaceText(const QString& text);
+    QStringList imports() const;
+    void setImports(const QStringList& imports);
+    // Caption, namespace group shown or hidden, import group and column captions.
+    void applyLabels(const TNamespaceLabels& labels);
+
+private:
+    QGroupBox* GroupBox1;
+    QLineEdit* namespace_;
+    QGroupBox* GroupBox2;
+    QLineEdit* txtusing;
+    QPushButton* btnusing;
+    TReportList* using_;
+    QPushButton* Button1;
+};
+
+} // namespace zentaric::ui

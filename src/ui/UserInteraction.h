@@ -1,0 +1,54 @@
+#pragma once
+
+// Everything a window asks of the person goes through here, so that a test can answer in its place.
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace zentaric::ui {
+
+struct TFileDialogOptions {
+    QString title;
+    QString filter;        // Qt filter text: "Name (*.ext);;Other (*.*)"
+    QString defaultSuffix; // without the dot; added to a name typed without one
+    bool confirmOverwrite = false;
+};
+
+class IUserInteraction {
+public:
+    virtual ~IUserInteraction() = default;
+
+    // A modal box with the information icon and one OK button.
+    virtual void information(QWidget* owner, const QString& title, const QString& text) = 0;
+    // The same without an icon.
+    virtual void notice(QWidget* owner, const QString& title, const QString& text) = 0;
+    // The application's general error box.
+    virtual void error(QWidget* owner, const QString& text) = 0;
+    // A one-line input box; nullopt when the person cancels or closes it.
+    virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                             const QString& defaultText) = 0;
+    // The full path confirmed in a file dialog; nullopt when cancelled.
+    virtual std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
+    // The print dialog on the given printer, which takes the choice; true when confirmed.
+    virtual bool printDialog(QWidget* owner, QPrinter& printer) = 0;
+};
+
+// Shows real Qt dialogs.
+class QtUserInteraction final : public IUserInteraction {
+public:
+    void information(QWidget* owner, const QString& title, const QString& text) override;
+    void notice(QWidget* owner, const QString& title, const QString& text) override;
+    void error(QWidget* owner, const QString& text) override;
+    std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                     const QString& defaultText) override;
+    std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;
+    std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
+    bool printDialog(QWidget* owner, QPrinter& printer) override;
+};
+
+} // namespace zentaric::ui

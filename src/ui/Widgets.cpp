@@ -1,0 +1,98 @@
+#include "ui/Widgets.h"
+
+#include <QCompleter>
+
+namespace zentaric::ui {
+
+QString plainCaption(const QString& caption)
+{
+    QString out = caption;
+    out.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    out.remove(QLatin1Char('&'));
+    out.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return out;
+}
+
+QLineEdit* makeEdit(const QString& objectName, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    return edit;
+}
+
+QComboBox* makeEditableBox(const QString& objectName, const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    // The fixed words are compared exactly, so completion must not change the case of typed text.
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    return box;
+}
+
+QComboBox* makeFixedBox(const QString& objectName, const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setAccessibleName(plainCaption(caption));
+    return button;
+}
+
+QCheckBox* makeCheckBox(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(objectName);
+    check->setAccessibleName(plainCaption(caption));
+    return check;
+}
+
+QGroupBox* makeGroup(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(objectName);
+    group->setAccessibleName(caption);
+    return group;
+}
+
+QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(plainCaption(text));
+    return label;
+}
+
+void refillKeepingText(QComboBox* box, const QStringList& items)
+{
+    const QString shown = box->currentText();
+    box->clear();
+    box->addItems(items);
+    if (box->isEditable())
+        box->setEditText(shown);
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+} // namespace zentaric::ui

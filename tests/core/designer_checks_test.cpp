@@ -1,0 +1,51 @@
+#include "model/DesignerChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zentaric;
+
+using Messages = std::vector<std::string>;
+
+TEST(DesignerChecks, PropertyChecksAllRunInOrder)
+{
+    EXPECT_EQ(propertyInputMessages({"", "", ""}),
+              (Messages{"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben",
+                        "Es ist keine Zugriffsart vergeben"}));
+    EXPECT_EQ(propertyInputMessages({"", "Int32", ""}),
+              (Messages{"Es ist kein Name vergeben", "Es ist keine Zugriffsart vergeben"}));
+    // A blank counts as filled in; nothing else is validated.
+    EXPECT_EQ(propertyInputMessages({" ", "?", "Lesen"}), Messages{});
+}
+
+TEST(DesignerChecks, MethodChecksIgnoreParametersAndModifier)
+{
+    EXPECT_EQ(methodInputMessages({"", "", "", "", ""}),
+              (Messages{"Es ist kein Name vergeben", "Es ist keine Sichtbarkeit vergeben",
+                        "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
+                        "\"kein\" aus."}));
+    EXPECT_EQ(methodInputMessages({"Run", "public", "kein", "", ""}), Messages{});
+}
+
+TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
+{
+    TClassModel m;
+    m.language = TTargetLanguage::Java;
+    m.className = "Kunde";
+    m.properties = {{"A", "int", "lesen"}, {"B", "int", "lesen"}};
+    m.events = {{"Changed", "public", ""}};
+    const TStatusSummary s = statusSummary(m);
+    EXPECT_FALSE(s.message.has_value());
+    EXPECT_EQ(s.rows, (std::vector<TStatusRow>{{"Verwendetet Programmiersprache", "Java"},
+                                               {"Eigenschaften", "2"},
+                                               {"Methoden", "0"},
+                                               {"Ereignisse", "1"},
+                                               {"Version", "Version 2"},
+                                               {"Klassenname", "Kunde"}}));
+
+    const TStatusSummary none = statusSummary(TClassModel{});
+    EXPECT_EQ(none.message, "Bitte Sprache wählen");
+    EXPECT_EQ(none.rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
+}

@@ -1,0 +1,743 @@
+#include "ScriptedInteraction.h"
+#include "WindowTestSupport.h"
+
+#include "documents/ClassDocument.h"
+#include "generators/Generation.h"
+#include "model/LanguageProfile.h"
+#include "ui/OKCANCL2.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/About.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedInteraction interaction_;
+    std::unique_ptr<QTemporaryDir> folderOwner_;
+    QTemporaryDir& folder() { return *folderOwner_; }
+    std::unique_ptr<TApplicationWindows> windows_;
+    TForm1* form_ = nullptr;
+
+    void start(const QString& document = {})
+    {
+        windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, document));
+        form_ = windows_->form1.get();
+        form_->show();
+    }
+
+    template <class T>
+    T* c(const char* name) { return control<T>(form_, QString::fromLatin1(name)); }
+    QComboBox* box(const char* name) { return c<QComboBox>(name); }
+    QLineEdit* edit(const char* name) { return c<QLineEdit>(name); }
+    QPushButton* button(const char* name) { return c<QPushButton>(name); }
+    TReportList* list(const char* name) { return c<TReportList>(name); }
+    CodePane* pane(const char* name) { return c<CodePane>(name); }
+
+    void pick(int language)
+    {
+        QComboBox* sprache = box("Sprache");
+        sprache->setCurrentIndex(language);
+        emit sprache->activated(language);
+    }
+
+    void addProperty(const TPropertyEntry& p)
+    {
+        edit("txtProperty")->setText(qs(p.name));
+        box("cboProDatatyp")->setEditText(qs(p.dataType));
+        box("cboProAccess")->setEditText(qs(p.access));
+        button("btnProperty")->click();
+    }
+
+    void addMethod(const TMethodEntry& m)
+    {
+        edit("txtMethode")->setText(qs(m.name));
+        box("cboMethodeSichtbar")->setEditText(qs(m.accessLevel));
+        box("cboMethodeReturn")->setEditText(qs(m.returnType));
+        edit("txtParameter")->setText(qs(m.parameters));
+        box("cboMethModi")->setEditText(qs(m.modifier));
+        button("btnMethode")->click();
+    }
+
+    // Runs a command that shows a modal dialog and returns the dialog it showed, closed again.
+    template <class Command>
+    QWidget* modalShownBy(Command command)
+    {
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, this, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        command();
+        return shown;
+    }
+
+    // Puts a whole model into the designer through its controls, the language first.
+    void enter(const TClassModel& m)
+    {
+        pick(static_cast<int>(m.language));
+        interaction_.messages.clear();
+        edit("txtKlassenname")->setText(qs(m.className));
+        edit("txtErben")->setText(qs(m.baseClass));
+        box("cboModi")->setEditText(qs(m.classModifier));
+        box("cboKommentare")->setCurrentIndex(static_cast<int>(m.commentStyle));
+        box("cboZugriffebene")->setEditText(qs(m.classAccessLevel));
+        c<QCheckBox>("chkToDo")->setChecked(m.todoComments);
+        for (const auto& p : m.properties)
+            addProperty(p);
+        for (const auto& e : m.methods)
+            addMethod(e);
+        windows_->dialogs.namespaces->setNamespaceText(qs(m.namespaceName));
+        windows_->dialogs.namespaces->setImports(qsList(m.imports));
+        windows_->dialogs.events->setEvents(m.events);
+        windows_->dialogs.enumeration->setEnumModel(m.enumModel);
+        windows_->dialogs.structure->setStructModel(m.structModel);
+        pane("memEnum")->setLines(m.enumCode);
+        pane("memStruct")->setLines(m.structCode);
+    }
+
+    static TClassModel sampleModel(TTargetLanguage language)
+    {
+        TClassModel m;
+        m.language = language;
+        m.className = "Kunde";
+        m.baseClass = "Person";
+        m.classModifier = "sealed";
+        m.commentStyle = TCommentStyle::XmlFormat;
+        m.classAccessLevel = "internal";
+        m.todoComments = true;
+        m.namespaceName = "Firma.Kunden";
+        m.imports = {"System", "System.Text"};
+        m.properties = {{"Name", "String", "schreiben/lesen"}, {"Alter", "Int32", "lesen"}, {"Pin", "&<>", "schreiben"}};
+        m.methods = {{"Speichern", "public", "kein", "", ""}, {"Laden", "private", "Boolean", "\tpfad: String", "static"}};
+        m.events = {{"Geaendert", "public", "sender As Object"}};
+        m.enumModel = {"Farbe", true, "public", {{"Rot", "1"}, {"Gruen", ""}}};
+        m.structModel = {"Punkt", "public", {{"public", "Int32", "X"}}};
+        m.enumCode = {"    public enum Farbe", "    {", "    }"}; // as a pane holds it: tabs as blanks
+        m.structCode = {};
+        return m;
+    }
+
+private slots:
+    void init()
+    {
+        interaction_ = ScriptedInteraction{};
+        folderOwner_ = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        form_ = nullptr;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder().filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    void firstShowSelectsCSharpAndFocusesTheClassName()
+    {
+        start();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Zentaric 2.0"));
+        QCOMPARE(box("Sprache")->currentIndex(), 2);
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
+        QCOMPARE(box("cboZugriffebene")->currentText(), QStringLiteral("public"));
+        QCOMPARE(items(box("cboProDatatyp")).size(), 15);
+        QCOMPARE(form_->focusWidget(), edit("txtKlassenname"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        // Every pane starts with one empty line.
+        QCOMPARE(form_->classModel().enumCode, Lines{""});
+        QCOMPARE(pane("quellcode")->lines(), Lines{""});
+    }
+
+    void beforeTheFirstShowNoLanguageIsApplied()
+    {
+        windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, {}));
+        form_ = windows_->form1.get();
+        QCOMPARE(box("Sprache")->currentIndex(), -1);
+        QCOMPARE(box("cboKommentare")->currentIndex(), -1);
+        QVERIFY(!button("btnEvents")->isEnabled());
+        QVERIFY(!button("btnEnum")->isEnabled());
+        QVERIFY(!button("btnStruct")->isEnabled());
+        QVERIFY(!c<QToolButton>("ToolButton1")->isEnabled());
+        QCOMPARE(box("cboProDatatyp")->count(), 0);
+        QCOMPARE(box("cboMethodeReturn")->count(), 0);
+        QCOMPARE(box("cboModi")->count(), 0);
+        QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
+        Tcsextra* namespaces = windows_->dialogs.namespaces;
+        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und usings"));
+        QCOMPARE(namespaces->windowTitle(), QStringLiteral("C# Einstellungen"));
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->title(), QStringLiteral("Namespace"));
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), QStringLiteral("using"));
+        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->horizontalHeaderItem(0)->text(),
+                 QStringLiteral("using"));
+    }
+
+    void profileOfEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("enabled"); // the fourteen controls in table order
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QStringList>("labels"); // button, dialog, namespace group, import group, column
+        QTest::addColumn<QStringList>("modifiers");
+        QTest::addColumn<QStringList>("accessLevels");
+        QTest::addColumn<int>("styler");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("exportFilter");
+
+        const QStringList csLabels{u"Namespace und usings"_s, u"C# Namespace"_s, u"shown"_s, u"Usings"_s, u"Usings"_s};
+        const QStringList csModifiers{u"abstract"_s, u"partial"_s, u"sealed"_s, u"static"_s};
+        const QStringList csLevels{u"public"_s, u"protected"_s, u"internal"_s, u"protected internal"_s, u"private"_s};
+        const int basic = static_cast<int>(TStyler::Basic);
+        const int csharp = static_cast<int>(TStyler::CSharp);
+        const int pascal = static_cast<int>(TStyler::Pascal);
+        QTest::newRow("VB6") << 0 << u"EEDDDDDDDDDDDD"_s << u"Normalform"_s << csLabels << csModifiers << csLevels << basic
+                             << false << u"*.cls"_s;
+        QTest::newRow("VBNet") << 1 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s
+                               << QStringList{u"Imports"_s, u"VB.Net Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
+                               << QStringList{u"MustInherit"_s, u"NotInheritable"_s, u"NotOverridable"_s, u"Overridable"_s}
+                               << QStringList{u"Public"_s, u"Protected"_s, u"Friend"_s, u"Protected Friend"_s, u"Private"_s}
+                               << basic << false << u"*.vb"_s;
+        QTest::newRow("CSharp") << 2 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s << csLabels << csModifiers << csLevels
+                                << csharp << true << u"*.cs"_s;
+        QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
+                                 << pascal << true << u"*.pas"_s;
+        QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+                                    << csLevels << pascal << true << u"*.pas"_s;
+        QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+                                   << csLevels << pascal << true << u"*.pas"_s;
+        QTest::newRow("Java") << 6 << u"DDEEDDEEEEEEEE"_s << u"Normalform"_s
+                              << QStringList{u"Imports"_s, u"Java Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
+                              << QStringList{u"abstract"_s, u"final"_s, u"static"_s}
+                              << QStringList{u"public"_s, u"internal"_s, u"private"_s} << csharp << true << u"*.cs"_s;
+        QTest::newRow("Cpp") << 7 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
+                             << csharp << true << u"*.cs"_s;
+    }
+
+    void profileOfEveryLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, enabled);
+        QFETCH(QString, comment);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, modifiers);
+        QFETCH(QStringList, accessLevels);
+        QFETCH(int, styler);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, exportFilter);
+
+        start();
+        pane("memEnum")->setLines({"\tpublic enum Farbe"});
+        box("cboMethModi")->setEditText(QStringLiteral("virtual"));
+        pick(language);
+
+        QString states;
+        for (const std::string& name : profileControlNames())
+            states += control<QWidget>(form_, qs(name))->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
+        QCOMPARE(states, enabled);
+        QCOMPARE(c<QToolButton>("ToolButton1")->isEnabled(), button("btnEvents")->isEnabled());
+        QCOMPARE(box("cboKommentare")->currentText(), comment);
+        QVERIFY(box("cboKommentare")->isEnabled());
+
+        const TLanguageProfile* profile = languageProfile(language);
+        QCOMPARE(items(box("cboProDatatyp")), qsList(profile->propertyTypes));
+        QCOMPARE(items(box("cboMethodeReturn")), qsList(profile->propertyTypes) << QStringLiteral("kein"));
+        QCOMPARE(items(box("cboModi")), modifiers);
+        QCOMPARE(items(box("cboZugriffebene")), accessLevels);
+        QCOMPARE(box("cboZugriffebene")->currentText(), accessLevels.constFirst());
+        QCOMPARE(box("cboMethModi")->currentText(), QStringLiteral("virtual"));
+
+        Tcsextra* namespaces = windows_->dialogs.namespaces;
+        QCOMPARE(button("btnNameSpace")->text(), labels[0]);
+        QCOMPARE(namespaces->windowTitle(), labels[1]);
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->isHidden(), labels[2] == u"hidden"_s);
+        QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), labels[3]);
+        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->horizontalHeaderItem(0)->text(), labels[4]);
+
+        for (CodePane* p : {pane("quellcode"), pane("Example"), pane("memStruct"), pane("memEnum"),
+                            windows_->dialogs.enumeration->txtCode(), windows_->dialogs.structure->txtCode()}) {
+            QCOMPARE(static_cast<int>(p->styler()), styler);
+            QCOMPARE(p->caseSensitive(), caseSensitive);
+        }
+        QCOMPARE(form_->exportDialogFilter(), exportFilter);
+        QCOMPARE(pane("memEnum")->lines(), language == 6 ? Lines{} : Lines{"    public enum Farbe"});
+
+        QList<TShownMessage> expected;
+        if (language == 7)
+            expected.append({QStringLiteral("notice"), QStringLiteral("Hinweis"),
+                             QStringLiteral("Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.")});
+        QCOMPARE(interaction_.messages, expected);
+    }
+
+    void shownTextsSurviveASwitch()
+    {
+        start();
+        box("cboProDatatyp")->setEditText(QStringLiteral("Int32"));
+        box("cboZugriffebene")->setCurrentIndex(4);
+        box("cboModi")->setEditText(QStringLiteral("partial"));
+        pick(1);
+        QCOMPARE(box("cboProDatatyp")->currentText(), QStringLiteral("Int32"));
+        QCOMPARE(box("cboModi")->currentText(), QStringLiteral("partial"));
+        QCOMPARE(box("cboZugriffebene")->currentText(), QStringLiteral("Public"));
+
+        pick(2);
+        box("cboZugriffebene")->setCurrentIndex(4);
+        pick(3); // Delphi leaves the C# lists and the chosen level in the disabled boxes
+        QCOMPARE(box("cboZugriffebene")->currentText(), QStringLiteral("private"));
+        QVERIFY(!box("cboZugriffebene")->isEnabled());
+
+        pick(2);
+        box("cboZugriffebene")->setCurrentIndex(4);
+        box("cboKommentare")->setCurrentIndex(2);
+        pick(2); // picking the same language applies its profile again
+        QCOMPARE(box("cboZugriffebene")->currentText(), QStringLiteral("public"));
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
+    }
+
+    void addPropertyRunsAllThreeChecks()
+    {
+        start();
+        box("cboProDatatyp")->setEditText(QString());
+        addProperty({"", "", ""});
+        const QString hint = QStringLiteral("Hinweis");
+        const QString info = QStringLiteral("information");
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")},
+                                       {info, hint, QStringLiteral("Es ist kein Datentyp vergeben")},
+                                       {info, hint, QStringLiteral("Es ist keine Zugriffsart vergeben")}}));
+        QCOMPARE(list("Eigenschaften")->rowCount(), 0);
+
+        interaction_.messages.clear();
+        addProperty({"Zahl", "", "lesen"});
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Datentyp vergeben")}}));
+        QCOMPARE(edit("txtProperty")->text(), QStringLiteral("Zahl"));
+
+        interaction_.messages.clear();
+        addProperty({" ", "List<int>", "Lesen"});
+        button("btnProperty")->click(); // the fields keep their text, so the same entry goes in again
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(rows(list("Eigenschaften")), (QStringList{u" |List<int>|Lesen"_s, u" |List<int>|Lesen"_s}));
+    }
+
+    void addMethodRunsAllThreeChecks()
+    {
+        start();
+        const QString hint = QStringLiteral("Hinweis");
+        const QString info = QStringLiteral("information");
+        addMethod({"", "", "", "x", "static"});
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{
+                     {info, hint, QStringLiteral("Es ist kein Name vergeben")},
+                     {info, hint, QStringLiteral("Es ist keine Sichtbarkeit vergeben")},
+                     {info, hint,
+                      QStringLiteral("Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
+                                     "\"kein\" aus.")}}));
+        QCOMPARE(list("Methoden")->rowCount(), 0);
+
+        interaction_.messages.clear();
+        addMethod({"Speichern", "public", "kein", "", ""});
+        addMethod({"Laden", "private", "String", "a: Integer", "virtual"});
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(rows(list("Methoden")),
+                 (QStringList{u"Speichern|public|kein||"_s, u"Laden|private|String|a: Integer|virtual"_s}));
+    }
+
+    void deleteAndClearBothLists()
+    {
+        start();
+        addProperty({"A", "int", "lesen"});
+        addProperty({"B", "int", "lesen"});
+        addMethod({"M1", "public", "kein", "", ""});
+        addMethod({"M2", "public", "kein", "", ""});
+
+        TReportList* properties = list("Eigenschaften");
+        properties->clearSelection();
+        action(form_, QStringLiteral("Eintraglschen1"))->trigger();
+        QCOMPARE(properties->rowCount(), 2); // no selection: nothing happens
+        properties->selectRow(0);
+        action(form_, QStringLiteral("Eintraglschen1"))->trigger();
+        QCOMPARE(rows(properties), QStringList{u"B|int|lesen"_s});
+
+        TReportList* methods = list("Methoden");
+        methods->selectRow(1);
+        action(form_, QStringLiteral("Eintragkschen1"))->trigger();
+        QCOMPARE(rows(methods), QStringList{u"M1|public|kein||"_s});
+
+        action(form_, QStringLiteral("KompletteListelschen1"))->trigger();
+        action(form_, QStringLiteral("Listelschen1"))->trigger();
+        QCOMPARE(properties->rowCount(), 0);
+        QCOMPARE(methods->rowCount(), 0);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void statusSummarisesTheClass()
+    {
+        start();
+        pick(6);
+        edit("txtKlassenname")->setText(QStringLiteral("Kunde"));
+        addProperty({"A", "int", "lesen"});
+        addProperty({"B", "int", "lesen"});
+        addMethod({"M", "public", "kein", "", ""});
+        windows_->dialogs.events->setEvents({{"E1", "public", ""}, {"E2", "public", ""}, {"E3", "private", ""}});
+
+        TStatus* status = windows_->dialogs.status;
+        QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Status1"))->trigger(); }), status);
+        const QStringList expected{u"Verwendetet Programmiersprache|Java"_s, u"Eigenschaften|2"_s, u"Methoden|1"_s,
+                                   u"Ereignisse|3"_s, u"Version|Version 2"_s, u"Klassenname|Kunde"_s};
+        QCOMPARE(rows(control<TReportList>(status, QStringLiteral("stview"))), expected);
+
+        // Shown again from the method list, it is filled anew; without a language the row stays empty.
+        box("Sprache")->setCurrentIndex(-1);
+        QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Status2"))->trigger(); }), status);
+        QCOMPARE(rows(control<TReportList>(status, QStringLiteral("stview"))).constFirst(),
+                 QStringLiteral("Verwendetet Programmiersprache|"));
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{{QStringLiteral("information"), QStringLiteral("Hinweis"),
+                                        QStringLiteral("Bitte Sprache wählen")}}));
+    }
+
+    void newClassResetsExactlyItsEightFields()
+    {
+        start();
+        TClassModel m = sampleModel(TTargetLanguage::CSharp);
+        enter(m);
+        edit("txtProperty")->setText(QStringLiteral("Rest"));
+        edit("txtMethode")->setText(QStringLiteral("Rest"));
+        pane("quellcode")->setLines({"code"});
+        pane("Example")->setLines({"example"});
+        control<QLineEdit>(windows_->dialogs.events, QStringLiteral("Ereignis"))->setText(QStringLiteral("E"));
+        control<QLineEdit>(windows_->dialogs.events, QStringLiteral("Parameter"))->setText(QStringLiteral("p"));
+        control<QComboBox>(windows_->dialogs.events, QStringLiteral("Sichtbarkeit"))->setEditText(QStringLiteral("private"));
+
+        action(form_, QStringLiteral("NeueKlasse1"))->trigger();
+
+        m.className.clear();
+        m.methods.clear();
+        m.properties.clear();
+        m.events.clear();
+        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(pane("quellcode")->lines(), Lines{});
+        QCOMPARE(pane("Example")->lines(), Lines{});
+        QCOMPARE(edit("txtProperty")->text(), QString());
+        QCOMPARE(edit("txtMethode")->text(), QString());
+        QCOMPARE(box("cboProDatatyp")->count(), 0);
+        QCOMPARE(box("cboProDatatyp")->currentText(), QString());
+        QCOMPARE(box("cboMethodeReturn")->count(), 0);
+        QCOMPARE(box("cboMethodeReturn")->currentText(), QString());
+        QCOMPARE(control<QLineEdit>(windows_->dialogs.events, QStringLiteral("Ereignis"))->text(), QString());
+        QCOMPARE(control<QLineEdit>(windows_->dialogs.events, QStringLiteral("Parameter"))->text(), QString());
+        QCOMPARE(control<QComboBox>(windows_->dialogs.events, QStringLiteral("Sichtbarkeit"))->currentText(),
+                 QStringLiteral("private"));
+        QCOMPARE(box("Sprache")->currentIndex(), 2);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void generateWritesTheCoreOutputIntoThePanes_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language <= 6; ++language)
+            QTest::newRow(languageCaptions()[static_cast<std::size_t>(language)].c_str()) << language;
+    }
+
+    void generateWritesTheCoreOutputIntoThePanes()
+    {
+        QFETCH(int, language);
+        start();
+        const TClassModel m = sampleModel(static_cast<TTargetLanguage>(language));
+        enter(m);
+        QCOMPARE(dump(form_->classModel()), dump(m));
+        const bool delphi = asksForUnitName(m.language);
+        if (delphi)
+            interaction_.inputAnswers.push_back(QStringLiteral("Einheit"));
+        c<QToolButton>("ToolButton8")->click();
+
+        const GenerateResult expected = Generate(m, delphi ? "Einheit" : kDefaultUnitName);
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected.panes.source));
+        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected.panes.example));
+        QVERIFY(!pane("quellcode")->text().contains(QLatin1Char('\t')));
+        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected.sourceStyle.styler));
+        QCOMPARE(pane("quellcode")->caseSensitive(), expected.sourceStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected.exampleStyle.styler));
+        QCOMPARE(pane("Example")->caseSensitive(), expected.exampleStyle.caseSensitive);
+        QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
+        QList<TShownMessage> asked;
+        if (delphi)
+            asked.append({QStringLiteral("input"), QStringLiteral("Hinweis"),
+                          QStringLiteral("Geben Sie unit Name ein.|Unit1")});
+        QCOMPARE(interaction_.messages, asked);
+    }
+
+    void unitNameBoxFindsThePanesEmptyAndCancelGivesUnit1()
+    {
+        start();
+        const TClassModel m = sampleModel(TTargetLanguage::Delphi2007);
+        enter(m);
+        pane("quellcode")->setLines({"alt"});
+        pane("Example")->setLines({"alt"});
+        Lines sourceWhileAsking{"?"};
+        Lines exampleWhileAsking{"?"};
+        interaction_.whileAsking = [&] {
+            sourceWhileAsking = pane("quellcode")->lines();
+            exampleWhileAsking = pane("Example")->lines();
+        };
+        interaction_.inputAnswers.push_back(std::nullopt);
+        button("Button2")->click();
+        QCOMPARE(sourceWhileAsking, Lines{});
+        QCOMPARE(exampleWhileAsking, Lines{});
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "Unit1").panes.source));
+
+        interaction_.inputAnswers.push_back(QString()); // an emptied field is taken as it is
+        button("Button2")->click();
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "").panes.source));
+    }
+
+    void generateRefusesCppAndNoLanguage()
+    {
+        start();
+        for (int language : {7, -1}) {
+            pick(language);
+            interaction_.messages.clear();
+            pane("quellcode")->setLines({"bleibt"});
+            pane("Example")->setLines({"auch"});
+            const TStyler styler = pane("quellcode")->styler();
+            c<QTabWidget>("PageControl1")->setCurrentIndex(0);
+            button("Button2")->click();
+            QCOMPARE(interaction_.messages,
+                     (QList<TShownMessage>{{QStringLiteral("information"), QStringLiteral("Sprache wählen"),
+                                            QStringLiteral("Bitte Sprache auswählen")}}));
+            QCOMPARE(pane("quellcode")->lines(), Lines{"bleibt"});
+            QCOMPARE(pane("Example")->lines(), Lines{"auch"});
+            QCOMPARE(pane("quellcode")->styler(), styler);
+            QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
+        }
+    }
+
+    void saveThenOpenThroughTheDialogs()
+    {
+        start();
+        TClassModel m = sampleModel(TTargetLanguage::VBNet);
+        enter(m);
+        interaction_.saveAnswers.push_back(folder().filePath(QStringLiteral("Kunde")));
+        c<QToolButton>("ToolButton5")->click();
+        QVERIFY(QFileInfo::exists(folder().filePath(QStringLiteral("Kunde.ztc"))));
+
+        cleanup();
+        start();
+        interaction_.openAnswers.push_back(folder().filePath(QStringLiteral("Kunde.ztc")));
+        action(form_, QStringLiteral("Einstellungenladen1"))->trigger();
+
+        // Every stored field comes back into its own field; the comment form is the language's
+        // preset and the code blocks are the fresh designer's.
+        m.commentStyle = static_cast<TCommentStyle>(languageProfile(TTargetLanguage::VBNet)->commentStyleIndex);
+        m.enumCode = Lines{""};
+        m.structCode = Lines{""};
+        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(box("Sprache")->currentIndex(), 1);
+        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Imports"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+
+        const QString filter = QStringLiteral("Zentaric Klasse (*.ztc);;Alle Dateien (*.*)");
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{2});
+        const TFileDialogOptions& save = interaction_.fileDialogs[0];
+        QCOMPARE(save.title, QStringLiteral("Klasse speichern"));
+        QCOMPARE(save.filter, filter);
+        QCOMPARE(save.defaultSuffix, QStringLiteral("ztc"));
+        QVERIFY(save.confirmOverwrite);
+        const TFileDialogOptions& open = interaction_.fileDialogs[1];
+        QCOMPARE(open.title, QStringLiteral("Klasse öffnen"));
+        QCOMPARE(open.filter, filter);
+        QCOMPARE(open.defaultSuffix, QStringLiteral("ztc"));
+        QVERIFY(!open.confirmOverwrite);
+    }
+
+    void saveReportsAFailedWriteAndCancelWritesNothing()
+    {
+        start();
+        interaction_.saveAnswers.push_back(folder().filePath(QStringLiteral("fehlt/Kunde.ztc")));
+        action(form_, QStringLiteral("AlleEinstellungenspeichern1"))->trigger();
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, QStringLiteral("error"));
+        QVERIFY(!interaction_.messages[0].text.isEmpty());
+
+        interaction_.messages.clear();
+        interaction_.saveAnswers.push_back(std::nullopt); // cancelled: nothing written, nothing said
+        c<QToolButton>("ToolButton5")->click();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(QDir(folder().path()).entryList(QDir::Files), QStringList{});
+    }
+
+    void failedOpenLeavesTheDesignerUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("not XML") << QByteArray("<Zentaric><Sprache>6</Zentaric>");
+        QTest::newRow("ToDo not boolean")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
+                          "<Zentaric Version=\"2.0\">\n<Sprache>6</Sprache>\n<Klassenname>Neu</Klassenname>\n"
+                          "<ToDo>vielleicht</ToDo>\n</Zentaric>\n");
+    }
+
+    void failedOpenLeavesTheDesignerUnchanged()
+    {
+        QFETCH(QByteArray, document);
+        const QString path = writeFile(QStringLiteral("kaputt.ztc"), document);
+        start();
+        enter(sampleModel(TTargetLanguage::CSharp));
+        const QStringList before = dump(form_->classModel());
+        interaction_.openAnswers.push_back(path);
+        c<QToolButton>("ToolButton4")->click();
+
+        const std::string reason = ReadClassDocumentFile(ss(path)).error;
+        QVERIFY(!reason.empty());
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), qs(reason)}}));
+        QCOMPARE(dump(form_->classModel()), before);
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
+    }
+
+    void commandLineDocumentPrevailsAtStart()
+    {
+        TClassModel java;
+        applyProfileToModel(java, static_cast<int>(TTargetLanguage::Java));
+        java.className = "Konto";
+        java.properties = {{"Saldo", "double", "lesen"}};
+        const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
+        QVERIFY(!zentaric::SaveClassDocument(java, ss(path)).error);
+
+        start(path);
+        QCOMPARE(box("Sprache")->currentIndex(), 6);
+        QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("Normalform"));
+        QCOMPARE(edit("txtKlassenname")->text(), QStringLiteral("Konto"));
+        QCOMPARE(rows(list("Eigenschaften")), QStringList{QStringLiteral("Saldo|double|lesen")});
+        QCOMPARE(pane("memEnum")->lines(), Lines{}); // the Java profile emptied it
+        QCOMPARE(form_->focusWidget(), edit("txtKlassenname"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void unreadableCommandLineDocumentKeepsCSharp()
+    {
+        start(folder().filePath(QStringLiteral("gibtesnicht.ztc")));
+        QCOMPARE(box("Sprache")->currentIndex(), 2);
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, QStringLiteral("error"));
+        QVERIFY(form_->focusWidget() != edit("txtKlassenname"));
+    }
+
+    void printingGoesToThePrinterCurrentWhenTheDialogOpened()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("a system printer would receive the first job");
+        start();
+        pane("Example")->setLines({"Beispiel"});
+        const QString chosen = folder().filePath(QStringLiteral("gewaehlt.pdf"));
+        interaction_.printAnswers.push_back({true, chosen});
+        action(form_, QStringLiteral("Quelltextdrucken1"))->trigger();
+        // The first job goes to the default printer, which this machine does not have.
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(),
+                                                               QStringLiteral("Es ist kein Drucker verfügbar.")}}));
+        QVERIFY(!QFileInfo::exists(chosen));
+
+        interaction_.messages.clear();
+        interaction_.printAnswers.push_back({false, QString()});
+        action(form_, QStringLiteral("Deklarationdrucken1"))->trigger(); // cancelled, and still printed
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QFile job(chosen);
+        QVERIFY(job.open(QIODevice::ReadOnly));
+        const QString name = QStringLiteral("Beispiel drucken");
+        const QByteArray jobName(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
+        QByteArray bigEndian;
+        for (qsizetype i = 0; i < jobName.size(); i += 2)
+            bigEndian += QByteArray{jobName[i + 1], jobName[i]};
+        QVERIFY(job.readAll().contains(bigEndian)); // the job's name is the document title
+    }
+
+    void commandsShowTheirDialogs()
+    {
+        start();
+        const TDesignerDialogs& d = windows_->dialogs;
+        QCOMPARE(modalShownBy([&] { button("btnEvents")->click(); }), d.events);
+        QCOMPARE(modalShownBy([&] { c<QToolButton>("ToolButton1")->click(); }), d.events);
+        QCOMPARE(modalShownBy([&] { button("btnNameSpace")->click(); }), d.namespaces);
+        QCOMPARE(modalShownBy([&] { button("btnEnum")->click(); }), d.enumeration);
+        QCOMPARE(modalShownBy([&] { c<QToolButton>("ToolButton7")->click(); }), d.enumeration);
+        QCOMPARE(modalShownBy([&] { button("btnStruct")->click(); }), d.structure);
+        QCOMPARE(modalShownBy([&] { c<QToolButton>("ToolButton11")->click(); }), d.structure);
+        QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Einstellungen1"))->trigger(); }), d.compiler);
+        QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Info1"))->trigger(); }), d.about);
+    }
+
+    void endClosesTheDesigner()
+    {
+        start();
+        QVERIFY(form_->isVisible());
+        action(form_, QStringLiteral("Beenden1"))->trigger();
+        QVERIFY(!form_->isVisible());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        start();
+        QList<QWidget*> windows{form_};
+        for (QWidget* dialog : form_->findChildren<QDialog*>())
+            windows << dialog;
+        for (QWidget* window : windows) {
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->window() != window || w->focusPolicy() == Qt::NoFocus)
+                    continue;
+                const QWidget* parent = w->parentWidget();
+                const bool inner = qobject_cast<const QComboBox*>(parent) || qobject_cast<const QTabBar*>(parent) ||
+                                   qobject_cast<QTabBar*>(w) || qobject_cast<const QsciScintillaBase*>(parent) ||
+                                   w->objectName() == QStringLiteral("qt_toolbar_ext_button");
+                if (inner)
+                    continue;
+                QVERIFY2(!w->accessibleName().isEmpty(),
+                         qPrintable(window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+                                    QString::fromLatin1(w->metaObject()->className())));
+            }
+        }
+    }
+
+    void tabOrderFollowsTheClassPage()
+    {
+        start();
+        QWidget* expected[] = {edit("txtKlassenname"), edit("txtErben"), box("cboModi"), box("cboKommentare"),
+                               box("cboZugriffebene"), c<QCheckBox>("chkToDo"), button("Button2"),
+                               button("btnNameSpace"), button("btnEvents"), button("Button3")};
+        QWidget* w = expected[0];
+        for (QWidget* next : expected) {
+            QCOMPARE(w, next);
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+        }
+    }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "Unit1_test.moc"
