@@ -29,14 +29,16 @@ cmake --build "$build" --target document_fuzz
 
 mkdir -p fuzz/work/corpus fuzz/work/findings
 log=fuzz/work/last-run.log
+started=$(date +%s)
 set +e
 "$build/bin/document_fuzz" fuzz/work/corpus fuzz/corpus \
     -dict=fuzz/document.dict -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=fuzz/work/findings/ "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
+elapsed=$(($(date +%s) - started))
 
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
 corpus=$(find fuzz/work/corpus fuzz/corpus -type f | wc -l)
-echo "$(date -u +%FT%TZ) seconds=$seconds executions=${executions:-?} corpus=$corpus exit=$status" | tee -a fuzz/work/runs.log
+echo "$(date -u +%FT%TZ) seconds=$elapsed executions=${executions:-?} corpus=$corpus exit=$status" | tee -a fuzz/work/runs.log
 exit "$status"
