@@ -36,9 +36,12 @@ struct TReadResult {
 
 inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
 
-// Reads the bytes of a class document. ISO-8859-1 (as declared) and UTF-8 documents both give
-// UTF-8 text. The first error in reading order wins; nothing is partly read.
+// Reads the bytes of a class document. ISO-8859-1 (as declared), UTF-8 and the other encodings
+// of DocumentText.h all give UTF-8 text. A document beyond the limits there, with a DTD, or not
+// well-formed is refused with a message; otherwise the first error in reading order wins. Nothing
+// is partly read.
 TReadResult ReadClassDocument(std::string_view bytes);
+// Reads only a regular file, and no more than the size limit.
 TReadResult ReadClassDocumentFile(const std::string& path);
 
 // Puts a document into the designer: the language and its profile first, then the header fields

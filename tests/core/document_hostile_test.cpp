@@ -212,3 +212,23 @@ TEST(HostileDocument, FuzzCorpusAndFindingsKeepTheInvariants)
     }
     EXPECT_GE(count, 20u);
 }
+
+// The inputs the fuzzer found faults with, as it found them.
+TEST(HostileDocument, InputsOfFuzzFindingsAreRefusedWithTheirReason)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    std::string excerpt = "  <ToDo>-1<";
+    for (int i = 0; i < 29; ++i)
+        excerpt += fffd;
+    const std::pair<const char*, std::string> cases[] = {
+        // The raw bytes reached the message box, which then held text that is not UTF-8.
+        {"parse-error-excerpt-not-utf8.ztc", "Byte sequence is not valid UTF-8\nLinie: 5\n" + excerpt},
+        // The byte was read into the model, and saving replaced it with U+FFFD.
+        {"utf8-document-with-invalid-byte.ztc",
+         "Byte sequence is not valid UTF-8\nLinie: 4\n<Klassenname>&#4182;&#x1F600" + fffd + "&#26085;&#1"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        expectRefused(readFile(fs::path(ZENTARIC_FUZZ_DIR) / "regressions" / file), message);
+    }
+}
