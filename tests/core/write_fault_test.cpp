@@ -40,33 +40,35 @@ const Writer kWriters[] = {
 struct Fault {
     const char* name;
     std::string confirmed; // relative to the test's folder
-    void (*prepare)(const fs::path& folder);
+    void (*prepare)(const fs::path& folder, const fs::path& target);
     bool withoutRoot;      // in a child that has dropped root's rights
     rlim_t fileSizeLimit;  // RLIM_INFINITY: none
     const char* reason;
 };
 
+void setEveryFile(const fs::path& folder, fs::perms perms)
+{
+    for (const auto& e : fs::directory_iterator(folder))
+        fs::permissions(e.path(), perms);
+}
+
 const Fault kFaults[] = {
-    {"folder without write permission", "Kunde", [](const fs::path& f) { fs::permissions(f, fs::perms(0555)); }, true,
-     RLIM_INFINITY, "Permission denied"},
-    {"full disk", "Kunde",
-     [](const fs::path& f) {
-         for (const auto& e : fs::directory_iterator(f))
-             fs::permissions(e.path(), fs::perms(0666));
-     },
-     true, 64, "File too large"},
+    {"folder without write permission", "Kunde",
+     [](const fs::path& folder, const fs::path&) { fs::permissions(folder, fs::perms(0555)); }, true, RLIM_INFINITY,
+     "Permission denied"},
+    {"full disk", "Kunde", [](const fs::path& folder, const fs::path&) { setEveryFile(folder, fs::perms(0666)); }, true,
+     64, "File too large"},
     {"write-protected file", "Kunde",
-     [](const fs::path& f) {
-         for (const auto& e : fs::directory_iterator(f))
-             fs::permissions(e.path(), fs::perms(0444));
-     },
-     true, RLIM_INFINITY, "Permission denied"},
-    {"target is a folder", "Ordner", [](const fs::path& f) { fs::remove_all(f), fs::create_directories(f / "Ordner.ztc"); },
+     [](const fs::path& folder, const fs::path&) { setEveryFile(folder, fs::perms(0444)); }, true, RLIM_INFINITY,
+     "Permission denied"},
+    {"target is a folder", "Ordner", [](const fs::path&, const fs::path& target) { fs::create_directories(target); },
      false, RLIM_INFINITY, "Is a directory"},
-    {"folder that vanished", "weg/Kunde", [](const fs::path& f) { fs::create_directory(f / "weg"), fs::remove(f / "weg"); },
+    {"folder that vanished", "weg/Kunde",
+     [](const fs::path& folder, const fs::path&) { fs::create_directory(folder / "weg"), fs::remove(folder / "weg"); },
      false, RLIM_INFINITY, "No such file or directory"},
-    {"a file where a folder should be", "datei/Kunde", [](const fs::path& f) { writeFile(f / "datei", "x"); }, false,
-     RLIM_INFINITY, "Not a directory"},
+    {"a file where a folder should be", "datei/Kunde",
+     [](const fs::path& folder, const fs::path&) { writeFile(folder / "datei", "x"); }, false, RLIM_INFINITY,
+     "Not a directory"},
 };
 
 std::map<fs::path, std::string> filesIn(const fs::path& folder)
@@ -93,7 +95,7 @@ TEST(WriteFault, EachFaultGivesItsMessageAndKeepsThePreviousFile)
             const std::string confirmed = (folder / fault.confirmed).string();
             const std::string target = writer.target(confirmed);
             writeFile(writer.target((folder / "Kunde").string()), "bisheriger Inhalt");
-            fault.prepare(folder);
+            fault.prepare(folder, target);
             const auto before = filesIn(temp.path());
 
             TClassModel designer = model;
