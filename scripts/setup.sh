@@ -9,6 +9,7 @@ packages=(
     libqscintilla2-qt6-dev libpugixml-dev libgtest-dev
     default-jdk-headless mono-mcs
     fonts-dejavu-core
+    poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

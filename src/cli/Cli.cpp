@@ -61,6 +61,8 @@ const std::vector<TCommand>& commands()
         resaveCommand(),
         enumCommand(),
         structCommand(),
+        exportCommand(),
+        compileCommand(),
     };
     return table;
 }

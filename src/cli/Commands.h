@@ -10,5 +10,7 @@ TCommand generateCommand();
 TCommand resaveCommand();
 TCommand enumCommand();
 TCommand structCommand();
+TCommand exportCommand();
+TCommand compileCommand();
 
 } // namespace zentaric::cli

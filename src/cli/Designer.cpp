@@ -1,6 +1,7 @@
 #include "cli/Designer.h"
 
 #include "documents/ClassDocument.h"
+#include "generators/Generation.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
 
@@ -42,6 +43,24 @@ void applyCommentsOption(const TArguments& args, TClassModel& model)
         model.commentStyle = TCommentStyle::NormalForm;
     else
         model.commentStyle = TCommentStyle::NoComments;
+}
+
+std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io)
+{
+    // The enumeration and structure generators read the comment form too, so it is set first.
+    applyCommentsOption(args, model);
+    // "Übernehmen" copies the dialog's code pane into the designer.
+    if (args.has("--enum"))
+        model.enumCode = showEnumDialogAndReplaceCode(model, io).lines;
+    if (args.has("--struct"))
+        model.structCode = showStructDialogAndRegenerate(model);
+
+    GenerateResult result = Generate(model, args.value("--unit").value_or(kDefaultUnitName));
+    if (result.refused) {
+        showMessage(io, result.message);
+        return std::nullopt;
+    }
+    return std::move(result.panes);
 }
 
 EnumGeneration showEnumDialogAndReplaceCode(TClassModel& model, TCliIo& io)

@@ -4,6 +4,7 @@
 
 #include "cli/Cli.h"
 #include "generators/EnumStructGenerators.h"
+#include "generators/Rules.h"
 #include "model/ClassModel.h"
 
 #include <optional>
@@ -25,6 +26,11 @@ std::optional<TClassModel> startDesigner(const std::string& documentPath, TCliIo
 extern const TOption kCommentsOption;
 // Selects the comment form when the option was given.
 void applyCommentsOption(const TArguments& args, TClassModel& model);
+
+// Generate as the options ask: the comment form, the enumeration and structure taken over, the unit
+// name (without --unit the unit-name box counts as cancelled). nullopt when the driver refused; its
+// message is then shown.
+std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io);
 
 // The enumeration dialog shown and "Generieren und vorhandenen Code ersetzen" pressed: the lines
 // its code pane then holds; the missing-name message, if any, already shown.

@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/Designer.h"
-#include "generators/Generation.h"
 
 namespace zentaric::cli {
 namespace {
@@ -10,21 +9,10 @@ int runGenerate(const TArguments& args, TCliIo& io)
     auto model = startDesigner(args.operand(0), io);
     if (!model)
         return kExitFailed;
-    // The enumeration and structure generators read the comment form too, so it is set first.
-    applyCommentsOption(args, *model);
-    // "Übernehmen" copies the dialog's code pane into the designer.
-    if (args.has("--enum"))
-        model->enumCode = showEnumDialogAndReplaceCode(*model, io).lines;
-    if (args.has("--struct"))
-        model->structCode = showStructDialogAndRegenerate(*model);
-
-    // Without --unit the unit-name box counts as cancelled.
-    const GenerateResult result = Generate(*model, args.value("--unit").value_or(kDefaultUnitName));
-    if (result.refused) {
-        showMessage(io, result.message);
+    const auto panes = generateAsAsked(args, *model, io);
+    if (!panes)
         return kExitFailed;
-    }
-    printLines(io, args.has("--example") ? result.panes.example : result.panes.source);
+    printLines(io, args.has("--example") ? panes->example : panes->source);
     return kExitDone;
 }
 

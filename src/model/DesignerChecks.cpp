@@ -27,6 +27,17 @@ std::vector<std::string> methodInputMessages(const TMethodEntry& input)
     return messages;
 }
 
+std::optional<std::string> structMemberInputMessage(const TStructMember& input)
+{
+    if (input.dataType.empty())
+        return "Es wurde kein Datentyp eingetragen";
+    if (input.accessLevel.empty())
+        return "Es wurde keine Zugriffsart eingetragen";
+    if (input.name.empty())
+        return "Es wurde kein Name eingetragen";
+    return std::nullopt;
+}
+
 TStatusSummary statusSummary(const TClassModel& model)
 {
     TStatusSummary summary;

@@ -16,6 +16,8 @@ inline constexpr const char* kMessageCaption = "Hinweis";
 // All checks run; each failed one gives its message, in order. Empty: the entry may be added.
 std::vector<std::string> propertyInputMessages(const TPropertyEntry& input);
 std::vector<std::string> methodInputMessages(const TMethodEntry& input);
+// The structure dialog stops at the first empty field: data type, access level, name.
+std::optional<std::string> structMemberInputMessage(const TStructMember& input);
 
 struct TStatusRow {
     std::string element;

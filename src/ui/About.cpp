@@ -1,22 +1,20 @@
 #include "ui/About.h"
 
+#include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
-#ifndef ZENTARIC_AUTHOR
-#define ZENTARIC_AUTHOR "Zentaric"
-#endif
-#ifndef ZENTARIC_MAIL
-#define ZENTARIC_MAIL ""
-#endif
-#ifndef ZENTARIC_WEB
-#define ZENTARIC_WEB ""
+// The maker is a setting of the build (src/CMakeLists.txt).
+#if !defined(ZENTARIC_AUTHOR) || !defined(ZENTARIC_MAIL) || !defined(ZENTARIC_WEB)
+#error "ZENTARIC_AUTHOR, ZENTARIC_MAIL and ZENTARIC_WEB must be defined by the build"
 #endif
 
 namespace zentaric::ui {
@@ -33,7 +31,37 @@ QLabel* styledLabel(const QString& objectName, const QString& text, const QStrin
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TLinkLabel::TLinkLabel(const QString& objectName, const QString& text, const QUrl& address, QWidget* parent)
+    : QLabel(text, parent), address_(address)
+{
+    setObjectName(objectName);
+    setAccessibleName(text);
+    setAccessibleDescription(address.toString());
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+TAboutBox::TAboutBox(IUserInteraction& interaction, QWidget* parent) : QDialog(parent), ui_(interaction)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
@@ -50,16 +78,20 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setAccessibleName(QStringLiteral("Zentaric"));
 
     const QString emphasis = QStringLiteral("font-weight: bold; font-style: italic;");
-    const QString link = emphasis + QStringLiteral(" color: blue; text-decoration: underline;");
+    const QString link = QStringLiteral("QLabel { %1 color: blue; text-decoration: underline; }"
+                                        " QLabel:focus { background-color: #dde8f6; }")
+                             .arg(emphasis);
     ProductName = styledLabel(QStringLiteral("ProductName"), QStringLiteral("Zentaric"),
                               emphasis + QStringLiteral(" color: teal; font-size: 24pt;"), this);
     Version = styledLabel(QStringLiteral("Version"), QStringLiteral("Version 2.0"), emphasis, this);
     Copyright = styledLabel(QStringLiteral("Copyright"),
                             QStringLiteral("programmed by ") + QStringLiteral(ZENTARIC_AUTHOR), emphasis, this);
-    lblMail = styledLabel(QStringLiteral("lblMail"), QStringLiteral(ZENTARIC_MAIL), link, this);
-    lblWeb = styledLabel(QStringLiteral("lblWeb"), QStringLiteral(ZENTARIC_WEB), link, this);
-    lblMail->setCursor(Qt::PointingHandCursor);
-    lblWeb->setCursor(Qt::PointingHandCursor);
+    lblMail = new TLinkLabel(QStringLiteral("lblMail"), QStringLiteral(ZENTARIC_MAIL),
+                             QUrl(QStringLiteral("mailto:") + QStringLiteral(ZENTARIC_MAIL)), this);
+    lblWeb = new TLinkLabel(QStringLiteral("lblWeb"), QStringLiteral(ZENTARIC_WEB), QUrl(QStringLiteral(ZENTARIC_WEB)),
+                            this);
+    lblMail->setStyleSheet(link);
+    lblWeb->setStyleSheet(link);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
@@ -87,7 +119,18 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     layout->addLayout(bottom);
     setFixedSize(508, 411);
 
+    setTabOrder(lblMail, lblWeb);
+    setTabOrder(lblWeb, OKButton);
+    OKButton->setFocus(); // Enter closes the box, as its default button
+
+    connect(lblMail, &TLinkLabel::clicked, this, [this] { lblMailClick(); });
+    connect(lblWeb, &TLinkLabel::clicked, this, [this] { lblWebClick(); });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+// The desktop's result is not reported: without a registered program nothing happens.
+void TAboutBox::lblMailClick() { ui_.openUrl(lblMail->address()); }
+
+void TAboutBox::lblWebClick() { ui_.openUrl(lblWeb->address()); }
 
 } // namespace zentaric::ui

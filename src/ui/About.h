@@ -3,24 +3,50 @@
 // The about box: product, version and the maker's two links.
 
 #include <QDialog>
+#include <QLabel>
+#include <QUrl>
 
-class QLabel;
 class QPushButton;
 
 namespace zentaric::ui {
 
+class IUserInteraction;
+
+// A label that opens its address when clicked, or when Enter or Space is pressed on it.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLinkLabel(const QString& objectName, const QString& text, const QUrl& address, QWidget* parent);
+    QUrl address() const { return address_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QUrl address_;
+};
+
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(IUserInteraction& interaction, QWidget* parent = nullptr);
+
+    // Handlers.
+    void lblMailClick();
+    void lblWebClick();
 
 private:
+    IUserInteraction& ui_;
     QLabel* ProgramIcon;
     QLabel* ProductName;
     QLabel* Version;
     QLabel* Copyright;
-    QLabel* lblMail;
-    QLabel* lblWeb;
+    TLinkLabel* lblMail;
+    TLinkLabel* lblWeb;
     QPushButton* OKButton;
 };
 

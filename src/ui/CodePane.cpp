@@ -83,6 +83,19 @@ void CodePane::setLines(const Lines& lines)
     setText(text);
 }
 
+void CodePane::appendLines(const Lines& lines)
+{
+    QString added;
+    // Text after the last break is a line of its own: it is ended before anything follows it.
+    if (const QString all = text(); !all.isEmpty() && !all.endsWith(QLatin1Char('\n')))
+        added += QLatin1Char('\n');
+    for (const std::string& line : lines) {
+        added += qs(expandTabs(line));
+        added += QLatin1Char('\n');
+    }
+    append(added);
+}
+
 Lines CodePane::lines() const
 {
     Lines out;

@@ -20,6 +20,8 @@ public:
 
     void setLines(const Lines& lines);
     Lines lines() const;
+    // Adds lines after the last one, as the generators of the dialogs do.
+    void appendLines(const Lines& lines);
     // clear() (inherited) leaves the pane without lines.
 
     void setStyler(TStyler styler, bool caseSensitive);

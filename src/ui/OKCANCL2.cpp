@@ -4,6 +4,7 @@
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
     Ereignis = makeEdit(QStringLiteral("Ereignis"), inputs);
     Sichtbarkeit = makeEditableBox(QStringLiteral("Sichtbarkeit"),
                                    {QStringLiteral("public"), QStringLiteral("private")}, inputs);
+    Sichtbarkeit->setCurrentIndex(0); // fixed items: start on the first, like the designer's boxes
     Parameter = makeEdit(QStringLiteral("Parameter"), inputs);
     auto* inputGrid = new QGridLayout(inputs);
     inputGrid->addWidget(makeLabel(QStringLiteral("Ereignisname"), Ereignis, inputs), 0, 0);
@@ -47,17 +49,53 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
                                  this);
     Ereignisse->setAccessibleName(QStringLiteral("Ereignisse"));
 
+    // The pop-up menu belongs to the whole dialog, the list included.
+    Eintraglschen1 = Ereignisse->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    Alleslschen1 = Ereignisse->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(Eintraglschen1);
+    addAction(Alleslschen1);
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(inputs, 0, 0);
     grid->setColumnStretch(0, 1);
     grid->addLayout(buttons, 0, 1);
     grid->addWidget(Ereignisse, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
-    resize(384, 311);
+    // A fixed border; wider than set only where the font at hand needs more room for the columns.
+    setFixedSize(384, 311);
+    grid->activate();
+    int columns = 0;
+    for (int i = 0; i < Ereignisse->columnCount(); ++i)
+        columns += Ereignisse->columnWidth(i);
+    if (const int missing = columns + 2 * Ereignisse->frameWidth() - Ereignisse->width(); missing > 0)
+        setFixedSize(384 + missing, 311);
 
+    setTabOrder(Ereignis, Sichtbarkeit);
+    setTabOrder(Sichtbarkeit, Parameter);
+    setTabOrder(Parameter, Button1);
+    setTabOrder(Button1, Ereignisse);
+    setTabOrder(Ereignisse, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Eintraglschen1, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
+    connect(Alleslschen1, &QAction::triggered, this, [this] { Alleslschen1Click(); });
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+void TOKRightDlg::Button1Click()
+{
+    // Empty input is ignored without a message; the fields keep their text.
+    if (Ereignis->text().isEmpty() || Sichtbarkeit->currentText().isEmpty())
+        return;
+    Ereignisse->appendRow({Ereignis->text(), Sichtbarkeit->currentText(), Parameter->text()});
+}
+
+void TOKRightDlg::Eintraglschen1Click() { Ereignisse->deleteSelectedRow(); }
+
+void TOKRightDlg::Alleslschen1Click() { Ereignisse->clearRows(); }
 
 std::vector<TEventEntry> TOKRightDlg::events() const
 {

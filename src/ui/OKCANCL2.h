@@ -1,6 +1,7 @@
 #pragma once
 
-// The events dialog: its list is the class's only store of events.
+// The events dialog: its list is the class's only store of events. Additions and deletions take
+// effect at once; "OK" and "Abbrechen" only close it.
 
 #include "model/ClassModel.h"
 
@@ -8,6 +9,7 @@
 
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +28,11 @@ public:
     // "Neue Klasse": no events, empty name and parameter fields; the access level stays.
     void clearForNewClass();
 
+    // Handlers.
+    void Button1Click();
+    void Eintraglschen1Click();
+    void Alleslschen1Click();
+
 private:
     QLineEdit* Ereignis;
     QComboBox* Sichtbarkeit;
@@ -34,6 +41,8 @@ private:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     TReportList* Ereignisse;
+    QAction* Eintraglschen1;
+    QAction* Alleslschen1;
 };
 
 } // namespace zentaric::ui

@@ -27,8 +27,10 @@ TReportList::TReportList(const QString& objectName, const std::vector<TColumn>& 
     for (const TColumn& column : columns)
         captions << column.caption;
     setHorizontalHeaderLabels(captions);
+    // The widths were chosen for Tahoma; where the font in its place is wider, a column still
+    // shows its whole caption.
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
-        setColumnWidth(i, columns[static_cast<std::size_t>(i)].width);
+        setColumnWidth(i, std::max(columns[static_cast<std::size_t>(i)].width, horizontalHeader()->sectionSizeHint(i)));
 }
 
 void TReportList::appendRow(const QStringList& texts)

@@ -6,6 +6,7 @@
 #include "ui/About.h"
 #include "ui/CodePane.h"
 #include "ui/OKCANCL2.h"
+#include "ui/PlainTextPrint.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Unit3.h"
@@ -27,12 +28,9 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 static void initZentaricResources() { Q_INIT_RESOURCE(zentaric); }
 
@@ -144,6 +142,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
         w->setEnabled(false);
 
     connectCommands();
+    connectExportCommands();
     resize(925, 833 + menuBar()->sizeHint().height());
 }
 
@@ -344,6 +343,8 @@ QWidget* TForm1::buildPropertyPage()
     cboProAccess = withHint(makeEditableBox(QStringLiteral("cboProAccess"),
                                             {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
                             QStringLiteral("Zugriffsart der Eigenschaft"));
+    // Boxes with fixed items start on their first one, so the common entry needs no extra pick.
+    cboProAccess->setCurrentIndex(0);
     layout->addWidget(makeLabel(QStringLiteral("Zugriffsart"), cboProAccess, page));
     layout->addWidget(cboProAccess);
     layout->addSpacing(12);
@@ -364,6 +365,7 @@ QWidget* TForm1::buildMethodPage()
     cboMethodeSichtbar = withHint(makeEditableBox(QStringLiteral("cboMethodeSichtbar"),
                                                   {QStringLiteral("public"), QStringLiteral("private")}, page),
                                   QStringLiteral("Sichtbarkeit der Methode"));
+    cboMethodeSichtbar->setCurrentIndex(0);
     layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Methode"), cboMethodeSichtbar, page));
     layout->addWidget(cboMethodeSichtbar);
     cboMethModi = makeEditableBox(QStringLiteral("cboMethModi"), {}, page);
@@ -465,12 +467,7 @@ void TForm1::FormShow()
     txtKlassenname->setFocus();
 }
 
-void TForm1::readCompilerSettings()
-{
-    // Hook for the compiler settings store: it fills dialogs_.compiler->setPaths(...) and reports
-    // each value that cannot be read with ui_.error(...), reading it as empty. Until the store
-    // exists the three fields start empty.
-}
+void TForm1::readCompilerSettings() { dialogs_.compiler->readSettings(); }
 
 void TForm1::SpracheSelect()
 {
@@ -513,7 +510,7 @@ void TForm1::SpracheSelect()
     refillKeepingText(cboMethodeReturn, qsList(returnTypesFor(types)));
     ToolButton1->setEnabled(btnEvents->isEnabled());
     if (profile && profile->exportPattern)
-        exportDialogFilter_ = qs(*profile->exportPattern);
+        SaveDialog1_.filter = qs(*profile->exportPattern);
 }
 
 TClassModel TForm1::classModel() const
@@ -678,30 +675,39 @@ bool TForm1::OpenClassDocument(const QString& path)
 
 void TForm1::PrintPane(bool sourcePane)
 {
-    const auto choose = [this](QPrinter& printer) {
-        if (!printer_.printerName.isEmpty())
-            printer.setPrinterName(printer_.printerName);
-        if (!printer_.outputFileName.isEmpty())
-            printer.setOutputFileName(printer_.outputFileName);
-    };
-    QPrinter choice;
-    choose(choice);
-    const bool confirmed = ui_.printDialog(this, choice);
-
-    // The job goes to the printer that was current when the dialog opened, confirmed or not.
-    QPrinter job;
-    choose(job);
-    job.setDocName(sourcePane ? QStringLiteral("Quellcode drucken") : QStringLiteral("Beispiel drucken"));
-    if (confirmed)
-        printer_ = {choice.printerName(), choice.outputFileName()};
-    if (!job.isValid() || (job.outputFormat() == QPrinter::PdfFormat && job.outputFileName().isEmpty())) {
+    // The dialog opens on the printer confirmed last; a cancelled dialog prints nothing.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer_.printerName.isEmpty())
+        printer.setPrinterName(printer_.printerName);
+    if (!printer_.outputFileName.isEmpty())
+        printer.setOutputFileName(printer_.outputFileName);
+    if (!ui_.printDialog(this, printer))
+        return;
+    printer_ = {printer.printerName(), printer.outputFileName()};
+    if (!printer.isValid() || (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())) {
         ui_.error(this, QStringLiteral("Es ist kein Drucker verfügbar."));
         return;
     }
-    hiddenRich->setPlainText((sourcePane ? quellcode : Example)->text());
-    std::unique_ptr<QTextDocument> text(hiddenRich->document()->clone());
-    text->setDefaultFont(font());
-    text->print(&job);
+    printer.setDocName(sourcePane ? QStringLiteral("Quellcode drucken") : QStringLiteral("Beispiel drucken"));
+    QString text = (sourcePane ? quellcode : Example)->text();
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1); // the break that ends the last line would open an empty paragraph
+    hiddenRich->setPlainText(text);
+    if (!printPlainText(*hiddenRich->document(), font(), printer))
+        ui_.error(this, QStringLiteral("Der Druckauftrag konnte nicht gestartet werden."));
 }
+
+TTargetLanguage TForm1::selectedLanguage() const { return languageFromIndex(Sprache->currentIndex()); }
+
+TCommentStyle TForm1::selectedCommentStyle() const
+{
+    return static_cast<TCommentStyle>(cboKommentare->currentIndex());
+}
+
+QStringList TForm1::propertyDataTypes() const { return itemsOf(cboProDatatyp); }
+
+void TForm1::replaceEnumCode(const Lines& lines) { memEnum->setLines(lines); }
+
+void TForm1::replaceStructCode(const Lines& lines) { memStruct->setLines(lines); }
 
 } // namespace zentaric::ui

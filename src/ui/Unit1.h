@@ -4,8 +4,11 @@
 // model: a command takes a TClassModel snapshot from them when it runs, and an opened class
 // document is written back into them.
 
+#include "compilers/CompileCommand.h"
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
+#include "ui/DesignerLink.h"
+#include "ui/UserInteraction.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -16,9 +19,14 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+
+namespace zentaric {
+class CompileRun;
+}
 
 namespace zentaric::ui {
 
@@ -44,7 +52,7 @@ struct TDesignerDialogs {
     TfrmCompiler* compiler = nullptr;
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IDesignerLink {
     Q_OBJECT
 public:
     explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
@@ -57,8 +65,12 @@ public:
     TClassModel classModel() const;
     void writeClassModel(const TClassModel& model);
 
-    // The bare file pattern the last profile gave the export dialog (empty until one did).
-    QString exportDialogFilter() const { return exportDialogFilter_; }
+    // The export dialog's filter: the bare pattern the last profile gave it, or the full filter the
+    // last export command set (empty until either did).
+    QString exportDialogFilter() const { return SaveDialog1_.filter; }
+    // The class file the last export wrote; empty until one did, and after one that failed.
+    QString exportedFileName() const { return exportedFile_; }
+    bool isCompiling() const;
 
     // Handlers.
     void FormShow();
@@ -73,6 +85,25 @@ public:
     // Returns false when the document could not be read; the designer is then unchanged.
     bool OpenClassDocument(const QString& path);
     void PrintPane(bool sourcePane);
+    // Export: "Als Klassen exportieren" and its tool button.
+    void ExportClassClick();
+    void PrepareExportDialog();
+    void SaveDialog1CanClose(const QString& fileName);
+    // Compile: the tool button reads the compiler settings, the button detects the compiler.
+    void tbtn_CompileClick();
+    void Button3Click();
+    void CompileClassFile(const QString& compilerPath);
+
+    // What the enumeration and structure dialogs read and hand back.
+    TTargetLanguage selectedLanguage() const override;
+    TCommentStyle selectedCommentStyle() const override;
+    QStringList propertyDataTypes() const override;
+    void replaceEnumCode(const Lines& lines) override;
+    void replaceStructCode(const Lines& lines) override;
+
+signals:
+    // A compile run has ended and its result was shown.
+    void compileFinished(bool success);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,8 +118,11 @@ private:
     QWidget* buildCodeBlockPage(QPushButton*& button, const QString& buttonName, const QString& caption,
                                 CodePane*& pane, const QString& paneName);
     void connectCommands();
-    // Reads the three compiler paths into the compiler dialog. Each value that cannot be read shows
-    // its message and reads as empty; start-up goes on.
+    void connectExportCommands();
+    void runCompileCommand(TCompileControl control);
+    void compileDone(const TCompileVerdict& verdict);
+    // Reads the three compiler paths into the compiler dialog; a value that cannot be read shows its
+    // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
     void showInformation(const QString& text);
@@ -97,7 +131,10 @@ private:
     TDesignerDialogs dialogs_;
     QString commandLineDocument_;
     bool shown_ = false;
-    QString exportDialogFilter_;
+    TFileDialogOptions SaveDialog1_;
+    QString exportedFile_;
+    CompileRun* compileRun_ = nullptr;
+    QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;
     struct PrinterChoice {
         QString printerName;

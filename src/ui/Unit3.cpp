@@ -4,7 +4,7 @@
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
 
-#include <QGridLayout>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -26,6 +26,8 @@ Tcsextra::Tcsextra(QWidget* parent) : QDialog(parent, Qt::Tool)
     btnusing = makeButton(QStringLiteral("btnusing"), QStringLiteral("Hinzufügen"), GroupBox2);
     using_ = new TReportList(QStringLiteral("using"), {{QString(), 314}}, GroupBox2);
     using_->horizontalHeader()->setStretchLastSection(true);
+    Eintraglschen1 = using_->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    Alleslschen1 = using_->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
     auto* entry = new QHBoxLayout;
     entry->addWidget(txtusing, 1);
     entry->addWidget(btnusing);
@@ -33,8 +35,8 @@ Tcsextra::Tcsextra(QWidget* parent) : QDialog(parent, Qt::Tool)
     importLayout->addLayout(entry);
     importLayout->addWidget(using_, 1);
 
+    // Not the default button: Enter in the import field must not close the dialog.
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
-    Button1->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(Button1);
@@ -45,9 +47,29 @@ Tcsextra::Tcsextra(QWidget* parent) : QDialog(parent, Qt::Tool)
     layout->addLayout(bottom);
     resize(404, 360);
 
+    setTabOrder(namespace_, txtusing);
+    setTabOrder(txtusing, btnusing);
+    setTabOrder(btnusing, using_);
+    setTabOrder(using_, Button1);
+
     applyLabels(initialNamespaceLabels());
+    connect(btnusing, &QPushButton::clicked, this, [this] { btnusingClick(); });
+    connect(Eintraglschen1, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
+    connect(Alleslschen1, &QAction::triggered, this, [this] { Alleslschen1Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+void Tcsextra::btnusingClick()
+{
+    if (txtusing->text().isEmpty())
+        return;
+    using_->appendRow({txtusing->text()});
+    txtusing->clear();
+}
+
+void Tcsextra::Eintraglschen1Click() { using_->deleteSelectedRow(); }
+
+void Tcsextra::Alleslschen1Click() { using_->clearRows(); }
 
 QString Tcsextra::namespaceText() const { return namespace_->text(); }
 void Tcsextra::setNamespaceText(const QString& text) { namespace_->setText(text); }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QAction;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,11 @@ public:
     // Caption, namespace group shown or hidden, import group and column captions.
     void applyLabels(const TNamespaceLabels& labels);
 
+    // Handlers.
+    void btnusingClick();
+    void Eintraglschen1Click();
+    void Alleslschen1Click();
+
 private:
     QGroupBox* GroupBox1;
     QLineEdit* namespace_;
@@ -35,6 +41,8 @@ private:
     QLineEdit* txtusing;
     QPushButton* btnusing;
     TReportList* using_;
+    QAction* Eintraglschen1;
+    QAction* Alleslschen1;
     QPushButton* Button1;
 };
 

@@ -1,17 +1,24 @@
 #include "ui/Unit5.h"
 
+#include "generators/EnumStructGenerators.h"
+#include "model/DesignerChecks.h"
+#include "model/DialogLists.h"
 #include "ui/CodePane.h"
+#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
+#include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zentaric::ui {
 
-TfrmStruct::TfrmStruct(QWidget* parent) : QDialog(parent)
+TfrmStruct::TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, QWidget* parent)
+    : QDialog(parent), ui_(interaction), designer_(designer)
 {
     setObjectName(QStringLiteral("frmStruct"));
     setWindowTitle(QStringLiteral(".Net Struct(ure)"));
@@ -37,6 +44,7 @@ TfrmStruct::TfrmStruct(QWidget* parent) : QDialog(parent)
                                  {QStringLiteral("Name"), 120}},
                                 members);
     lvContent->setAccessibleName(QStringLiteral("Mitglieder"));
+    lvContent->setMinimumWidth(lvContent->widenColumnsToContents() + 2 * lvContent->frameWidth());
     auto* memberGrid = new QGridLayout(members);
     memberGrid->addWidget(makeLabel(QStringLiteral("Datentyp"), cboDataTyp, members), 0, 0);
     memberGrid->addWidget(cboDataTyp, 0, 1);
@@ -50,6 +58,8 @@ TfrmStruct::TfrmStruct(QWidget* parent) : QDialog(parent)
     memberButtons->addWidget(btnRemove);
     memberGrid->addLayout(memberButtons, 3, 0, 1, 2);
     memberGrid->addWidget(lvContent, 4, 0, 1, 2);
+    // The member's name field carries the same label as the structure's own.
+    txtdtName->setAccessibleName(QStringLiteral("Name des Mitglieds"));
 
     btnGen = makeButton(QStringLiteral("btnGen"), QStringLiteral("Generieren"), this);
     auto* left = new QVBoxLayout;
@@ -73,7 +83,59 @@ TfrmStruct::TfrmStruct(QWidget* parent) : QDialog(parent)
     layout->addLayout(left);
     layout->addLayout(right, 1);
     resize(860, 480);
+
+    QWidget* order[] = {txtName, cboAccessLevel, cboDataTyp, cboDTZugriff, txtdtName, btnAdd, btnRemove,
+                        lvContent, btnGen, txtCode_, btnClear, btnAbbrechen};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+    connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
+    connect(btnGen, &QPushButton::clicked, this, [this] { btnGenClick(); });
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+    connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
 }
+
+void TfrmStruct::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmStruct::FormShow()
+{
+    refillKeepingText(cboDataTyp, designer_.propertyDataTypes());
+    const TStructDialogLists lists = structDialogLists(designer_.selectedLanguage());
+    refillKeepingLevel(cboAccessLevel, lists.structAccessLevels);
+    refillKeepingLevel(cboDTZugriff, lists.memberAccessLevels);
+}
+
+void TfrmStruct::btnAddClick()
+{
+    const TStructMember input{ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())};
+    if (const std::optional<std::string> message = structMemberInputMessage(input))
+        ui_.information(this, qs(kMessageCaption), qs(*message));
+    else
+        lvContent->appendRow({qs(input.accessLevel), qs(input.dataType), qs(input.name)});
+}
+
+void TfrmStruct::btnRemoveClick() { lvContent->deleteSelectedRow(); }
+
+void TfrmStruct::btnGenClick()
+{
+    // The designer's language and comment form as they are now.
+    txtCode_->appendLines(
+        GenerateStruct(structModel(), designer_.selectedLanguage(), designer_.selectedCommentStyle()));
+}
+
+void TfrmStruct::btnAbbrechenClick()
+{
+    designer_.replaceStructCode(txtCode_->lines());
+    accept();
+}
+
+void TfrmStruct::btnClearClick() { txtCode_->clear(); }
 
 TStructModel TfrmStruct::structModel() const
 {

@@ -1,5 +1,8 @@
 #include "ui/Unit7.h"
 
+#include "compilers/CompilerDetection.h"
+#include "platform/QtSettingsStore.h"
+#include "ui/QtText.h"
 #include "ui/Widgets.h"
 
 #include <QGridLayout>
@@ -7,11 +10,23 @@
 
 namespace zentaric::ui {
 
-TfrmCompiler::TfrmCompiler(QWidget* parent) : QDialog(parent)
+TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::unique_ptr<ISettingsStore> store)
+    : QDialog(parent), ui_(interaction), store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
 {
     setObjectName(QStringLiteral("frmCompiler"));
     setWindowTitle(QStringLiteral("Compiler"));
     setModal(true);
+
+    detect_ = [](TTargetLanguage language) {
+        return zentaric::DetectCompilerPath(language, currentDetectionSystem());
+    };
+    od_.title = QStringLiteral("Compiler auswählen");
+#ifdef Q_OS_WIN
+    od_.filter = QStringLiteral("Anwendungen (*.exe);;Alle Dateien (*.*)");
+#else
+    // Programs carry no extension here.
+    od_.filter = QStringLiteral("Anwendungen (*);;Alle Dateien (*)");
+#endif
 
     auto* grid = new QGridLayout(this);
     const auto row = [&](int at, const QString& name, const QString& label, const QString& browseName,
@@ -41,8 +56,15 @@ TfrmCompiler::TfrmCompiler(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 3, 0, 1, 3);
     grid->setRowStretch(4, 1);
 
+    connect(VBBrowse, &QPushButton::clicked, this, &TfrmCompiler::VBBrowseClick);
+    connect(CSBrowse, &QPushButton::clicked, this, &TfrmCompiler::CSBrowseClick);
+    connect(JavaBrowse, &QPushButton::clicked, this, &TfrmCompiler::JavaBrowseClick);
+    connect(btnAutoDetect, &QPushButton::clicked, this, &TfrmCompiler::btnAutoDetectClick);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmCompiler::btnOKClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+TfrmCompiler::~TfrmCompiler() = default;
 
 QString TfrmCompiler::vbPath() const { return txtVB->text(); }
 QString TfrmCompiler::csPath() const { return txtCS->text(); }
@@ -53,6 +75,51 @@ void TfrmCompiler::setPaths(const QString& vb, const QString& cs, const QString&
     txtVB->setText(vb);
     txtCS->setText(cs);
     txtJava->setText(java);
+}
+
+TCompilerPaths TfrmCompiler::paths() const
+{
+    return {ss(txtVB->text()), ss(txtCS->text()), ss(txtJava->text())};
+}
+
+void TfrmCompiler::readSettings()
+{
+    const TReadPathsResult read = readCompilerPaths(*store_);
+    setPaths(qs(read.paths.vb), qs(read.paths.cs), qs(read.paths.java));
+    if (read.error)
+        ui_.error(parentWidget(), qs(*read.error));
+    const TTimeLimitResult limit = readTimeLimit(*store_);
+    timeLimitSeconds_ = limit.seconds;
+    if (limit.error)
+        ui_.error(parentWidget(), qs(*limit.error));
+}
+
+std::string TfrmCompiler::DetectCompilerPath(TTargetLanguage language) const { return detect_(language); }
+
+void TfrmCompiler::browse(QLineEdit* field)
+{
+    if (const auto chosen = ui_.openFileName(this, od_))
+        field->setText(*chosen);
+}
+
+void TfrmCompiler::VBBrowseClick() { browse(txtVB); }
+void TfrmCompiler::CSBrowseClick() { browse(txtCS); }
+void TfrmCompiler::JavaBrowseClick() { browse(txtJava); }
+
+void TfrmCompiler::btnAutoDetectClick()
+{
+    txtCS->setText(qs(DetectCompilerPath(TTargetLanguage::CSharp)));
+    txtVB->setText(qs(DetectCompilerPath(TTargetLanguage::VBNet)));
+    txtJava->setText(qs(DetectCompilerPath(TTargetLanguage::Java)));
+}
+
+void TfrmCompiler::btnOKClick()
+{
+    if (const auto error = writeCompilerPaths(*store_, paths())) {
+        ui_.error(this, qs(*error));
+        return;
+    }
+    accept();
 }
 
 } // namespace zentaric::ui

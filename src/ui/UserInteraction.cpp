@@ -1,11 +1,21 @@
 #include "ui/UserInteraction.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace zentaric::ui {
 namespace {
@@ -47,6 +57,39 @@ void QtUserInteraction::error(QWidget* owner, const QString& text)
     messageBox(owner, QMessageBox::Critical, QApplication::applicationName(), text);
 }
 
+void QtUserInteraction::report(QWidget* owner, const QString& title, const QString& text, const QString& details)
+{
+    if (details.isEmpty()) {
+        information(owner, title, text);
+        return;
+    }
+    QDialog box(owner);
+    box.setWindowTitle(title);
+    auto* icon = new QLabel(&box);
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &box).pixmap(size, size));
+    auto* message = new QLabel(text, &box);
+    message->setWordWrap(true);
+    auto* output = new QPlainTextEdit(details, &box);
+    output->setObjectName(QStringLiteral("details"));
+    output->setAccessibleName(QStringLiteral("Ausgabe"));
+    output->setReadOnly(true);
+    output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    output->setMinimumSize(560, 160);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addWidget(message, 1);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addLayout(top);
+    layout->addWidget(output, 1);
+    layout->addWidget(buttons);
+    box.exec();
+}
+
 std::optional<QString> QtUserInteraction::inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                                     const QString& defaultText)
 {
@@ -75,5 +118,7 @@ bool QtUserInteraction::printDialog(QWidget* owner, QPrinter& printer)
     QPrintDialog dialog(&printer, owner);
     return dialog.exec() == QDialog::Accepted;
 }
+
+void QtUserInteraction::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 } // namespace zentaric::ui

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace zentaric::ui {
@@ -28,6 +29,8 @@ public:
     virtual void notice(QWidget* owner, const QString& title, const QString& text) = 0;
     // The application's general error box.
     virtual void error(QWidget* owner, const QString& text) = 0;
+    // An information box that also shows a longer text to read, such as a compiler's output.
+    virtual void report(QWidget* owner, const QString& title, const QString& text, const QString& details) = 0;
     // A one-line input box; nullopt when the person cancels or closes it.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& defaultText) = 0;
@@ -36,6 +39,8 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
     // The print dialog on the given printer, which takes the choice; true when confirmed.
     virtual bool printDialog(QWidget* owner, QPrinter& printer) = 0;
+    // Hands an address ("mailto:", web) to the desktop's default program; its result is not reported.
+    virtual void openUrl(const QUrl& url) = 0;
 };
 
 // Shows real Qt dialogs.
@@ -44,11 +49,13 @@ public:
     void information(QWidget* owner, const QString& title, const QString& text) override;
     void notice(QWidget* owner, const QString& title, const QString& text) override;
     void error(QWidget* owner, const QString& text) override;
+    void report(QWidget* owner, const QString& title, const QString& text, const QString& details) override;
     std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override;
     std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;
     std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
     bool printDialog(QWidget* owner, QPrinter& printer) override;
+    void openUrl(const QUrl& url) override;
 };
 
 } // namespace zentaric::ui

@@ -1,5 +1,8 @@
 #include "ui/Widgets.h"
 
+#include "model/DialogLists.h"
+#include "ui/QtText.h"
+
 #include <QCompleter>
 
 namespace zentaric::ui {
@@ -93,6 +96,15 @@ QStringList itemsOf(const QComboBox* box)
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
+}
+
+void refillKeepingLevel(QComboBox* box, const std::vector<std::string>& items)
+{
+    const QString shown = qs(keptOrFirst(ss(box->currentText()), items));
+    box->clear();
+    box->addItems(qsList(items));
+    box->setCurrentIndex(box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    box->setEditText(shown);
 }
 
 } // namespace zentaric::ui

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace zentaric::ui {
 
 // A caption without its mnemonic marker, as a screen reader says it.
@@ -30,5 +33,8 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent);
 // Replaces the items but keeps the text the box shows.
 void refillKeepingText(QComboBox* box, const QStringList& items);
 QStringList itemsOf(const QComboBox* box);
+// Refills an access-level box: the level shown stays when it is one of the new items (compared
+// exactly), otherwise the first item is selected. Without items the box keeps its text.
+void refillKeepingLevel(QComboBox* box, const std::vector<std::string>& items);
 
 } // namespace zentaric::ui

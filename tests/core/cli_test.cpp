@@ -1,22 +1,12 @@
 // The real zentaric-cli binary on small class documents. Generated texts are compared with what the
 // core gives for the same model, so these tests check the command line, not the generators.
 
-#include "documents/ClassDocument.h"
+#include "CliFixture.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
-#include "model/LanguageProfile.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zentaric;
-namespace fs = std::filesystem;
+using namespace zentaric::testing_cli;
 
 namespace {
 
@@ -24,50 +14,10 @@ const char* const kUsage =
     "usage: zentaric-cli generate [--example] [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] DOCUMENT\n"
     "       zentaric-cli resave DOCUMENT TARGET\n"
     "       zentaric-cli enum [--comments xml|normal|none] DOCUMENT\n"
-    "       zentaric-cli struct [--comments xml|normal|none] DOCUMENT\n";
+    "       zentaric-cli struct [--comments xml|normal|none] DOCUMENT\n"
+    "       zentaric-cli export [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] DOCUMENT TARGET\n"
+    "       zentaric-cli compile [--comments xml|normal|none] [--enum] [--struct] [--compiler PATH] DOCUMENT TARGET\n";
 const char* const kCppNotice = "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.\n";
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string quoted(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string shown(const std::vector<std::string>& args)
-{
-    std::string out;
-    for (const auto& arg : args)
-        out += quoted(arg) + " ";
-    return out;
-}
-
-std::string joined(const Lines& lines)
-{
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\n";
-    return out;
-}
-
-std::string document(int language, const std::string& body)
-{
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n<Zentaric Version=\"2.0\">\n"
-           "<Sprache>" + std::to_string(language) + "</Sprache>\n<ToDo>0</ToDo>\n" + body + "</Zentaric>\n";
-}
 
 // A C# class with a little of everything, an enumeration with a level the C# dialog offers and a
 // structure with one it does not.
@@ -83,51 +33,6 @@ const std::string kClassBody = "<Klassenname>Kunde</Klassenname>\n<Namespace>Fir
                                "<Structs><Struct><Name>Punkt</Name><AccessLevel>Friend</AccessLevel><Items><Item>"
                                "<Name>X</Name><AccessLevel>public</AccessLevel><Datentyp>Int32</Datentyp></Item>"
                                "</Items></Struct></Structs>\n";
-
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "zentaric-cli-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    std::string file(const std::string& name, const std::string& bytes)
-    {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    CliRun run(const std::vector<std::string>& args)
-    {
-        std::string command = quoted(ZENTARIC_CLI);
-        for (const auto& arg : args)
-            command += " " + quoted(arg);
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
-    }
-
-    // The model the headless designer holds once it has opened the document.
-    static TClassModel openedModel(const std::string& bytes)
-    {
-        TClassModel m;
-        applyProfileToModel(m, static_cast<int>(TTargetLanguage::CSharp));
-        const TOpenResult r = OpenClassDocument(m, bytes);
-        EXPECT_EQ(r.error, std::nullopt);
-        return m;
-    }
-
-    fs::path dir_;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ TEST(DesignerChecks, MethodChecksIgnoreParametersAndModifier)
                         "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
                         "\"kein\" aus."}));
     EXPECT_EQ(methodInputMessages({"Run", "public", "kein", "", ""}), Messages{});
+}
+
+TEST(DesignerChecks, StructMemberCheckStopsAtTheFirstEmptyField)
+{
+    using Message = std::optional<std::string>;
+    // Fields: access level, data type, name.
+    EXPECT_EQ(structMemberInputMessage({"", "", ""}), Message{"Es wurde kein Datentyp eingetragen"});
+    EXPECT_EQ(structMemberInputMessage({"", "Int32", ""}), Message{"Es wurde keine Zugriffsart eingetragen"});
+    EXPECT_EQ(structMemberInputMessage({"public", "Int32", ""}), Message{"Es wurde kein Name eingetragen"});
+    EXPECT_EQ(structMemberInputMessage({" ", " ", " "}), Message{}); // blanks count as filled
 }
 
 TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)

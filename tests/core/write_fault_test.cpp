@@ -3,6 +3,7 @@
 
 #include "TestFiles.h"
 #include "documents/ClassDocument.h"
+#include "documents/ClassFileExport.h"
 #include "model_dump.h"
 #include "SampleModels.h"
 
@@ -34,6 +35,17 @@ const Writer kWriters[] = {
      [](const TClassModel& m, const std::string& confirmed) { return SaveClassDocument(m, confirmed).error; },
      [](const std::string& target, const std::string& reason) {
          return "Die Datei \"" + target + "\" kann nicht geschrieben werden: " + reason;
+     }},
+    {"class file export",
+     [](const std::string& confirmed) { return exportFileName(*exportFormat(TTargetLanguage::VB6), confirmed); },
+     [](const TClassModel& m, const std::string& confirmed) -> std::optional<std::string> {
+         const TExportResult r = exportClassFile(TTargetLanguage::VB6, m.className, {"Option Explicit"}, confirmed);
+         if (r.outcome == TExportResult::Outcome::Written)
+             return std::nullopt;
+         return r.message;
+     },
+     [](const std::string& target, const std::string& reason) {
+         return formatMessage(kCannotCreateFile, {target, reason});
      }},
 };
 

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -18,15 +20,19 @@
 namespace zentaric::ui {
 
 struct TShownMessage {
-    QString kind; // information, notice, error, input
+    QString kind; // information, notice, error, input, report
     QString title;
     QString text;
+    QString details = {}; // what a report shows besides its text
     bool operator==(const TShownMessage&) const = default;
 };
 
 inline char* toString(const TShownMessage& m)
 {
-    return qstrdup(QStringLiteral("%1 [%2] %3").arg(m.kind, m.title, m.text).toUtf8().constData());
+    QString shown = QStringLiteral("%1 [%2] %3").arg(m.kind, m.title, m.text);
+    if (!m.details.isEmpty())
+        shown += QStringLiteral(" {") + m.details + QLatin1Char('}');
+    return qstrdup(shown.toUtf8().constData());
 }
 
 class ScriptedInteraction final : public IUserInteraction {
@@ -40,7 +46,9 @@ public:
         QString outputFileName; // the printer chosen in the dialog
     };
     std::deque<PrintAnswer> printAnswers;
+    QStringList printersOffered; // the output file each print dialog opened on
     std::vector<TFileDialogOptions> fileDialogs;
+    QList<QUrl> openedUrls;
     std::function<void()> whileAsking; // runs while an input box is open
 
     void information(QWidget*, const QString& title, const QString& text) override
@@ -52,6 +60,10 @@ public:
         messages.append({QStringLiteral("notice"), title, text});
     }
     void error(QWidget*, const QString& text) override { messages.append({QStringLiteral("error"), QString(), text}); }
+    void report(QWidget*, const QString& title, const QString& text, const QString& details) override
+    {
+        messages.append({QStringLiteral("report"), title, text, details});
+    }
 
     std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override
@@ -73,6 +85,7 @@ public:
     }
     bool printDialog(QWidget*, QPrinter& printer) override
     {
+        printersOffered.append(printer.outputFileName());
         if (printAnswers.empty()) {
             messages.append({QStringLiteral("unscripted"), QStringLiteral("print"), QString()});
             return false;
@@ -86,6 +99,8 @@ public:
         return answer.confirm;
     }
 
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+
 private:
     std::optional<QString> next(std::deque<std::optional<QString>>& queue, const QString& what)
     {
@@ -93,9 +108,13 @@ private:
             messages.append({QStringLiteral("unscripted"), what, QString()});
             return std::nullopt;
         }
-        std::optional<QString> answer = queue.front();
+        // Taken apart: GCC warns falsely about copying an optional QString out of the queue.
+        const bool answered = queue.front().has_value();
+        const QString text = queue.front().value_or(QString());
         queue.pop_front();
-        return answer;
+        if (!answered)
+            return std::nullopt;
+        return text;
     }
 };
 

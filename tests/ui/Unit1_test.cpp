@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QPrinterInfo>
+#include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -30,6 +32,50 @@
 using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text of a printed PDF file and its document information, read by poppler's tools.
+QString popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        qFatal("%s (poppler-utils) is missing: run scripts/setup.sh", qPrintable(tool));
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList printedPages(const QString& pdf)
+{
+    QStringList pages = popplerOutput(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The printed lines, without the blanks that start them; the page breaks do not show.
+QStringList printedLines(const QStringList& pages)
+{
+    QStringList lines;
+    for (const QString& page : pages)
+        for (const QString& line : page.split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+    return lines;
+}
+
+QString printedTitle(const QString& pdf)
+{
+    for (const QString& line : popplerOutput(u"pdfinfo"_s, {pdf}).split(u'\n'))
+        if (line.startsWith(u"Title:"_s))
+            return line.mid(6).trimmed();
+    return {};
+}
+
+} // namespace
 
 class Unit1Test : public QObject {
     Q_OBJECT
@@ -191,6 +237,9 @@ private slots:
         QCOMPARE(box("cboProDatatyp")->count(), 0);
         QCOMPARE(box("cboMethodeReturn")->count(), 0);
         QCOMPARE(box("cboModi")->count(), 0);
+        // Boxes with fixed items start on their first item.
+        QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
+        QCOMPARE(box("cboMethodeSichtbar")->currentText(), QStringLiteral("public"));
         QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
         Tcsextra* namespaces = windows_->dialogs.namespaces;
         QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und usings"));
@@ -649,32 +698,59 @@ private slots:
         QVERIFY(form_->focusWidget() != edit("txtKlassenname"));
     }
 
-    void printingGoesToThePrinterCurrentWhenTheDialogOpened()
+    void printingGoesToThePrinterConfirmedInTheDialog()
     {
-        if (!QPrinterInfo::availablePrinterNames().isEmpty())
-            QSKIP("a system printer would receive the first job");
         start();
-        pane("Example")->setLines({"Beispiel"});
-        const QString chosen = folder().filePath(QStringLiteral("gewaehlt.pdf"));
-        interaction_.printAnswers.push_back({true, chosen});
-        action(form_, QStringLiteral("Quelltextdrucken1"))->trigger();
-        // The first job goes to the default printer, which this machine does not have.
-        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(),
-                                                               QStringLiteral("Es ist kein Drucker verfügbar.")}}));
-        QVERIFY(!QFileInfo::exists(chosen));
+        Lines source;
+        QStringList expected;
+        for (int i = 1; i <= 150; ++i) {
+            source.push_back("        Zeile " + std::to_string(i) + " der Klasse Größe");
+            expected << u"Zeile %1 der Klasse Größe"_s.arg(i);
+        }
+        pane("quellcode")->setLines(source);
+        std::string longLine = "k.Speichern(";
+        for (int i = 1; i <= 40; ++i)
+            longLine += " parameter" + std::to_string(i);
+        longLine += ");";
+        pane("Example")->setLines({"Kunde k = new Kunde();", longLine});
 
-        interaction_.messages.clear();
-        interaction_.printAnswers.push_back({false, QString()});
-        action(form_, QStringLiteral("Deklarationdrucken1"))->trigger(); // cancelled, and still printed
+        const QString first = folder().filePath(u"quelltext.pdf"_s);
+        interaction_.printAnswers.push_back({true, first});
+        action(form_, u"Quelltextdrucken1"_s)->trigger();
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
-        QFile job(chosen);
-        QVERIFY(job.open(QIODevice::ReadOnly));
-        const QString name = QStringLiteral("Beispiel drucken");
-        const QByteArray jobName(reinterpret_cast<const char*>(name.utf16()), name.size() * 2);
-        QByteArray bigEndian;
-        for (qsizetype i = 0; i < jobName.size(); i += 2)
-            bigEndian += QByteArray{jobName[i + 1], jobName[i]};
-        QVERIFY(job.readAll().contains(bigEndian)); // the job's name is the document title
+        const QStringList pages = printedPages(first);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        // Every line whole and in order, nothing added: no page numbers, no line numbers.
+        QCOMPARE(printedLines(pages), expected);
+        QCOMPARE(printedTitle(first), u"Quellcode drucken"_s);
+        const QString family = QFontInfo(form_->font()).family().remove(u' ');
+        QVERIFY2(popplerOutput(u"pdffonts"_s, {first}).remove(u' ').contains(family), qPrintable(family));
+
+        // A cancelled dialog prints nothing, not even to the printer confirmed before.
+        QFile printed(first);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        const QByteArray firstJob = printed.readAll();
+        printed.close();
+        interaction_.printAnswers.push_back({false, folder().filePath(u"abgebrochen.pdf"_s)});
+        action(form_, u"Deklarationdrucken1"_s)->trigger();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(QDir(folder().path()).entryList(QDir::Files), QStringList{u"quelltext.pdf"_s});
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QCOMPARE(printed.readAll(), firstJob);
+
+        const QString second = folder().filePath(u"beispiel.pdf"_s);
+        interaction_.printAnswers.push_back({true, second});
+        action(form_, u"Deklarationdrucken1"_s)->trigger();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(printedPages(second).size(), 1);
+        // A line too long for the page wraps instead of being cut off.
+        QStringList lines = printedLines(printedPages(second));
+        QCOMPARE(lines.takeFirst(), u"Kunde k = new Kunde();"_s);
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'\n')));
+        QCOMPARE(lines.join(u' '), qs(longLine));
+        QCOMPARE(printedTitle(second), u"Beispiel drucken"_s);
+        // Each dialog opened on the printer confirmed last.
+        QCOMPARE(interaction_.printersOffered, (QStringList{QString(), first, first}));
     }
 
     void commandsShowTheirDialogs()

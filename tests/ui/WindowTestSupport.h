@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,12 +26,17 @@ T* control(QWidget* window, const QString& name)
     qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
 }
 
+// A menu entry of the window itself; the dialogs' pop-up menus reuse some of the designer's names.
 inline QAction* action(QWidget* window, const QString& name)
 {
-    auto* found = window->findChild<QAction*>(name);
-    if (!found)
-        qFatal("no action %s", qPrintable(name));
-    return found;
+    for (QAction* a : window->findChildren<QAction*>(name)) {
+        const QObject* owner = a->parent();
+        while (owner && owner != window && !qobject_cast<const QDialog*>(owner))
+            owner = owner->parent();
+        if (owner == window)
+            return a;
+    }
+    qFatal("no action %s in %s", qPrintable(name), qPrintable(window->objectName()));
 }
 
 inline QStringList items(const QComboBox* box)

@@ -1,0 +1,101 @@
+#pragma once
+
+// The compile command: its checks, the compiler call and the verdict on the result.
+
+#include "compilers/CompilerSettings.h"
+#include "model/ClassModel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentaric {
+
+inline constexpr const char* kCompileSucceeded = "Kompilierung erfolgreich!";
+inline constexpr const char* kCompileFailed =
+    "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+inline constexpr const char* kCompileCaption = "Hinweis";
+inline constexpr const char* kChooseLanguageText = "Bitte wählen Sie ein Sprache aus.";
+inline constexpr const char* kChooseLanguageCaption = "Sprache auswählen";
+inline constexpr const char* kExportFirstText = "Die Klasse muss vorher exportiert werden.";
+inline constexpr const char* kSaveFirstText = "Die Klasse muss vorher gespeichert werden.";
+inline constexpr const char* kExportFirstCaption = "Klasse speichern";
+inline constexpr const char* kAskPathCaption = "Hinweis";
+inline constexpr const char* kAskPathPrompt = "Bitte Compiler-Pfad angeben.";
+
+// The two controls that start compiling.
+enum class TCompileControl {
+    ToolButton, // tbtn_Compile: takes the path from the compiler settings
+    Button,     // Button3 "Klasse Kompilieren": detects the path each time
+};
+
+// What a compile control does after its checks.
+struct TCompileStep {
+    enum class Kind {
+        Message,      // show text with caption and stop
+        OpenSettings, // open the compiler dialog and stop
+        AskForPath,   // ask with caption and text (prompt); the answer, empty on cancel, is the path
+        Compile,      // compile with compilerPath, also when it is empty
+    };
+    Kind kind = Kind::Message;
+    std::string text;
+    std::string caption;
+    std::string compilerPath;
+    bool operator==(const TCompileStep&) const = default;
+};
+
+// The checks of a compile control, in order; the first that fails decides. `settings` are the
+// compiler dialog's fields, `detect` the detection the button uses.
+TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage language, const std::string& exportedFile,
+                                const TCompilerPaths& settings,
+                                const std::function<std::string(TTargetLanguage)>& detect);
+
+// Whether the language has a compiler at all (Visual Basic .NET, C#, Java).
+bool isCompilable(TTargetLanguage language);
+
+// The compiler's parameters as one text, the way the Windows shell would pass them.
+std::string compileParameterText(TTargetLanguage language, const std::string& file);
+// The file whose appearance shows that compiling worked.
+std::string compileOutputFile(TTargetLanguage language, const std::string& file);
+
+enum class TPlatform { Windows, Other };
+TPlatform currentPlatform();
+
+struct TCompilePlan {
+    std::string program;
+    std::vector<std::string> arguments;     // given to the program as they are, no shell between
+    std::string outputFile;
+    std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
+};
+
+// nullopt for a language without a compiler: nothing is started and nothing is shown.
+std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
+                                        const std::string& file, TPlatform platform);
+
+// How the compiler's run ended.
+struct TProcessOutcome {
+    bool started = false;
+    std::string startError; // the system's reason when it could not be started
+    bool timedOut = false;  // stopped after the time limit
+    bool crashed = false;
+    int exitCode = -1;
+    std::string output;     // standard output and error, interleaved
+};
+
+struct TCompileVerdict {
+    bool success = false;
+    std::string message; // the result for the message box
+    std::string caption;
+    std::string details; // the compiler's output and, on failure, why
+};
+
+// Removes an output file left from an earlier run so that only a fresh one counts; gives the
+// verdict to show when it cannot be removed.
+std::optional<TCompileVerdict> removeStaleOutput(const TCompilePlan& plan);
+
+// Success: the compiler ran to its end with exit code 0 and the output file exists.
+TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& outcome, bool outputExists,
+                             int timeLimitSeconds);
+
+} // namespace zentaric

@@ -1,0 +1,141 @@
+#include "compilers/CompilerDetection.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace zentaric {
+namespace {
+
+// Program names looked up on the search path, in order of preference.
+std::vector<std::string_view> pathCandidates(TTargetLanguage language)
+{
+    switch (language) {
+    case TTargetLanguage::VBNet:
+        return {"vbnc", "vbc"};
+    case TTargetLanguage::CSharp:
+        return {"csc", "mcs"};
+    case TTargetLanguage::Java:
+        return {"javac"};
+    default:
+        return {};
+    }
+}
+
+std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
+{
+    const std::string& windows = *system.windowsDirectory;
+    const char* program = language == TTargetLanguage::VBNet    ? "\\vbc.exe"
+                          : language == TTargetLanguage::CSharp ? "\\csc.exe"
+                                                                : nullptr;
+    if (language == TTargetLanguage::Java)
+        return kFixedJavaCompiler;
+    if (!program)
+        return {};
+    const std::string entry = system.firstMatch ? system.firstMatch(windows + kFrameworkPattern) : std::string{};
+    return windows + kFrameworkFolder + entry + program;
+}
+
+std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem& system)
+{
+    for (std::string_view name : pathCandidates(language)) {
+        std::string_view rest = system.searchPath;
+        while (true) {
+            const std::size_t cut = rest.find(system.searchPathSeparator);
+            const std::string_view folder = rest.substr(0, cut);
+            // An empty entry would mean the current folder, which is no place to pick a compiler from.
+            if (!folder.empty()) {
+                std::string candidate(folder);
+                if (candidate.back() != '/')
+                    candidate += '/';
+                candidate += name;
+                if (system.isExecutable && system.isExecutable(candidate))
+                    return candidate;
+            }
+            if (cut == std::string_view::npos)
+                break;
+            rest.remove_prefix(cut + 1);
+        }
+    }
+    return {};
+}
+
+#ifdef _WIN32
+std::string toUtf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    out.resize(static_cast<std::size_t>(size - 1));
+    return out;
+}
+
+std::wstring toWide(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    if (size <= 1)
+        return {};
+    std::wstring out(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
+    out.resize(static_cast<std::size_t>(size - 1));
+    return out;
+}
+
+std::string firstWindowsMatch(const std::string& pattern)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(toWide(pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    std::string name;
+    do {
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))) {
+            name = toUtf8(found.cFileName);
+            break;
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return name;
+}
+#endif
+
+} // namespace
+
+TDetectionSystem currentDetectionSystem()
+{
+    TDetectionSystem system;
+#ifdef _WIN32
+    wchar_t buffer[MAX_PATH + 1] = {};
+    const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    if (length > 0 && length <= MAX_PATH) {
+        system.windowsDirectory = toUtf8(buffer);
+        system.firstMatch = &firstWindowsMatch;
+    }
+    system.searchPathSeparator = ';';
+#else
+    system.isExecutable = [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+    };
+#endif
+    if (const char* path = std::getenv("PATH"))
+        system.searchPath = path;
+    return system;
+}
+
+std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
+{
+    return system.windowsDirectory ? detectOnWindows(language, system) : detectOnSearchPath(language, system);
+}
+
+} // namespace zentaric

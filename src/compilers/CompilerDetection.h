@@ -1,0 +1,37 @@
+#pragma once
+
+// Finding the compiler of a language without asking the user.
+
+#include "model/ClassModel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zentaric {
+
+inline constexpr const char* kFrameworkPattern = "\\Microsoft.NET\\Framework\\v2*";
+inline constexpr const char* kFrameworkFolder = "\\Microsoft.NET\\Framework\\";
+inline constexpr const char* kFixedJavaCompiler = "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe";
+
+// What detection asks of the system; tests give their own.
+struct TDetectionSystem {
+    // The Windows directory; nullopt on a system that has none.
+    std::optional<std::string> windowsDirectory;
+    // Name of the first entry matching a wildcard path, hidden and system entries skipped; empty when none.
+    std::function<std::string(const std::string& pattern)> firstMatch;
+    // Where no Windows directory exists: the search path and a test for an executable file.
+    std::string searchPath;
+    char searchPathSeparator = ':';
+    std::function<bool(const std::string& path)> isExecutable;
+};
+
+// The system this program runs on.
+TDetectionSystem currentDetectionSystem();
+
+// With a Windows directory: the .NET framework folder's vbc.exe or csc.exe, or the fixed Java path.
+// Without one: the first compiler of the language found on the search path. Empty when there is none
+// and for languages without a compiler.
+std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system);
+
+} // namespace zentaric

@@ -1,0 +1,75 @@
+#include "compilers/CompilerSettings.h"
+
+#include "model/MessageFormat.h"
+
+#include <charconv>
+
+namespace zentaric {
+
+std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language)
+{
+    switch (language) {
+    case TTargetLanguage::VBNet:
+        return &paths.vb;
+    case TTargetLanguage::CSharp:
+        return &paths.cs;
+    case TTargetLanguage::Java:
+        return &paths.java;
+    default:
+        return nullptr;
+    }
+}
+
+std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage language)
+{
+    const std::string* field = compilerPathField(const_cast<TCompilerPaths&>(paths), language);
+    return field ? *field : std::string{};
+}
+
+TReadPathsResult readCompilerPaths(ISettingsStore& store)
+{
+    TReadPathsResult result;
+    for (const TCompilerSetting& s : kCompilerSettings) {
+        const std::string name(s.valueName);
+        const ISettingsStore::ReadResult read = store.readText(name);
+        if (read.wrongType) {
+            result.error = formatMessage(kWrongValueType, {name});
+            return result;
+        }
+        *compilerPathField(result.paths, s.language) = read.value.value_or(std::string{});
+    }
+    return result;
+}
+
+std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths)
+{
+    for (const TCompilerSetting& s : kCompilerSettings) {
+        const std::string name(s.valueName);
+        if (store.writeText(name, compilerPathFor(paths, s.language)))
+            return formatMessage(kSetValueFailed, {name});
+    }
+    return std::nullopt;
+}
+
+TTimeLimitResult readTimeLimit(ISettingsStore& store)
+{
+    TTimeLimitResult result;
+    const ISettingsStore::ReadResult read = store.readText(kTimeLimitValue);
+    if (!read.wrongType && !read.value)
+        return result;
+    const std::string text = read.value.value_or(std::string{});
+    int seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (read.wrongType || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0 ||
+        seconds > kMaxTimeLimitSeconds) {
+        result.error = formatMessage("Ungültiger Wert für '%s': \"%s\". Erwartet werden Sekunden von 1 bis %s; "
+                                     "es gelten %s Sekunden.",
+                                     {kTimeLimitValue, text, std::to_string(kMaxTimeLimitSeconds),
+                                      std::to_string(kDefaultTimeLimitSeconds)});
+        return result;
+    }
+    result.seconds = seconds;
+    return result;
+}
+
+} // namespace zentaric

@@ -1,0 +1,79 @@
+#pragma once
+
+// The three compiler paths and the compile time limit, kept per user.
+
+#include "model/ClassModel.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentaric {
+
+// The per-user key under HKEY_CURRENT_USER that holds the values on Windows.
+inline constexpr const char* kSettingsKey = "Software\\Zentaric\\";
+inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";
+inline constexpr const char* kWrongValueType = "Ungültiger Datentyp für '%s'";
+
+struct TCompilerSetting {
+    TTargetLanguage language;
+    std::string_view valueName; // name of the stored value
+    std::string_view field;     // edit field of the compiler dialog
+    std::string_view label;
+};
+
+// In the order in which the values are read and written.
+inline constexpr std::array<TCompilerSetting, 3> kCompilerSettings{{
+    {TTargetLanguage::VBNet, "VB_Compiler", "txtVB", "VB.Net Compiler"},
+    {TTargetLanguage::CSharp, "CS_Compiler", "txtCS", "C# Compiler"},
+    {TTargetLanguage::Java, "Java_Compiler", "txtJava", "Java Compiler"},
+}};
+
+// How long a compiler may run before it is stopped, in seconds.
+inline constexpr const char* kTimeLimitValue = "Compile_TimeLimit";
+inline constexpr int kDefaultTimeLimitSeconds = 120;
+inline constexpr int kMaxTimeLimitSeconds = 86400; // a day; the process timer counts milliseconds in an int
+
+// A per-user store of named text values: the registry on Windows, a settings file elsewhere.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    struct ReadResult {
+        std::optional<std::string> value; // nullopt: the value does not exist
+        bool wrongType = false;           // the value exists but is not text
+    };
+    virtual ReadResult readText(const std::string& name) = 0;
+    // Gives the system's reason when the value could not be written.
+    virtual std::optional<std::string> writeText(const std::string& name, const std::string& value) = 0;
+};
+
+// Contents of txtVB, txtCS and txtJava.
+struct TCompilerPaths {
+    std::string vb;
+    std::string cs;
+    std::string java;
+    bool operator==(const TCompilerPaths&) const = default;
+};
+
+// The field of a language; nullptr for languages without a compiler.
+std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language);
+std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage language);
+
+struct TReadPathsResult {
+    TCompilerPaths paths;              // missing values read as the empty text
+    std::optional<std::string> error; // a value that is not text; reading stopped there
+};
+TReadPathsResult readCompilerPaths(ISettingsStore& store);
+
+// Writes the three values in order; the first failure stops and gives its message.
+std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths);
+
+struct TTimeLimitResult {
+    int seconds = kDefaultTimeLimitSeconds;
+    std::optional<std::string> error; // a stored value that is no positive whole number; the default applies
+};
+TTimeLimitResult readTimeLimit(ISettingsStore& store);
+
+} // namespace zentaric

@@ -1,0 +1,71 @@
+#pragma once
+
+// Writing the class code pane to a class file of the selected language.
+
+#include "model/ClassModel.h"
+#include "model/MessageFormat.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentaric {
+
+inline constexpr const char* kExportDialogTitle = "Als Klasse exportieren";
+inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeichert.";
+inline constexpr const char* kExportedCaption = "Hinweis";
+inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
+
+// What the export dialog and its extension test use for one language.
+struct TExportFormat {
+    std::string_view filter;           // "C# Klasse|*.cs"
+    std::string_view defaultExtension; // ".cs"
+    std::string_view testedEnding;     // "cs": compared with the last characters of the chosen name
+};
+
+// Languages 0..6; nullptr for C++ and for no language, which export nothing.
+const TExportFormat* exportFormat(TTargetLanguage language);
+
+// The name the file is written under: the confirmed name, with the extension appended when its
+// last characters differ (case-sensitively) from the ending the language tests for.
+std::string exportFileName(const TExportFormat& format, const std::string& confirmedName);
+
+// The fourteen lines a Visual Basic 6 class module begins with.
+Lines vb6ClassHeader(const std::string& className);
+
+// A character that Windows code page 1252 cannot hold, found while encoding.
+struct TEncodingFault {
+    char32_t codePoint = 0;  // 0xFFFFFFFF for bytes that are not UTF-8
+    std::size_t line = 0;    // 1-based line of the class file
+    std::string character;   // the character as UTF-8, or the offending bytes in hex
+};
+
+// Encodes UTF-8 lines as code page 1252 bytes with CR LF after every line, the last included.
+struct TEncodedFile {
+    std::string bytes;
+    std::optional<TEncodingFault> fault; // set: nothing may be written
+};
+TEncodedFile encodeClassFile(const Lines& lines);
+
+// The refusal message naming the character and its line.
+std::string encodingFaultMessage(const TEncodingFault& fault);
+
+struct TExportResult {
+    enum class Outcome {
+        NotExported, // C++ or no language: no file, no message
+        Written,
+        Refused,     // a character outside the code page; nothing written
+        Failed,      // the file could not be created or written
+    };
+    Outcome outcome = Outcome::NotExported;
+    std::string path;    // the file written (or that could not be written)
+    std::string message; // empty for NotExported
+    std::string caption;
+};
+
+// The export's can-close step: decides the name, builds the text and writes it atomically.
+TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
+                              const std::string& confirmedName);
+
+} // namespace zentaric

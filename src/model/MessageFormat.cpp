@@ -1,0 +1,20 @@
+#include "model/MessageFormat.h"
+
+namespace zentaric {
+
+std::string formatMessage(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    auto next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next != values.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+} // namespace zentaric

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "compilers/CompilerSettings.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace zentaric {
+
+// The per-user settings: on Windows the values under HKEY_CURRENT_USER\Software\Zentaric, elsewhere
+// the file Zentaric/Zentaric.conf in the user's configuration folder. Each operation opens the store
+// and releases it before it returns.
+class QtSettingsStore final : public ISettingsStore {
+public:
+    QtSettingsStore();
+    // A settings file of its own, in QSettings' INI format.
+    explicit QtSettingsStore(const QString& iniFile);
+
+    ReadResult readText(const std::string& name) override;
+    std::optional<std::string> writeText(const std::string& name, const std::string& value) override;
+
+    // Where the values live, for messages.
+    QString location() const;
+
+private:
+    QString file_;
+    QSettings::Format format_;
+};
+
+} // namespace zentaric

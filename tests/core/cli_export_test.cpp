@@ -1,0 +1,247 @@
+// zentaric-cli export and compile: the class file the export writes and what compiling it reports.
+
+#include "CliFixture.h"
+#include "documents/ClassFileExport.h"
+#include "generators/Generation.h"
+
+#include <algorithm>
+
+using namespace zentaric;
+using namespace zentaric::testing_cli;
+
+namespace {
+
+const std::string kSaved = "Klasse wurde erfolgreich gespeichert.\n";
+const std::string kSucceeded = "Kompilierung erfolgreich!\n";
+const std::string kFailed =
+    "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.\n";
+
+std::string classBody(const std::string& parameters = "")
+{
+    return "<Klassenname>Kunde</Klassenname>\n<Namespace>Firma</Namespace>\n"
+           "<imports><using>System</using></imports>\n"
+           "<Eigenschaften><Eigenschaft><Name>Gr\xF6\xDF" "e</Name><AccessLevel>String</AccessLevel>"
+           "<Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n"
+           "<Methoden><Methode><Name>Speichern</Name><AccessLevel>public</AccessLevel><Return>kein</Return>"
+           "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
+}
+
+// Java takes no using lines.
+std::string javaBody(const std::string& parameters = "")
+{
+    return "<Klassenname>Kunde</Klassenname>\n"
+           "<Eigenschaften><Eigenschaft><Name>Gr\xF6\xDF" "e</Name><AccessLevel>String</AccessLevel>"
+           "<Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n"
+           "<Methoden><Methode><Name>Speichern</Name><AccessLevel>public</AccessLevel><Return>kein</Return>"
+           "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
+}
+
+class CliExport : public Cli {
+protected:
+    // A stand-in compiler: records its arguments beside the source, then runs body. "$out" is the
+    // output a real compiler of the language would write.
+    std::string standIn(const std::string& body)
+    {
+        const std::string path = file("compiler.sh", "#!/bin/sh\n"
+                                                     "for a in \"$@\"; do src=\"$a\"; done\n"
+                                                     "out=\"${src%java}class\"\n"
+                                                     "for a in \"$@\"; do case \"$a\" in /out:*) out=\"${a#/out:}\";; "
+                                                     "esac; done\n"
+                                                     "printf '%s\\n' \"$@\" > \"$src.args\"\n" +
+                                                         body);
+        fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+        return path;
+    }
+    // The user's settings live in the test folder.
+    std::string settingsEnv() const { return "XDG_CONFIG_HOME=" + quoted((dir_ / "config").string()); }
+    std::string target(const std::string& name) const { return (dir_ / name).string(); }
+};
+
+} // namespace
+
+TEST_F(CliExport, ExportWritesTheClassFileAndPrintsThePath)
+{
+    struct Case {
+        int language;
+        std::string body;
+        std::vector<std::string> options;
+        std::string target;
+        std::string written;
+    };
+    const Case cases[] = {
+        {2, classBody(), {}, "Kunde", "Kunde.cs"},
+        {2, classBody(), {"--comments", "normal"}, "Kunde.CS", "Kunde.CS.cs"},
+        {2, classBody(), {}, "Kundecs", "Kundecs"},
+        {0, classBody(), {}, "Kunde", "Kunde.cls"},
+        {1, classBody(), {"--comments", "none"}, "Kunde.vb", "Kunde.vb"},
+        {3, classBody(), {"--unit", "Kern"}, "Kern", "Kern.pas"},
+        {6, javaBody(), {}, "Kunde.JAVA", "Kunde.JAVA.java"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string bytes = document(c.language, c.body);
+        std::vector<std::string> args{"export"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(file("k.ztc", bytes));
+        args.push_back(target(c.target));
+        const CliRun r = run(args);
+
+        TClassModel m = openedModel(bytes);
+        if (c.options.size() == 2 && c.options[0] == "--comments")
+            m.commentStyle = c.options[1] == "normal" ? TCommentStyle::NormalForm : TCommentStyle::NoComments;
+        Lines text = m.language == TTargetLanguage::VB6 ? vb6ClassHeader("Kunde") : Lines{};
+        const Lines source = Generate(m, c.language == 3 ? "Kern" : kDefaultUnitName).panes.source;
+        text.insert(text.end(), source.begin(), source.end());
+
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, kSaved);
+        EXPECT_EQ(r.out, target(c.written) + "\n");
+        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).bytes);
+    }
+}
+
+TEST_F(CliExport, ExportFailuresWriteNothingAndPrintNoPath)
+{
+    file("regular", "x");
+    const std::string arrow = document(2, "<Klassenname>Kunde&#x2192;</Klassenname>\n");
+    const Lines arrowSource = Generate(openedModel(arrow)).panes.source;
+    const auto arrowLine = std::find_if(arrowSource.begin(), arrowSource.end(),
+                                        [](const std::string& l) { return l.find("→") != std::string::npos; });
+    ASSERT_NE(arrowLine, arrowSource.end());
+    struct Case {
+        std::string document;
+        std::string target;
+        std::string err;
+    };
+    const Case cases[] = {
+        {document(2, classBody()), target("regular") + "/Kunde",
+         "Datei \"" + target("regular") + "/Kunde.cs\" kann nicht erstellt werden. Not a directory\n"},
+        {arrow, target("Kunde"),
+         "Die Klasse wurde nicht exportiert: Das Zeichen \"→\" (U+2192) in Zeile " +
+             std::to_string(arrowLine - arrowSource.begin() + 1) +
+             " kann in der Windows-Codepage 1252 nicht gespeichert werden.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        for (const char* command : {"export", "compile"}) {
+            const CliRun r = run({command, file("k.ztc", c.document), c.target}, settingsEnv());
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, c.err);
+        }
+    }
+    EXPECT_FALSE(fs::exists(target("Kunde.cs")));
+}
+
+TEST_F(CliExport, CompileWithAStandInCompiler)
+{
+    struct Case {
+        int language;
+        std::string script;
+        int exitCode;
+        std::string args;   // as the stand-in received them, one a line; {src} is the file written
+        std::string report; // after the path, {out} being the output file
+    };
+    const Case cases[] = {
+        {2, "echo 'stand-in: ok'; : > \"$out\"\n", 0, "-codepage:1252\n/target:library\n/out:{src}.dll\n{src}\n",
+         "stand-in: ok\n" + kSucceeded},
+        {1, ": > \"$out\"\n", 0,
+         "-codepage:1252\n/target:library\n/imports:Microsoft.VisualBasic,System\n/out:{src}.dll\n{src}\n", kSucceeded},
+        {6, ": > \"$out\"\n", 0, "-encoding\nwindows-1252\n{src}\n", kSucceeded},
+        {2, "echo kaputt >&2; exit 3\n", 1, "-codepage:1252\n/target:library\n/out:{src}.dll\n{src}\n",
+         "kaputt\nDer Compiler endete mit dem Code 3.\n" + kFailed},
+        {6, "exit 0\n", 1, "-encoding\nwindows-1252\n{src}\n",
+         "Die Ausgabedatei \"{out}\" wurde nicht erzeugt.\n" + kFailed},
+    };
+    const auto filled = [](std::string text, const std::string& src, const std::string& out) {
+        for (const auto& [key, value] : {std::pair{std::string("{src}"), src}, std::pair{std::string("{out}"), out}})
+            for (std::size_t at; (at = text.find(key)) != std::string::npos;)
+                text.replace(at, key.size(), value);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const std::string doc = file("k.ztc", document(c.language, c.language == 6 ? javaBody() : classBody()));
+        const std::string src = target(c.language == 6 ? "Kunde.java" : c.language == 1 ? "Kunde.vb" : "Kunde.cs");
+        const std::string out = c.language == 6 ? target("Kunde.class") : src + ".dll";
+        fs::remove(out);
+        const CliRun r = run({"compile", "--compiler", standIn(c.script), doc, target("Kunde")}, settingsEnv());
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, kSaved);
+        EXPECT_EQ(r.out, src + "\n" + filled(c.report, src, out));
+        EXPECT_EQ(readFile(src + ".args"), filled(c.args, src, out));
+    }
+}
+
+TEST_F(CliExport, CompileStopsAfterTheTimeLimitOfTheSettings)
+{
+    fs::create_directories(dir_ / "config" / "Zentaric");
+    std::ofstream(dir_ / "config" / "Zentaric" / "Zentaric.conf") << "[General]\nCompile_TimeLimit=1\n";
+    const std::string doc = file("k.ztc", document(2, classBody()));
+    const CliRun r =
+        run({"compile", "--compiler", standIn(": > \"$out\"; exec sleep 600\n"), doc, target("Kunde")}, settingsEnv());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, target("Kunde.cs") + "\nDer Compiler lief nach 1 s noch und wurde abgebrochen.\n" + kFailed);
+}
+
+TEST_F(CliExport, CompileRefusals)
+{
+    const std::string csharp = file("cs.ztc", document(2, classBody()));
+    struct Case {
+        std::vector<std::string> args;
+        std::string env;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"compile", "--compiler", "/bin/true", file("vb6.ztc", document(0, classBody())), target("Kunde")}, "",
+         target("Kunde.cls") + "\n", kSaved + "Kompiliert werden können nur Visual Basic .NET, C# und Java.\n"},
+        {{"compile", csharp, target("Kunde")}, "PATH=/nonexistent", target("Kunde.cs") + "\n",
+         kSaved + "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.\n"},
+        {{"compile", "--compiler", "", csharp, target("Kunde")}, "", target("Kunde.cs") + "\n",
+         kSaved + "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        const CliRun r = run(c.args, settingsEnv() + (c.env.empty() ? "" : " " + c.env));
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    const CliRun missing = run({"compile", "--compiler", target("fehlt"), csharp, target("Kunde")}, settingsEnv());
+    EXPECT_EQ(missing.exitCode, 1);
+    const std::string prefix = target("Kunde.cs") + "\nDer Compiler \"" + target("fehlt") +
+                               "\" konnte nicht gestartet werden. ";
+    EXPECT_EQ(missing.out.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(missing.out.substr(missing.out.size() - kFailed.size()), kFailed);
+}
+
+TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)
+{
+    struct Case {
+        int language;
+        std::string body;
+        bool success;
+        std::string output;   // the file that has to exist afterwards, or not
+        std::string compiler; // what the compiler's own message holds
+    };
+    const Case cases[] = {
+        {6, javaBody(), true, "Kunde.class", ""},
+        {2, classBody(), true, "Kunde.cs.dll", ""},
+        {6, javaBody("int ,"), false, "Kunde.class", "error:"},
+        {2, classBody("int ,"), false, "Kunde.cs.dll", "error CS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output + (c.success ? " compiles" : " fails"));
+        fs::remove(target(c.output));
+        const CliRun r = run({"compile", file("k.ztc", document(c.language, c.body)), target("Kunde")}, settingsEnv());
+        EXPECT_EQ(r.exitCode, c.success ? 0 : 1);
+        EXPECT_EQ(r.err, kSaved);
+        const std::string verdict = c.success ? kSucceeded : kFailed;
+        ASSERT_GE(r.out.size(), verdict.size());
+        EXPECT_EQ(r.out.substr(r.out.size() - verdict.size()), verdict) << r.out;
+        EXPECT_NE(r.out.find(c.compiler), std::string::npos) << r.out;
+        EXPECT_EQ(fs::exists(target(c.output)), c.success);
+    }
+}

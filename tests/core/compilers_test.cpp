@@ -1,0 +1,350 @@
+#include "compilers/CompileCommand.h"
+#include "compilers/CompilerDetection.h"
+#include "compilers/CompilerSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace zentaric;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Values by name; a value listed in notText exists but is no text; writes to failing fail.
+class MemoryStore : public ISettingsStore {
+public:
+    std::map<std::string, std::string> values;
+    std::set<std::string> notText;
+    std::set<std::string> failing;
+    std::vector<std::string> reads;
+    std::vector<std::string> writes;
+
+    ReadResult readText(const std::string& name) override
+    {
+        reads.push_back(name);
+        if (notText.count(name))
+            return {std::nullopt, true};
+        const auto it = values.find(name);
+        return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
+    }
+    std::optional<std::string> writeText(const std::string& name, const std::string& value) override
+    {
+        writes.push_back(name);
+        if (failing.count(name))
+            return "access denied";
+        values[name] = value;
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
+{
+    MemoryStore store;
+    const TCompilerPaths paths{"C:\\vb\\vbc.exe", "", "/usr/bin/javac"};
+    EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler"}));
+    EXPECT_EQ(store.values.at("CS_Compiler"), "");
+
+    const TReadPathsResult read = readCompilerPaths(store);
+    EXPECT_EQ(read.error, std::nullopt);
+    EXPECT_EQ(read.paths, paths);
+    EXPECT_EQ(store.reads, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler"}));
+}
+
+TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
+{
+    MemoryStore fresh;
+    EXPECT_EQ(readCompilerPaths(fresh).paths, TCompilerPaths{});
+
+    MemoryStore store;
+    store.values = {{"VB_Compiler", "vb"}, {"Java_Compiler", "java"}};
+    store.notText = {"CS_Compiler"};
+    const TReadPathsResult read = readCompilerPaths(store);
+    EXPECT_EQ(read.error, "Ungültiger Datentyp für 'CS_Compiler'");
+    EXPECT_EQ(read.paths, (TCompilerPaths{"vb", "", ""}));
+}
+
+TEST(CompilerSettings, FailedWriteNamesValueAndStops)
+{
+    MemoryStore store;
+    store.failing = {"CS_Compiler"};
+    EXPECT_EQ(writeCompilerPaths(store, {"vb", "cs", "java"}), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
+    EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
+}
+
+TEST(CompilerSettings, TimeLimit)
+{
+    struct Row {
+        std::optional<std::string> stored;
+        bool notText;
+        int seconds;
+        bool error;
+    };
+    const Row rows[] = {
+        {std::nullopt, false, 120, false}, {"30", false, 30, false},  {"0", false, 120, true},
+        {"-5", false, 120, true},          {"12x", false, 120, true}, {"", false, 120, true},
+        {std::nullopt, true, 120, true}, {"86400", false, 86400, false}, {"86401", false, 120, true},
+        {"99999999999", false, 120, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stored.value_or("(none)"));
+        MemoryStore store;
+        if (r.stored)
+            store.values["Compile_TimeLimit"] = *r.stored;
+        if (r.notText)
+            store.notText = {"Compile_TimeLimit"};
+        const TTimeLimitResult limit = readTimeLimit(store);
+        EXPECT_EQ(limit.seconds, r.seconds);
+        EXPECT_EQ(limit.error.has_value(), r.error);
+    }
+    MemoryStore store;
+    store.values["Compile_TimeLimit"] = "abc";
+    EXPECT_EQ(readTimeLimit(store).error, "Ungültiger Wert für 'Compile_TimeLimit': \"abc\". Erwartet werden "
+                                          "Sekunden von 1 bis 86400; es gelten 120 Sekunden.");
+}
+
+TEST(CompilerDetection, WindowsDirectory)
+{
+    std::vector<std::string> patterns;
+    std::string entry = "v2.0.50727";
+    TDetectionSystem system;
+    system.windowsDirectory = "C:\\WINDOWS";
+    system.firstMatch = [&](const std::string& pattern) {
+        patterns.push_back(pattern);
+        return entry;
+    };
+    system.isExecutable = [](const std::string&) { return true; }; // the search path is not used
+    system.searchPath = "/usr/bin";
+
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::CSharp, system),
+              "C:\\WINDOWS\\Microsoft.NET\\Framework\\v2.0.50727\\csc.exe");
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::VBNet, system),
+              "C:\\WINDOWS\\Microsoft.NET\\Framework\\v2.0.50727\\vbc.exe");
+    EXPECT_EQ(patterns, (std::vector<std::string>{"C:\\WINDOWS\\Microsoft.NET\\Framework\\v2*",
+                                                  "C:\\WINDOWS\\Microsoft.NET\\Framework\\v2*"}));
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Java, system),
+              "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe");
+    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
+                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet, TTargetLanguage::Cpp})
+        EXPECT_EQ(DetectCompilerPath(other, system), "");
+
+    entry.clear(); // no framework folder: two backslashes before the program
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::CSharp, system), "C:\\WINDOWS\\Microsoft.NET\\Framework\\\\csc.exe");
+}
+
+TEST(CompilerDetection, SearchPathWithoutWindowsDirectory)
+{
+    struct Row {
+        TTargetLanguage language;
+        std::string searchPath;
+        std::set<std::string> executables;
+        std::string found;
+    };
+    const Row rows[] = {
+        // csc is preferred wherever it stands on the path; then mcs.
+        {TTargetLanguage::CSharp, "/a:/b:/c", {"/b/mcs", "/c/csc"}, "/c/csc"},
+        {TTargetLanguage::CSharp, "/a:/b:/c", {"/b/mcs", "/c/mcs"}, "/b/mcs"},
+        {TTargetLanguage::VBNet, "/a:/b", {"/a/vbc", "/b/vbnc"}, "/b/vbnc"},
+        {TTargetLanguage::VBNet, "/a:/b", {"/b/vbc"}, "/b/vbc"},
+        {TTargetLanguage::Java, "/opt/jdk/bin/:/usr/bin", {"/opt/jdk/bin/javac", "/usr/bin/javac"},
+         "/opt/jdk/bin/javac"},
+        {TTargetLanguage::Java, "/a:/b", {"/a/csc", "/b/mcs"}, ""},
+        // Empty entries would mean the current folder; they are skipped.
+        {TTargetLanguage::Java, "::/b:", {"/javac", "javac", "/b/javac"}, "/b/javac"},
+        {TTargetLanguage::Java, "", {"/javac", "javac"}, ""},
+        {TTargetLanguage::Delphi7, "/a", {"/a/javac", "/a/csc", "/a/mcs"}, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.searchPath + " " + r.found);
+        TDetectionSystem system;
+        system.searchPath = r.searchPath;
+        system.isExecutable = [&](const std::string& p) { return r.executables.count(p) > 0; };
+        EXPECT_EQ(DetectCompilerPath(r.language, system), r.found);
+    }
+}
+
+TEST(CompilerDetection, ThisSystemFindsExecutablesOnly)
+{
+    const fs::path dir = fs::temp_directory_path() / "zentaric-detect";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin1");
+    fs::create_directories(dir / "bin2");
+    std::ofstream(dir / "bin1" / "javac") << "#!/bin/sh\n"; // not executable
+    std::ofstream(dir / "bin2" / "javac") << "#!/bin/sh\n";
+    fs::permissions(dir / "bin2" / "javac", fs::perms::owner_exec, fs::perm_options::add);
+    fs::create_directories(dir / "bin1" / "mcs"); // a folder is no program
+
+    TDetectionSystem system = currentDetectionSystem();
+    ASSERT_FALSE(system.windowsDirectory.has_value());
+    system.searchPath = (dir / "bin1").string() + ":" + (dir / "bin2").string();
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Java, system), (dir / "bin2" / "javac").string());
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::CSharp, system), "");
+    fs::remove_all(dir);
+}
+
+TEST(CompileCommand, ChecksOfBothControls)
+{
+    using Kind = TCompileStep::Kind;
+    using C = TCompileControl;
+    const TCompilerPaths settings{"/set/vbc", "/set/csc", ""};
+    std::vector<TTargetLanguage> detected;
+    const auto detect = [&](TTargetLanguage l) {
+        detected.push_back(l);
+        return l == TTargetLanguage::CSharp ? std::string("/found/mcs") : std::string();
+    };
+    struct Row {
+        C control;
+        TTargetLanguage language;
+        const char* exported;
+        TCompileStep step;
+    };
+    const Row rows[] = {
+        {C::ToolButton, TTargetLanguage::None, "",
+         {Kind::Message, "Bitte wählen Sie ein Sprache aus.", "Sprache auswählen", ""}},
+        {C::Button, TTargetLanguage::None, "/k/K.cs",
+         {Kind::Message, "Bitte wählen Sie ein Sprache aus.", "Sprache auswählen", ""}},
+        {C::ToolButton, TTargetLanguage::CSharp, "",
+         {Kind::Message, "Die Klasse muss vorher exportiert werden.", "Klasse speichern", ""}},
+        {C::Button, TTargetLanguage::CSharp, "",
+         {Kind::Message, "Die Klasse muss vorher gespeichert werden.", "Klasse speichern", ""}},
+        {C::ToolButton, TTargetLanguage::CSharp, "/k/K.cs", {Kind::Compile, "", "", "/set/csc"}},
+        {C::ToolButton, TTargetLanguage::VBNet, "/k/K.vb", {Kind::Compile, "", "", "/set/vbc"}},
+        {C::ToolButton, TTargetLanguage::Java, "/k/K.java", {Kind::OpenSettings, "", "", ""}},
+        {C::ToolButton, TTargetLanguage::Delphi7, "/k/K.pas", {Kind::OpenSettings, "", "", ""}},
+        {C::Button, TTargetLanguage::CSharp, "/k/K.cs", {Kind::Compile, "", "", "/found/mcs"}},
+        {C::Button, TTargetLanguage::Java, "/k/K.java",
+         {Kind::AskForPath, "Bitte Compiler-Pfad angeben.", "Hinweis", ""}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.control == C::Button ? "Button3 " : "tbtn_Compile ") + r.exported +
+                     std::to_string(static_cast<int>(r.language)));
+        EXPECT_EQ(compileCommandStep(r.control, r.language, r.exported, settings, detect), r.step);
+    }
+    // Only the button detects, and only once it got past the first two checks.
+    EXPECT_EQ(detected, (std::vector<TTargetLanguage>{TTargetLanguage::CSharp, TTargetLanguage::Java}));
+}
+
+TEST(CompileCommand, CompilerCallPerLanguageAndPlatform)
+{
+    using P = TPlatform;
+    using Args = std::vector<std::string>;
+    struct Row {
+        TTargetLanguage language;
+        P platform;
+        const char* file;
+        const char* parameterText;
+        Args arguments;
+        const char* output;
+        bool exampleLine;
+    };
+    const Row rows[] = {
+        {TTargetLanguage::CSharp, P::Windows, "C:\\Klassen\\Kunde.cs",
+         "/target:library /out:\"C:\\Klassen\\Kunde.cs.dll\" \"C:\\Klassen\\Kunde.cs",
+         {"/target:library", "/out:C:\\Klassen\\Kunde.cs.dll", "C:\\Klassen\\Kunde.cs"}, "C:\\Klassen\\Kunde.cs.dll",
+         false},
+        {TTargetLanguage::CSharp, P::Other, "/k/Mein Kunde.cs", "/target:library /out:\"/k/Mein Kunde.cs.dll\" \"/k/Mein Kunde.cs",
+         {"-codepage:1252", "/target:library", "/out:/k/Mein Kunde.cs.dll", "/k/Mein Kunde.cs"}, "/k/Mein Kunde.cs.dll",
+         false},
+        {TTargetLanguage::VBNet, P::Windows, "C:\\K\\Kunde.vb",
+         "/target:library /imports:Microsoft.VisualBasic,System /out:\"C:\\K\\Kunde.vb.dll\" \"C:\\K\\Kunde.vb",
+         {"/target:library", "/imports:Microsoft.VisualBasic,System", "/out:C:\\K\\Kunde.vb.dll", "C:\\K\\Kunde.vb"},
+         "C:\\K\\Kunde.vb.dll", true},
+        {TTargetLanguage::VBNet, P::Other, "/k/Kunde.vb",
+         "/target:library /imports:Microsoft.VisualBasic,System /out:\"/k/Kunde.vb.dll\" \"/k/Kunde.vb",
+         {"-codepage:1252", "/target:library", "/imports:Microsoft.VisualBasic,System", "/out:/k/Kunde.vb.dll",
+          "/k/Kunde.vb"},
+         "/k/Kunde.vb.dll", true},
+        {TTargetLanguage::Java, P::Windows, "C:\\K\\Kunde.java", "\"C:\\K\\Kunde.java", {"C:\\K\\Kunde.java"},
+         "C:\\K\\Kunde.class", false},
+        {TTargetLanguage::Java, P::Other, "/k/Kunde.java", "\"/k/Kunde.java",
+         {"-encoding", "windows-1252", "/k/Kunde.java"}, "/k/Kunde.class", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        EXPECT_EQ(compileParameterText(r.language, r.file), r.parameterText);
+        const auto plan = planCompile(r.language, "/bin/compiler", r.file, r.platform);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->program, "/bin/compiler");
+        EXPECT_EQ(plan->arguments, r.arguments);
+        EXPECT_EQ(plan->outputFile, r.output);
+        EXPECT_EQ(plan->exampleLine, r.exampleLine ? std::optional<std::string>(r.parameterText) : std::nullopt);
+    }
+    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
+                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet, TTargetLanguage::Cpp})
+        EXPECT_FALSE(planCompile(other, "/bin/compiler", "/k/K.cs", TPlatform::Other).has_value());
+}
+
+TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)
+{
+    TCompilePlan plan;
+    plan.program = "/usr/bin/mcs";
+    plan.outputFile = "/k/Kunde.cs.dll";
+    const auto outcome = [](bool started, bool timedOut, bool crashed, int exitCode, std::string output) {
+        TProcessOutcome o;
+        o.started = started;
+        o.startError = started ? "" : "No such file or directory";
+        o.timedOut = timedOut;
+        o.crashed = crashed;
+        o.exitCode = exitCode;
+        o.output = std::move(output);
+        return o;
+    };
+    const std::string failed =
+        "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+    struct Row {
+        TProcessOutcome outcome;
+        bool outputExists;
+        bool success;
+        std::string details;
+    };
+    const Row rows[] = {
+        {outcome(true, false, false, 0, "ok\n"), true, true, "ok\n"},
+        {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt."},
+        {outcome(true, false, false, 1, "K.cs(1,25): error CS1525"), true, false,
+         "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1."},
+        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen."},
+        {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt."},
+        {outcome(false, false, false, -1, ""), false, false,
+         "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.details);
+        const TCompileVerdict v = judgeCompile(plan, r.outcome, r.outputExists, 30);
+        EXPECT_EQ(v.success, r.success);
+        EXPECT_EQ(v.message, r.success ? "Kompilierung erfolgreich!" : failed);
+        EXPECT_EQ(v.caption, "Hinweis");
+        EXPECT_EQ(v.details, r.details);
+    }
+}
+
+TEST(CompileCommand, StaleOutputIsRemovedBeforeTheStart)
+{
+    const fs::path dir = fs::temp_directory_path() / "zentaric-stale";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TCompilePlan plan;
+    plan.outputFile = (dir / "Kunde.cs.dll").string();
+
+    EXPECT_EQ(removeStaleOutput(plan), std::nullopt); // nothing there
+    std::ofstream(plan.outputFile) << "old";
+    EXPECT_EQ(removeStaleOutput(plan), std::nullopt);
+    EXPECT_FALSE(fs::exists(plan.outputFile));
+
+    // A folder in the output file's place cannot be removed: compiling does not start.
+    fs::create_directories(dir / "Kunde.cs.dll" / "inside");
+    const auto refused = removeStaleOutput(plan);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->success);
+    EXPECT_EQ(refused->details, "Die Ausgabedatei \"" + plan.outputFile +
+                                    "\" eines früheren Laufs kann nicht gelöscht werden. Directory not empty");
+    fs::remove_all(dir);
+}

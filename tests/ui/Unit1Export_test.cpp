@@ -1,0 +1,488 @@
+// The designer's export and compile commands, with stand-in compilers and the real ones.
+
+#include "ScriptedInteraction.h"
+#include "WindowTestSupport.h"
+
+#include "documents/ClassFileExport.h"
+#include "platform/QtSettingsStore.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit7.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSaved = u"Klasse wurde erfolgreich gespeichert."_s;
+const QString kSucceeded = u"Kompilierung erfolgreich!"_s;
+const QString kFailed =
+    u"Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut."_s;
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+class Unit1ExportTest : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedInteraction interaction_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TApplicationWindows> windows_;
+    TForm1* form_ = nullptr;
+
+    TfrmCompiler* compilerDialog() { return windows_->dialogs.compiler; }
+    template <class T>
+    T* c(const char* name) { return control<T>(form_, QString::fromLatin1(name)); }
+    CodePane* pane(const char* name) { return c<CodePane>(name); }
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+    void start()
+    {
+        windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, {}));
+        form_ = windows_->form1.get();
+        form_->show();
+    }
+
+    void pick(int language)
+    {
+        QComboBox* sprache = c<QComboBox>("Sprache");
+        sprache->setCurrentIndex(language);
+        emit sprache->activated(language);
+        interaction_.messages.clear();
+    }
+
+    // Exports the pane as it is under the confirmed name, through the tool button.
+    void exportAs(const QString& confirmed)
+    {
+        interaction_.saveAnswers = {confirmed};
+        c<QToolButton>("ToolButton10")->click();
+    }
+
+    // A stand-in compiler that takes the last argument as the source and "/out:" as its output like
+    // the C# compiler, or the source's class file like javac; it records its arguments in
+    // "{source}.args", then runs body.
+    QString standIn(const QByteArray& body)
+    {
+        const QString file = path(u"compiler-%1.sh"_s.arg(++standIns_));
+        QFile script(file);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n"
+                     "for a in \"$@\"; do src=\"$a\"; done\n"
+                     "out=\"${src%java}class\"\n"
+                     "for a in \"$@\"; do case \"$a\" in /out:*) out=\"${a#/out:}\";; esac; done\n"
+                     "printf '%s\\n' \"$@\" > \"$src.args\"\n" +
+                     body);
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        return file;
+    }
+    int standIns_ = 0;
+
+    // Clicks a compile control and, when a compiler started, waits for its result.
+    void compileWith(QAbstractButton* control)
+    {
+        QSignalSpy finished(form_, &TForm1::compileFinished);
+        control->click();
+        if (form_->isCompiling())
+            QVERIFY(finished.wait(120000));
+    }
+
+    static TShownMessage report(const QString& text, const QString& details)
+    {
+        return {u"report"_s, u"Hinweis"_s, text, details};
+    }
+    static TShownMessage info(const QString& title, const QString& text) { return {u"information"_s, title, text}; }
+
+private slots:
+    void init()
+    {
+        interaction_ = ScriptedInteraction{};
+        dir_ = std::make_unique<QTemporaryDir>();
+        QFile::remove(QtSettingsStore().location());
+        start();
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        form_ = nullptr;
+    }
+
+    void exportWritesThePaneInTheLanguagesFile_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<QString>("confirmed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("VB6") << 0 << false << u"Kunde"_s << u"Kunde.cls"_s << u"Visual Basic Klasse (*.cls)"_s
+                             << u"cls"_s;
+        QTest::newRow("VB.NET") << 1 << true << u"Kunde.vb"_s << u"Kunde.vb"_s << u"Visual Basic.Net Klasse (*.vb)"_s
+                                << u"vb"_s;
+        QTest::newRow("C#") << 2 << false << u"Kunde"_s << u"Kunde.cs"_s << u"C# Klasse (*.cs)"_s << u"cs"_s;
+        QTest::newRow("C# upper case") << 2 << true << u"Kunde.CS"_s << u"Kunde.CS.cs"_s << u"C# Klasse (*.cs)"_s
+                                       << u"cs"_s;
+        QTest::newRow("C# without dot") << 2 << false << u"Kundecs"_s << u"Kundecs"_s << u"C# Klasse (*.cs)"_s
+                                        << u"cs"_s;
+        QTest::newRow("Delphi7") << 3 << false << u"Kunde"_s << u"Kunde.pas"_s << u"Delphi Klasse (*.pas)"_s
+                                 << u"pas"_s;
+        QTest::newRow("Delphi2007") << 4 << true << u"Kunde"_s << u"Kunde.pas"_s << u"Delphi Klasse (*.pas)"_s
+                                    << u"pas"_s;
+        QTest::newRow("Delphi.NET") << 5 << false << u"Kunde"_s << u"Kunde.pas"_s << u"Delphi Klasse (*.pas)"_s
+                                    << u"pas"_s;
+        QTest::newRow("Java") << 6 << false << u"Kunde.JAVA"_s << u"Kunde.JAVA.java"_s << u"Java Klasse (*.java)"_s
+                              << u"java"_s;
+    }
+    void exportWritesThePaneInTheLanguagesFile()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, viaMenu);
+        QFETCH(QString, confirmed);
+        QFETCH(QString, written);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        pick(language);
+        c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        const Lines lines{"Größe = 5 €", "", "Ende"};
+        pane("quellcode")->setLines(lines);
+
+        interaction_.saveAnswers = {path(confirmed)};
+        if (viaMenu)
+            action(form_, u"Klassenspeichern1"_s)->trigger();
+        else
+            c<QToolButton>("ToolButton10")->click();
+
+        QCOMPARE(interaction_.fileDialogs.size(), 1u);
+        const TFileDialogOptions& options = interaction_.fileDialogs.front();
+        QCOMPARE(options.title, u"Als Klasse exportieren"_s);
+        QCOMPARE(options.filter, filter);
+        QCOMPARE(options.defaultSuffix, suffix);
+        QVERIFY(!options.confirmOverwrite);
+
+        Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
+        text.insert(text.end(), lines.begin(), lines.end());
+        QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).bytes));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, kSaved)});
+        QCOMPARE(form_->exportedFileName(), path(written));
+    }
+
+    void cppAndCancelWriteNothingAndSayNothing()
+    {
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        interaction_.fileDialogs.clear();
+
+        // C++ leaves the dialog as the last export prepared it.
+        pick(7);
+        exportAs(path(u"Cpp"_s));
+        QCOMPARE(interaction_.fileDialogs.front().filter, u"C# Klasse (*.cs)"_s);
+        QCOMPARE(interaction_.fileDialogs.front().defaultSuffix, u"cs"_s);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>());
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"Kunde.cs"_s});
+        QCOMPARE(form_->exportedFileName(), QString());
+
+        pick(2);
+        interaction_.saveAnswers = {std::nullopt};
+        c<QToolButton>("ToolButton10")->click();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>());
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"Kunde.cs"_s});
+    }
+
+    void exportErrorsWriteNothing()
+    {
+        QFile regular(path(u"regular"_s));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+        exportAs(path(u"regular/Kunde"_s));
+        const TShownMessage cannotCreate{
+            u"error"_s, QString(),
+            u"Datei \"%1\" kann nicht erstellt werden. Not a directory"_s.arg(path(u"regular/Kunde.cs"_s))};
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{cannotCreate});
+        QCOMPARE(form_->exportedFileName(), QString());
+
+        interaction_.messages.clear();
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        pane("quellcode")->setLines({"class Kunde", "{ // → }"});
+        exportAs(path(u"Kunde"_s));
+        const TShownMessage refused = info(u"Hinweis"_s, u"Die Klasse wurde nicht exportiert: Das Zeichen \"→\" "
+                                                         u"(U+2192) in Zeile 2 kann in der Windows-Codepage 1252 "
+                                                         u"nicht gespeichert werden."_s);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{refused});
+        QCOMPARE(readAll(path(u"Kunde.cs"_s)), QByteArray("\r\n"));
+        QCOMPARE(form_->exportedFileName(), QString());
+    }
+
+    void compileChecks_data()
+    {
+        QTest::addColumn<bool>("toolButton");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tool button, no language") << true << -1 << true << u"Sprache auswählen"_s
+                                                  << u"Bitte wählen Sie ein Sprache aus."_s;
+        QTest::newRow("button, no language") << false << -1 << true << u"Sprache auswählen"_s
+                                             << u"Bitte wählen Sie ein Sprache aus."_s;
+        QTest::newRow("tool button, not exported") << true << 2 << false << u"Klasse speichern"_s
+                                                   << u"Die Klasse muss vorher exportiert werden."_s;
+        QTest::newRow("button, not exported") << false << 2 << false << u"Klasse speichern"_s
+                                              << u"Die Klasse muss vorher gespeichert werden."_s;
+    }
+    void compileChecks()
+    {
+        QFETCH(bool, toolButton);
+        QFETCH(int, language);
+        QFETCH(bool, exported);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        compilerDialog()->setPaths(standIn(""), standIn(""), standIn(""));
+        compilerDialog()->setDetection([&](TTargetLanguage) { return ss(standIn("")); });
+        if (exported) {
+            exportAs(path(u"Kunde"_s));
+            interaction_.messages.clear();
+        }
+        c<QComboBox>("Sprache")->setCurrentIndex(language);
+        if (toolButton)
+            c<QToolButton>("tbtn_Compile")->click();
+        else
+            c<QPushButton>("Button3")->click();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(caption, text)});
+        QVERIFY(!form_->isCompiling());
+    }
+
+    void toolButtonWithoutPathOpensTheSettingsOnly()
+    {
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        compilerDialog()->setPaths(standIn(""), QString(), standIn(""));
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, this, [&shown] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        c<QToolButton>("tbtn_Compile")->click();
+        QCOMPARE(shown, static_cast<QWidget*>(compilerDialog()));
+        QVERIFY(!form_->isCompiling());
+        QCOMPARE(interaction_.messages, QList<TShownMessage>());
+        QVERIFY(!QFile::exists(path(u"Kunde.cs.args"_s)));
+    }
+
+    void toolButtonCompilesTheWrittenFileWithoutBlocking()
+    {
+        // Confirmed as Klasse.txt, written as Klasse.txt.cs: the compiler gets the file written.
+        exportAs(path(u"Klasse.txt"_s));
+        interaction_.messages.clear();
+        const QString source = path(u"Klasse.txt.cs"_s);
+        compilerDialog()->setPaths(QString(), standIn("while [ ! -e \"$src.go\" ]; do sleep 0.05; done\n"
+                                                      "echo fertig; : > \"$out\"\n"),
+                                   QString());
+        auto* busy = c<QProgressBar>("compileBusy");
+        QVERIFY(busy->isHidden());
+
+        QSignalSpy finished(form_, &TForm1::compileFinished);
+        c<QToolButton>("tbtn_Compile")->click();
+        // The click has returned while the compiler still waits to be let go.
+        QVERIFY(form_->isCompiling());
+        QVERIFY(!busy->isHidden());
+        c<QPushButton>("Button3")->click();
+        QFile go(source + u".go"_s);
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QVERIFY(finished.wait(120000));
+
+        QVERIFY(busy->isHidden());
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{
+                     info(u"Hinweis"_s, u"Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist."_s),
+                     report(kSucceeded, u"fertig\n"_s)}));
+        QCOMPARE(readAll(source + u".args"_s),
+                 u"-codepage:1252\n/target:library\n/out:%1.dll\n%1\n"_s.arg(source).toUtf8());
+    }
+
+    void button3DetectsOrAsksForThePath()
+    {
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        const QString source = path(u"Kunde.cs"_s);
+        const QString detected = standIn("echo erkannt; : > \"$out\"\n");
+        const QString typed = standIn("echo getippt; : > \"$out\"\n");
+        compilerDialog()->setPaths(QString(), standIn("echo eingestellt; : > \"$out\"\n"), QString());
+        QString detection = detected;
+        compilerDialog()->setDetection([&](TTargetLanguage l) {
+            return l == TTargetLanguage::CSharp ? ss(detection) : std::string();
+        });
+
+        compileWith(c<QPushButton>("Button3"));
+        detection.clear();
+        interaction_.inputAnswers = {typed, std::nullopt};
+        compileWith(c<QPushButton>("Button3"));
+        compileWith(c<QPushButton>("Button3"));
+
+        const TShownMessage ask{u"input"_s, u"Hinweis"_s, u"Bitte Compiler-Pfad angeben.|"_s};
+        QCOMPARE(interaction_.messages.size(), 5);
+        QCOMPARE(interaction_.messages.mid(0, 4),
+                 (QList<TShownMessage>{report(kSucceeded, u"erkannt\n"_s), ask, report(kSucceeded, u"getippt\n"_s), ask}));
+        // Cancelled: compiling goes on with the empty path, which cannot start.
+        const TShownMessage last = interaction_.messages.at(4);
+        QCOMPARE(last.text, kFailed);
+        QVERIFY2(last.details.startsWith(u"Der Compiler \"\" konnte nicht gestartet werden. "_s), qPrintable(last.details));
+        QVERIFY(!QFile::exists(source + u".dll"_s));
+    }
+
+    void successNeedsExitZeroFreshOutputAndTheTimeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("staleOutput");
+        QTest::addColumn<QString>("timeLimit");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("exit code 1") << QByteArray("echo 'Kunde.cs(3,1): error CS1002'; : > \"$out\"; exit 1\n") << false
+                                     << QString() << u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s;
+        QTest::newRow("output left from before") << QByteArray("exit 0\n") << true << QString()
+                                                 << u"Die Ausgabedatei \"%1\" wurde nicht erzeugt."_s;
+        QTest::newRow("time limit") << QByteArray(": > \"$out\"; exec sleep 600\n") << false << u"1"_s
+                                    << u"Der Compiler lief nach 1 s noch und wurde abgebrochen."_s;
+    }
+    void successNeedsExitZeroFreshOutputAndTheTimeLimit()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, staleOutput);
+        QFETCH(QString, timeLimit);
+        QFETCH(QString, details);
+        if (!timeLimit.isEmpty()) {
+            QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit));
+            compilerDialog()->readSettings();
+        }
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        const QString output = path(u"Kunde.cs.dll"_s);
+        if (staleOutput) {
+            QFile stale(output);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+        }
+        compilerDialog()->setPaths(QString(), standIn(script), QString());
+        compileWith(c<QToolButton>("tbtn_Compile"));
+        if (details.contains(u"%1"_s))
+            details = details.arg(output);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{report(kFailed, details)});
+    }
+
+    void vbNetAddsTheParameterLineToTheExample()
+    {
+        pick(1);
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+        const QString source = path(u"Kunde.vb"_s);
+        compilerDialog()->setPaths(standIn(": > \"$out\"\n"), QString(), QString());
+        const Lines before = pane("Example")->lines();
+        compileWith(c<QToolButton>("tbtn_Compile"));
+        compileWith(c<QToolButton>("tbtn_Compile"));
+
+        const std::string line = "/target:library /imports:Microsoft.VisualBasic,System /out:\"" + ss(source) +
+                                 ".dll\" \"" + ss(source);
+        Lines expected = before;
+        expected.push_back(line);
+        expected.push_back(line);
+        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected));
+        QCOMPARE(readAll(source + u".args"_s),
+                 u"-codepage:1252\n/target:library\n/imports:Microsoft.VisualBasic,System\n/out:%1.dll\n%1\n"_s
+                     .arg(source)
+                     .toUtf8());
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{report(kSucceeded, {}), report(kSucceeded, {})}));
+    }
+
+    void reportBoxShowsTheOutputToRead()
+    {
+        QtUserInteraction real;
+        QString title, text, details;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    text = label->text();
+            details = control<QPlainTextEdit>(box, u"details"_s)->toPlainText();
+            box->close();
+        });
+        real.report(form_, u"Hinweis"_s, kFailed, u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s);
+        QCOMPARE(title, u"Hinweis"_s);
+        QCOMPARE(text, kFailed);
+        QCOMPARE(details, u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s);
+    }
+
+    void generatedClassCompilesWithTheDetectedCompiler_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("compilerSays");
+        QTest::newRow("Java") << 6 << QString() << u"Kunde.class"_s << QString();
+        QTest::newRow("C#") << 2 << QString() << u"Kunde.cs.dll"_s << QString();
+        QTest::newRow("Java with an error") << 6 << u"int ,"_s << u"Kunde.class"_s << u"error:"_s;
+        QTest::newRow("C# with an error") << 2 << u"int ,"_s << u"Kunde.cs.dll"_s << u"error CS"_s;
+    }
+    void generatedClassCompilesWithTheDetectedCompiler()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, parameters);
+        QFETCH(QString, output);
+        QFETCH(QString, compilerSays);
+        pick(language);
+        c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        if (language == 2) {
+            windows_->dialogs.namespaces->setNamespaceText(u"Firma"_s);
+            windows_->dialogs.namespaces->setImports({u"System"_s});
+        }
+        c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
+        c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : u"Int32"_s);
+        c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
+        c<QPushButton>("btnProperty")->click();
+        c<QLineEdit>("txtMethode")->setText(u"Speichern"_s);
+        c<QComboBox>("cboMethodeSichtbar")->setEditText(u"public"_s);
+        c<QComboBox>("cboMethodeReturn")->setEditText(u"kein"_s);
+        c<QLineEdit>("txtParameter")->setText(parameters);
+        c<QPushButton>("btnMethode")->click();
+        c<QPushButton>("Button2")->click();
+        exportAs(path(u"Kunde"_s));
+        interaction_.messages.clear();
+
+        compileWith(c<QPushButton>("Button3"));
+        QCOMPARE(interaction_.messages.size(), 1);
+        const TShownMessage shown = interaction_.messages.front();
+        QCOMPARE(shown.kind, u"report"_s);
+        QVERIFY2(shown.text == (compilerSays.isEmpty() ? kSucceeded : kFailed), qPrintable(shown.details));
+        QVERIFY2(shown.details.contains(compilerSays), qPrintable(shown.details));
+        QCOMPARE(QFile::exists(path(output)), compilerSays.isEmpty());
+    }
+};
+
+QTEST_MAIN(Unit1ExportTest)
+#include "Unit1Export_test.moc"

@@ -1,0 +1,362 @@
+#include "DesignerFixture.h"
+
+#include "generators/Generation.h"
+#include "model/LanguageProfile.h"
+#include "ui/Unit5.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(zentaric::Lines)
+
+namespace {
+
+const QString kHint = u"Hinweis"_s;
+const QString kInfo = u"information"_s;
+
+// Punkt with the members public Int32 X and private Int32 Y.
+const Lines kCSharpPunkt{"    /// <summary>", "    /// Punkt", "    /// </summary>", "        public struct Punkt",
+                         "        {", "            public Int32 X;", "            private Int32 Y;", "        }"};
+const Lines kVBNetPunkt{"        ' Punkt", "    Public Structure Punkt", "        public X As Int32",
+                        "        private Y As Int32", "    End Structure"};
+
+} // namespace
+
+class Unit5Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDesignerFixture> designer_;
+    TfrmStruct* dialog_ = nullptr;
+
+    template <class T>
+    T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
+    QComboBox* structLevel() { return c<QComboBox>("cboAccessLevel"); }
+    QComboBox* memberLevel() { return c<QComboBox>("cboDTZugriff"); }
+    QComboBox* dataType() { return c<QComboBox>("cboDataTyp"); }
+    TReportList* list() { return c<TReportList>("lvContent"); }
+    CodePane* code() { return dialog_->txtCode(); }
+    void press(const char* button) { c<QPushButton>(button)->click(); }
+    const QList<TShownMessage>& messages() { return designer_->interaction.messages; }
+
+    void addMember(const QString& access, const QString& type, const QString& name)
+    {
+        memberLevel()->setEditText(access);
+        dataType()->setEditText(type);
+        c<QLineEdit>("txtdtName")->setText(name);
+        press("btnAdd");
+    }
+
+    void reshow()
+    {
+        dialog_->hide();
+        dialog_->show();
+    }
+
+    // Punkt in the level given, members X and Y.
+    void enterPunkt(const QString& level)
+    {
+        c<QLineEdit>("txtName")->setText(u"Punkt"_s);
+        structLevel()->setEditText(level);
+        addMember(u"public"_s, u"Int32"_s, u"X"_s);
+        addMember(u"private"_s, u"Int32"_s, u"Y"_s);
+    }
+
+private slots:
+    void init()
+    {
+        designer_ = std::make_unique<TDesignerFixture>();
+        dialog_ = designer_->dialogs().structure;
+    }
+
+    void cleanup() { designer_.reset(); }
+
+    void controlsAsTheUserMeetsThem()
+    {
+        QCOMPARE(dialog_->windowTitle(), u".Net Struct(ure)"_s);
+        QStringList captions;
+        for (const char* name : {"btnAdd", "btnRemove", "btnGen", "btnAbbrechen", "btnClear"})
+            captions << c<QPushButton>(name)->text();
+        QCOMPARE(captions, (QStringList{u"Hinzufügen"_s, u"Entfernen"_s, u"Generieren"_s, u"Übernehmen"_s,
+                                        u"Löschen"_s}));
+        QStringList columns;
+        for (int i = 0; i < list()->columnCount(); ++i)
+            columns << list()->horizontalHeaderItem(i)->text();
+        QCOMPARE(columns, (QStringList{u"Zugriffsebene"_s, u"Datentyp"_s, u"Name"_s}));
+        QCOMPARE(list()->selectionBehavior(), QAbstractItemView::SelectRows);
+        for (QComboBox* box : {structLevel(), memberLevel(), dataType()})
+            QVERIFY(box->isEditable());
+        QCOMPARE(code()->lines(), Lines{""});
+    }
+
+    void everyShowFillsTheListsForTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("structLevels");
+        QTest::addColumn<QStringList>("memberLevels");
+        const QStringList vb{u"Public"_s, u"Friend"_s, u"Private"_s};
+        QTest::newRow("VBNet") << 1 << vb << vb;
+        QTest::newRow("CSharp") << 2 << QStringList{u"private"_s, u"internal"_s, u"public"_s}
+                                << QStringList{u"public"_s, u"internal"_s, u"private"_s};
+    }
+
+    void everyShowFillsTheListsForTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, structLevels);
+        QFETCH(QStringList, memberLevels);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        dataType()->setEditText(u"Punkt3D"_s);
+        QWidget* shown = whileModal(
+            this, [&] { designer_->designer<QToolButton>("ToolButton11")->click(); },
+            [&](QWidget*) {
+                // The data types are the designer's, of the language selected; the typed one stays.
+                QCOMPARE(items(dataType()), qsList(languageProfile(language)->propertyTypes));
+                QCOMPARE(dataType()->currentText(), u"Punkt3D"_s);
+                QCOMPARE(items(structLevel()), structLevels);
+                QCOMPARE(items(memberLevel()), memberLevels);
+                QCOMPARE(structLevel()->currentText(), structLevels.constFirst());
+                QCOMPARE(memberLevel()->currentText(), memberLevels.constFirst());
+            });
+        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
+    }
+
+    // A level read from a class document, or chosen, survives the refill of every show while the
+    // language offers it; a language whose list lacks it shows the first item.
+    void shownLevelsAreKeptOnlyWhileTheListsHoldThem()
+    {
+        TClassModel m;
+        m.language = TTargetLanguage::CSharp;
+        m.structModel = {"Punkt", "internal", {{"public", "Int32", "X"}}};
+        designer_->openDocument(m);
+        dialog_->show();
+        QCOMPARE(structLevel()->currentText(), u"internal"_s);
+        QCOMPARE(structLevel()->currentIndex(), 1);
+        memberLevel()->setCurrentIndex(2);
+        reshow();
+        QCOMPARE(structLevel()->currentText(), u"internal"_s);
+        QCOMPARE(memberLevel()->currentText(), u"private"_s);
+
+        designer_->pick(TTargetLanguage::VBNet);
+        reshow();
+        QCOMPARE(structLevel()->currentText(), u"Public"_s);
+        QCOMPARE(memberLevel()->currentText(), u"Public"_s);
+        structLevel()->setEditText(u"Friend"_s);
+        reshow();
+        QCOMPARE(structLevel()->currentText(), u"Friend"_s);
+
+        designer_->pick(TTargetLanguage::CSharp);
+        reshow();
+        QCOMPARE(structLevel()->currentText(), u"private"_s); // "Friend" is not a C# item
+        QCOMPARE(memberLevel()->currentText(), u"public"_s);  // nor is "Public": compared exactly
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void dataTypesAreTheDesignersAtEachShow()
+    {
+        dialog_->show();
+        QCOMPARE(dataType()->count(), 15);
+        // "Neue Klasse" empties the designer's type list until a language is picked again.
+        action(designer_->form, u"NeueKlasse1"_s)->trigger();
+        reshow();
+        QCOMPARE(dataType()->count(), 0);
+        designer_->pick(TTargetLanguage::VBNet);
+        reshow();
+        QCOMPARE(items(dataType()), qsList(languageProfile(TTargetLanguage::VBNet)->propertyTypes));
+    }
+
+    void addChecksStopAtTheFirstEmptyField_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message"); // empty: the row is added
+        QTest::newRow("all empty") << QString() << QString() << QString() << u"Es wurde kein Datentyp eingetragen"_s;
+        QTest::newRow("no type") << u"public"_s << QString() << u"X"_s << u"Es wurde kein Datentyp eingetragen"_s;
+        QTest::newRow("no access") << QString() << u"Int32"_s << QString() << u"Es wurde keine Zugriffsart eingetragen"_s;
+        QTest::newRow("no name") << u"public"_s << u"Int32"_s << QString() << u"Es wurde kein Name eingetragen"_s;
+        QTest::newRow("complete") << u"public"_s << u"Int32"_s << u"X"_s << QString();
+        QTest::newRow("blanks count") << u" "_s << u" "_s << u" "_s << QString();
+    }
+
+    void addChecksStopAtTheFirstEmptyField()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        dialog_->show();
+        addMember(access, type, name);
+        if (message.isEmpty()) {
+            QCOMPARE(messages(), QList<TShownMessage>{});
+            QCOMPARE(rows(list()), QStringList{access + u'|' + type + u'|' + name});
+        } else {
+            QCOMPARE(messages(), (QList<TShownMessage>{{kInfo, kHint, message}}));
+            QCOMPARE(list()->rowCount(), 0);
+        }
+        // The fields keep their text either way.
+        QCOMPARE(memberLevel()->currentText(), access);
+        QCOMPARE(dataType()->currentText(), type);
+        QCOMPARE(c<QLineEdit>("txtdtName")->text(), name);
+    }
+
+    void entfernenDeletesTheSelectedRow()
+    {
+        dialog_->show();
+        addMember(u"public"_s, u"Int32"_s, u"X"_s);
+        press("btnAdd");
+        addMember(u"private"_s, u"String"_s, u"Y"_s);
+        list()->clearSelection();
+        press("btnRemove");
+        QCOMPARE(list()->rowCount(), 3);
+        list()->selectRow(1);
+        press("btnRemove");
+        QCOMPARE(rows(list()), (QStringList{u"public|Int32|X"_s, u"private|String|Y"_s}));
+    }
+
+    void generateFollowsTheDesignersLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("comments");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<Lines>("declaration");
+        QTest::newRow("CSharp, XML Format") << 2 << 0 << u"public"_s << kCSharpPunkt;
+        QTest::newRow("VBNet, Normalform") << 1 << 1 << u"Public"_s << kVBNetPunkt;
+    }
+
+    void generateFollowsTheDesignersLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, comments);
+        QFETCH(QString, level);
+        QFETCH(Lines, declaration);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        designer_->comments(static_cast<TCommentStyle>(comments));
+        dialog_->show();
+        enterPunkt(level);
+        press("btnClear");
+        press("btnGen");
+        QCOMPARE(toQ(code()->lines()), toQ(declaration));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void generateAppendsAndLoeschenEmpties()
+    {
+        dialog_->show();
+        enterPunkt(u"public"_s);
+        press("btnGen"); // after the pane's first, empty line
+        designer_->comments(TCommentStyle::NoComments); // read when the command runs
+        press("btnGen");
+        Lines expected{""};
+        expected.insert(expected.end(), kCSharpPunkt.begin(), kCSharpPunkt.end());
+        expected.insert(expected.end(), kCSharpPunkt.begin() + 3, kCSharpPunkt.end());
+        QCOMPARE(toQ(code()->lines()), toQ(expected));
+        press("btnClear");
+        QCOMPARE(code()->lines(), Lines{});
+        QVERIFY(dialog_->isVisible());
+
+        // Nothing is checked: an empty name and level are empty pieces.
+        c<QLineEdit>("txtName")->clear();
+        structLevel()->setEditText(QString());
+        list()->clearRows();
+        press("btnGen");
+        QCOMPARE(toQ(code()->lines()), toQ(Lines{"        " " struct ", "        {", "        }"}));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void uebernehmenReachesTheGeneratedClass()
+    {
+        designer_->pick(TTargetLanguage::VBNet);
+        designer_->comments(TCommentStyle::NormalForm);
+        designer_->designer<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        QWidget* shown = whileModal(
+            this, [&] { designer_->designer<QPushButton>("btnStruct")->click(); },
+            [&](QWidget*) {
+                enterPunkt(u"Public"_s);
+                press("btnClear");
+                press("btnGen");
+                press("btnAbbrechen");
+                QVERIFY(!dialog_->isVisible());
+            });
+        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
+        QCOMPARE(toQ(designer_->designer<CodePane>("memStruct")->lines()), toQ(kVBNetPunkt));
+
+        designer_->designer<QPushButton>("Button2")->click();
+        Lines region{"    #Region \"Structs\""};
+        region.insert(region.end(), kVBNetPunkt.begin(), kVBNetPunkt.end());
+        region.push_back("    #End Region");
+        const Lines source = designer_->designer<CodePane>("quellcode")->lines();
+        QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
+        QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void uebernehmenCopiesThePaneAsItIs()
+    {
+        CodePane* memStruct = designer_->designer<CodePane>("memStruct");
+        memStruct->setLines({"alt"});
+        dialog_->show();
+        press("btnAbbrechen"); // a fresh pane holds one empty line: a present structure
+        QCOMPARE(memStruct->lines(), Lines{""});
+        QVERIFY(!dialog_->isVisible());
+        designer_->designer<QPushButton>("Button2")->click();
+        QVERIFY(containsBlock(designer_->designer<CodePane>("quellcode")->lines(),
+                              {"    #region Structs", "", "    #endregion"}));
+
+        dialog_->show();
+        press("btnClear");
+        press("btnAbbrechen");
+        QCOMPARE(memStruct->lines(), Lines{});
+        designer_->designer<QPushButton>("Button2")->click();
+        for (const std::string& line : designer_->designer<CodePane>("quellcode")->lines())
+            QVERIFY2(line.find("#region Structs") == std::string::npos, line.c_str());
+    }
+
+    void closingByTheFrameChangesNothing()
+    {
+        CodePane* memStruct = designer_->designer<CodePane>("memStruct");
+        memStruct->setLines({"alt"});
+        dialog_->show();
+        enterPunkt(u"public"_s);
+        press("btnGen");
+        dialog_->close();
+        QCOMPARE(memStruct->lines(), Lines{"alt"});
+    }
+
+    void codePaneTakesTheLanguagesStyler()
+    {
+        designer_->pick(TTargetLanguage::VBNet);
+        QCOMPARE(code()->styler(), TStyler::Basic);
+        QVERIFY(!code()->caseSensitive());
+        designer_->pick(TTargetLanguage::CSharp);
+        QCOMPARE(code()->styler(), TStyler::CSharp);
+        QVERIFY(code()->caseSensitive());
+    }
+
+    void tabOrderRunsDownTheLeftThenTheCode()
+    {
+        dialog_->show();
+        const QWidgetList expected{c<QLineEdit>("txtName"),    structLevel(),
+                                   dataType(),                 memberLevel(),
+                                   c<QLineEdit>("txtdtName"),  c<QPushButton>("btnAdd"),
+                                   c<QPushButton>("btnRemove"), list(),
+                                   c<QPushButton>("btnGen"),   code(),
+                                   c<QPushButton>("btnClear"), c<QPushButton>("btnAbbrechen")};
+        QCOMPARE(tabChain(expected.constFirst(), static_cast<int>(expected.size()) + 1),
+                 expected + QWidgetList{expected.constFirst()});
+        for (QWidget* w : expected)
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+};
+
+QTEST_MAIN(Unit5Test)
+#include "Unit5_test.moc"

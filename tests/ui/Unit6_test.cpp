@@ -1,0 +1,362 @@
+#include "DesignerFixture.h"
+
+#include "generators/Generation.h"
+#include "ui/Unit6.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(zentaric::Lines)
+
+namespace {
+
+const QString kHint = u"Hinweis"_s;
+const QString kInfo = u"information"_s;
+const TShownMessage kNoName{kInfo, kHint, u"Bitte geben Sie einen Namen ein."_s};
+
+// Farbe with the members Rot = 1 and Gruen, as the dialog generates it with its level shown.
+const Lines kCSharpFarbe{"    // Farbe", "    [Flags]", "    public enum Farbe", "    {", "        Rot = 1,",
+                         "        Gruen,", "    }"};
+
+} // namespace
+
+class Unit6Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDesignerFixture> designer_;
+    TfrmEnum* dialog_ = nullptr;
+
+    template <class T>
+    T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
+    QComboBox* level() { return c<QComboBox>("cboAccessLV"); }
+    QCheckBox* flags() { return c<QCheckBox>("chkFlags"); }
+    TReportList* list() { return c<TReportList>("lvEnums"); }
+    CodePane* code() { return dialog_->txtCode(); }
+    void press(const char* button) { c<QPushButton>(button)->click(); }
+    const QList<TShownMessage>& messages() { return designer_->interaction.messages; }
+
+    void addMember(const QString& name, const QString& value)
+    {
+        c<QLineEdit>("txtMemName")->setText(name);
+        c<QLineEdit>("txtMemWert")->setText(value);
+        press("btnAdd");
+    }
+
+    // Shown as the designer's enumeration button shows it, every time anew.
+    void reshow()
+    {
+        dialog_->hide();
+        dialog_->show();
+    }
+
+    void enterFarbe()
+    {
+        c<QLineEdit>("txtEnumName")->setText(u"Farbe"_s);
+        flags()->setChecked(true);
+        addMember(u"Rot"_s, u"1"_s);
+        addMember(u"Gruen"_s, QString());
+    }
+
+    static TClassModel documentWithEnumLevel(TTargetLanguage language, const std::string& accessLevel)
+    {
+        TClassModel m;
+        m.language = language;
+        m.className = "Kunde";
+        m.enumModel = {"Farbe", false, accessLevel, {{"Rot", "1"}}};
+        return m;
+    }
+
+private slots:
+    void init()
+    {
+        designer_ = std::make_unique<TDesignerFixture>();
+        dialog_ = designer_->dialogs().enumeration;
+    }
+
+    void cleanup() { designer_.reset(); }
+
+    void controlsAsTheUserMeetsThem()
+    {
+        QCOMPARE(dialog_->windowTitle(), u"Enumeration"_s);
+        const QStringList captions{c<QCheckBox>("chkFlags")->text(),         c<QPushButton>("btnAdd")->text(),
+                                   c<QPushButton>("btnGenerate")->text(),    c<QPushButton>("btnGen2")->text(),
+                                   c<QPushButton>("Button1")->text(),        c<QPushButton>("Button3")->text()};
+        QCOMPARE(captions, (QStringList{u"Flags"_s, u"Hinzufügen"_s, u"Generieren und zu vorhandenen Code hinzufügen"_s,
+                                        u"Generieren und vorhandenen Code ersetzen"_s, u"Übernehmen"_s,
+                                        u"Code löschen"_s}));
+        QStringList columns;
+        for (int i = 0; i < list()->columnCount(); ++i)
+            columns << u"%1 %2"_s.arg(list()->horizontalHeaderItem(i)->text()).arg(list()->columnWidth(i));
+        QCOMPARE(columns, (QStringList{u"Name 150"_s, u"Wert 150"_s}));
+        QStringList entries;
+        for (const QAction* a : list()->actions())
+            entries << a->objectName() + u' ' + a->text();
+        QCOMPARE(entries, (QStringList{u"Eintraglschen1 Eintrag löschen"_s,
+                                       u"KompletteListelschen1 Komplette Liste löschen"_s}));
+        QVERIFY(level()->isEditable());
+        QCOMPARE(code()->lines(), Lines{""});
+    }
+
+    void everyShowFillsTheLevelsForTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("levels");
+        QTest::addColumn<bool>("flagsEnabled");
+        QTest::newRow("VBNet") << 1
+                               << QStringList{u"Public"_s, u"Private"_s, u"Friend"_s, u"Protected"_s,
+                                              u"Protected Friend"_s}
+                               << true;
+        QTest::newRow("CSharp") << 2 << QStringList{u"public"_s, u"internal"_s} << true;
+        QTest::newRow("Java") << 6 << QStringList{u"public"_s, u"protected"_s, u"private"_s} << false;
+    }
+
+    void everyShowFillsTheLevelsForTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, levels);
+        QFETCH(bool, flagsEnabled);
+        flags()->setChecked(true);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        QWidget* shown = whileModal(
+            this, [&] { designer_->designer<QToolButton>("ToolButton7")->click(); },
+            [&](QWidget*) {
+                QCOMPARE(items(level()), levels);
+                QCOMPARE(level()->currentText(), levels.constFirst());
+                QCOMPARE(level()->currentIndex(), 0);
+                QCOMPARE(flags()->isEnabled(), flagsEnabled);
+            });
+        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
+        QVERIFY(flags()->isChecked()); // a tick stays, also where it is not used
+    }
+
+    // A level read from a class document survives the refill of every show while the language
+    // offers it; a language whose list lacks it shows the first item.
+    void shownLevelIsKeptOnlyWhileTheListHoldsIt()
+    {
+        designer_->openDocument(documentWithEnumLevel(TTargetLanguage::CSharp, "internal"));
+        dialog_->show();
+        QCOMPARE(level()->currentText(), u"internal"_s);
+        QCOMPARE(level()->currentIndex(), 1);
+        press("btnGen2");
+        QCOMPARE(code()->lines(), (Lines{"    /// <summary>", "    /// Farbe", "    /// </summary>",
+                                         "    internal enum Farbe", "    {", "        Rot = 1,", "    }"}));
+        reshow();
+        QCOMPARE(level()->currentText(), u"internal"_s);
+
+        designer_->pick(TTargetLanguage::Java);
+        reshow();
+        QCOMPARE(level()->currentText(), u"public"_s);
+        QCOMPARE(level()->currentIndex(), 0);
+
+        // Compared exactly: a level that differs in case is not an item.
+        designer_->pick(TTargetLanguage::VBNet);
+        level()->setEditText(u"friend"_s);
+        reshow();
+        QCOMPARE(level()->currentText(), u"Public"_s);
+        level()->setEditText(u"Protected Friend"_s);
+        reshow();
+        QCOMPARE(level()->currentText(), u"Protected Friend"_s);
+        QCOMPARE(level()->currentIndex(), 4);
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void addTakesBothFieldsAsTheyAreAndTheMenuDeletes()
+    {
+        addMember(u"Rot"_s, u"1"_s);
+        addMember(QString(), QString()); // no check
+        press("btnAdd");                 // the fields keep their text
+        QCOMPARE(rows(list()), (QStringList{u"Rot|1"_s, u"|"_s, u"|"_s}));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+
+        list()->clearSelection();
+        action(dialog_, u"Eintraglschen1"_s)->trigger();
+        QCOMPARE(list()->rowCount(), 3);
+        list()->selectRow(0);
+        action(dialog_, u"Eintraglschen1"_s)->trigger();
+        QCOMPARE(rows(list()), (QStringList{u"|"_s, u"|"_s}));
+        action(dialog_, u"KompletteListelschen1"_s)->trigger();
+        QCOMPARE(list()->rowCount(), 0);
+    }
+
+    void generateFollowsTheDesignersLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("comments");
+        QTest::addColumn<Lines>("declaration");
+        QTest::newRow("CSharp, Normalform") << 2 << 1 << kCSharpFarbe;
+        QTest::newRow("VBNet, XML Format") << 1 << 0
+                                           << Lines{"    ''' <summary>", "    '''Farbe", "    ''' </summary>",
+                                                    "    <flags()> _", "    Public Enum Farbe", "        Rot = 1",
+                                                    "        Gruen", "    End Enum"};
+        QTest::newRow("Java, XML Format") << 6 << 0
+                                          << Lines{"    public enum Farbe {", "        Rot(1),", "        Gruen;",
+                                                   "        Farbe(int Para) {", "        }", "    }"};
+    }
+
+    void generateFollowsTheDesignersLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, comments);
+        QFETCH(Lines, declaration);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        designer_->comments(static_cast<TCommentStyle>(comments));
+        dialog_->show();
+        enterFarbe();
+        press("btnGen2");
+        QCOMPARE(toQ(code()->lines()), toQ(declaration));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void addingAppendsAndReplacingLeavesOne()
+    {
+        designer_->comments(TCommentStyle::NormalForm);
+        dialog_->show();
+        enterFarbe();
+        press("btnGenerate"); // after the pane's first, empty line
+        Lines expected{""};
+        expected.insert(expected.end(), kCSharpFarbe.begin(), kCSharpFarbe.end());
+        QCOMPARE(toQ(code()->lines()), toQ(expected));
+
+        // The comment form is read when the command runs.
+        designer_->comments(TCommentStyle::NoComments);
+        press("btnGenerate");
+        expected.insert(expected.end(), kCSharpFarbe.begin() + 1, kCSharpFarbe.end());
+        QCOMPARE(toQ(code()->lines()), toQ(expected));
+
+        designer_->comments(TCommentStyle::NormalForm);
+        press("btnGen2");
+        QCOMPARE(toQ(code()->lines()), toQ(kCSharpFarbe));
+
+        // Typed text after the last line break stays a line of its own.
+        code()->setText(code()->text() + u"// eigene Zeile"_s);
+        press("btnGenerate");
+        expected = kCSharpFarbe;
+        expected.push_back("// eigene Zeile");
+        expected.insert(expected.end(), kCSharpFarbe.begin(), kCSharpFarbe.end());
+        QCOMPARE(toQ(code()->lines()), toQ(expected));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void withoutANameNothingIsGenerated()
+    {
+        dialog_->show();
+        addMember(u"Rot"_s, QString());
+        code()->setLines({"bleibt"});
+        press("btnGenerate");
+        QCOMPARE(messages(), QList<TShownMessage>{kNoName});
+        QCOMPARE(code()->lines(), Lines{"bleibt"});
+
+        designer_->interaction.messages.clear();
+        press("btnGen2"); // empties the pane first, then finds no name
+        QCOMPARE(messages(), QList<TShownMessage>{kNoName});
+        QCOMPARE(code()->lines(), Lines{});
+    }
+
+    void codeLoeschenEmptiesThePane()
+    {
+        dialog_->show();
+        enterFarbe();
+        press("btnGenerate");
+        press("Button3");
+        QCOMPARE(code()->lines(), Lines{});
+        QVERIFY(dialog_->isVisible());
+    }
+
+    // "Übernehmen" hands the code to the designer's pane and closes; the class generator then
+    // folds it into the class as it stands.
+    void uebernehmenReachesTheGeneratedClass()
+    {
+        designer_->designer<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        designer_->comments(TCommentStyle::NormalForm);
+        QWidget* shown = whileModal(
+            this, [&] { designer_->designer<QPushButton>("btnEnum")->click(); },
+            [&](QWidget*) {
+                enterFarbe();
+                press("btnGen2");
+                press("Button1");
+                QVERIFY(!dialog_->isVisible());
+            });
+        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
+        QCOMPARE(toQ(designer_->designer<CodePane>("memEnum")->lines()), toQ(kCSharpFarbe));
+        QCOMPARE(toQ(code()->lines()), toQ(kCSharpFarbe)); // the dialog keeps its own copy
+
+        designer_->designer<QPushButton>("Button2")->click();
+        Lines region{"    #region Enums"};
+        region.insert(region.end(), kCSharpFarbe.begin(), kCSharpFarbe.end());
+        region.push_back("    #endregion");
+        const Lines source = designer_->designer<CodePane>("quellcode")->lines();
+        QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
+        QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
+        QCOMPARE(messages(), QList<TShownMessage>{});
+    }
+
+    void uebernehmenCopiesThePaneAsItIs()
+    {
+        CodePane* memEnum = designer_->designer<CodePane>("memEnum");
+        memEnum->setLines({"alt"});
+        dialog_->show();
+        press("Button1"); // a fresh pane holds one empty line: a present enumeration
+        QCOMPARE(memEnum->lines(), Lines{""});
+        QVERIFY(!dialog_->isVisible());
+        designer_->designer<QPushButton>("Button2")->click();
+        QVERIFY(containsBlock(designer_->designer<CodePane>("quellcode")->lines(),
+                              {"    #region Enums", "", "    #endregion"}));
+
+        dialog_->show();
+        press("Button3");
+        press("Button1"); // without lines the enumeration is absent
+        QCOMPARE(memEnum->lines(), Lines{});
+        designer_->designer<QPushButton>("Button2")->click();
+        for (const std::string& line : designer_->designer<CodePane>("quellcode")->lines())
+            QVERIFY2(line.find("#region Enums") == std::string::npos, line.c_str());
+    }
+
+    void closingByTheFrameChangesNothing()
+    {
+        CodePane* memEnum = designer_->designer<CodePane>("memEnum");
+        memEnum->setLines({"alt"});
+        dialog_->show();
+        enterFarbe();
+        press("btnGen2");
+        dialog_->close();
+        QCOMPARE(memEnum->lines(), Lines{"alt"});
+    }
+
+    void codePaneTakesTheLanguagesStyler()
+    {
+        designer_->pick(TTargetLanguage::VBNet);
+        QCOMPARE(code()->styler(), TStyler::Basic);
+        QVERIFY(!code()->caseSensitive());
+        designer_->pick(TTargetLanguage::Java);
+        QCOMPARE(code()->styler(), TStyler::CSharp);
+        QVERIFY(code()->caseSensitive());
+    }
+
+    void tabOrderRunsDownTheLeftThenTheCode()
+    {
+        dialog_->show();
+        const QWidgetList expected{c<QLineEdit>("txtEnumName"), level(),
+                                   flags(),                     c<QLineEdit>("txtMemName"),
+                                   c<QLineEdit>("txtMemWert"),  c<QPushButton>("btnAdd"),
+                                   list(),                      c<QPushButton>("btnGenerate"),
+                                   c<QPushButton>("btnGen2"),   code(),
+                                   c<QPushButton>("Button3"),   c<QPushButton>("Button1")};
+        QCOMPARE(tabChain(expected.constFirst(), static_cast<int>(expected.size()) + 1),
+                 expected + QWidgetList{expected.constFirst()});
+        for (QWidget* w : expected)
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+};
+
+QTEST_MAIN(Unit6Test)
+#include "Unit6_test.moc"
