@@ -11,7 +11,7 @@ shift || true
 build=${ZENTARIC_FUZZ_BUILD:-build-fuzz}
 
 missing=()
-for p in clang-14 libclang-rt-14-dev cmake ninja-build pkg-config libpugixml-dev; do
+for p in clang-14 libclang-rt-14-dev cmake ninja-build pkg-config libpugixml-dev qt6-base-dev; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
