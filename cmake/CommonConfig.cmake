@@ -17,3 +17,19 @@ target_compile_definitions(zentaric_config INTERFACE
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
 endif()
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: any finding ends the test.
+option(ZENTARIC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The class document fuzz target (fuzz/): Clang with libFuzzer, sanitizers included.
+option(ZENTARIC_FUZZ "Build the class document fuzz target (Clang, libFuzzer)" OFF)
+if(ZENTARIC_SANITIZE OR ZENTARIC_FUZZ)
+    target_compile_options(zentaric_config INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(zentaric_config INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+endif()
+if(ZENTARIC_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "ZENTARIC_FUZZ needs Clang (CXX=clang++-14)")
+    endif()
+    target_compile_options(zentaric_config INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian machine and builds Zentaric into build/.
+# Installs what is missing on a Debian machine and builds Zentaric into build/ (or $ZENTARIC_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,5 +23,6 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja ${ZENTARIC_CMAKE_ARGS:-}
-cmake --build build
+build=${ZENTARIC_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja ${ZENTARIC_CMAKE_ARGS:-}
+cmake --build "$build"

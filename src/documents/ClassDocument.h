@@ -36,9 +36,12 @@ struct TReadResult {
 
 inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
 
-// Reads the bytes of a class document. ISO-8859-1 (as declared) and UTF-8 documents both give
-// UTF-8 text. The first error in reading order wins; nothing is partly read.
+// Reads the bytes of a class document. ISO-8859-1 (as declared), UTF-8 and the other encodings
+// of DocumentText.h all give UTF-8 text. A document beyond the limits there, with a DTD, or not
+// well-formed is refused with a message; otherwise the first error in reading order wins. Nothing
+// is partly read.
 TReadResult ReadClassDocument(std::string_view bytes);
+// Reads only a regular file, and no more than the size limit.
 TReadResult ReadClassDocumentFile(const std::string& path);
 
 // Puts a document into the designer: the language and its profile first, then the header fields
@@ -58,12 +61,22 @@ TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
 // reference. Model text is UTF-8.
 std::string WriteClassDocument(const TClassModel& model);
 
+// The document as saving writes it, or why saving refuses: a field holding a character that XML
+// 1.0 cannot carry (a control character other than tab, line feed and carriage return, U+FFFE,
+// U+FFFF) or bytes that are not UTF-8, named with the character and the field; or a document
+// beyond the limits that opening sets. Saving never drops or replaces a character.
+struct TBuiltDocument {
+    std::string bytes; // empty when refused
+    std::optional<std::string> refusal;
+};
+TBuiltDocument BuildClassDocument(const TClassModel& model);
+
 // The path a confirmed save name is written to: ".ztc" appended unless it ends in "ztc" exactly.
 std::string CompleteDocumentName(const std::string& confirmedPath);
 
 struct TSaveResult {
     std::string writtenPath;
-    std::optional<std::string> error; // the system's reason; an existing file is left intact
+    std::optional<std::string> error; // the refusal or the system's reason; an existing file is left intact
 };
 TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
 

@@ -1,6 +1,8 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentValues.h"
 
+#include "documents/DocumentText.h"
+#include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
 
 #include <pugixml.hpp>
@@ -90,32 +92,17 @@ std::optional<bool> toBoolean(std::string_view s)
 namespace {
 
 constexpr std::size_t kExcerptLength = 40;
+constexpr std::size_t kQuotedLength = 100;
 
 // Ends reading at the first fault; caught in ReadClassDocument only.
 struct ReadFault {
     std::string message;
 };
 
-std::string latin1ToUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return out;
-}
-
 // The reason, the line of the fault and the start of that line, as the error box shows them.
-std::string parseErrorMessage(std::string_view reason, std::string_view text, std::ptrdiff_t offset)
+std::string parseErrorMessage(std::string_view reason, std::string_view text, std::size_t offset)
 {
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    const std::size_t at = std::min(offset, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     const std::size_t lastBreak = text.rfind('\n', at == 0 ? std::string_view::npos : at - 1);
     const std::size_t lineStart = (at == 0 || lastBreak == std::string_view::npos) ? 0 : lastBreak + 1;
@@ -124,17 +111,12 @@ std::string parseErrorMessage(std::string_view reason, std::string_view text, st
         lineEnd = text.size();
     if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
         --lineEnd;
-
-    // Up to forty characters, counted as UTF-8 code points.
-    std::size_t end = lineStart;
-    for (std::size_t count = 0; end < lineEnd && count < kExcerptLength; ++count) {
-        ++end;
-        while (end < lineEnd && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-    }
     return std::string(reason) + "\nLinie: " + std::to_string(line) + "\n" +
-           std::string(text.substr(lineStart, end - lineStart));
+           displayText(text.substr(lineStart, lineEnd - lineStart), kExcerptLength, false);
 }
+
+// A value quoted in a conversion error: a multi-megabyte value must not become the message.
+std::string quotedValue(std::string_view value) { return "'" + displayText(value, kQuotedLength) + "'"; }
 
 // The text of a value element: its only text child. A missing element and one without children
 // read as the empty text. Text that comes first in an element is kept in the element itself (see
@@ -162,7 +144,7 @@ bool boolean(pugi::xml_node parent, const char* name)
     const std::string value = text(parent, name);
     const auto b = toBoolean(value);
     if (!b)
-        throw ReadFault{"'" + value + "' is not a valid boolean value"};
+        throw ReadFault{quotedValue(value) + " is not a valid boolean value"};
     return *b;
 }
 
@@ -205,7 +187,7 @@ TClassDocument readDocument(pugi::xml_node root)
     const std::string language = text(root, "Sprache");
     const auto index = toWholeNumber(language);
     if (!index)
-        throw ReadFault{"'" + language + "' is not a valid integer value"};
+        throw ReadFault{quotedValue(language) + " is not a valid integer value"};
     doc.language = *index;
 
     doc.className = text(root, "Klassenname");
@@ -296,38 +278,43 @@ std::string systemReason(int err) { return std::generic_category().message(err);
 // their text, so that a large document is not held twice while its entries are read.
 TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
-    // Without parse_doctype a DOCTYPE is skipped unread, and pugixml expands no entity beyond the
-    // predefined ones and character references: nothing external is ever loaded. A value's text is
-    // kept in its element rather than in a node of its own, which nearly halves the tree of a
-    // document with many entries.
-    pugi::xml_document xml;
-    const pugi::xml_parse_result parsed =
-        xml.load_buffer(bytes.data(), bytes.size(),
-                        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
-                        pugi::encoding_auto);
+    if (bytes.size() > kMaxDocumentBytes)
+        return {std::nullopt, kDocumentTooLarge};
+    const TDocumentText decoded = decodeDocumentText(bytes);
+    const std::string& text = decoded.text;
+    std::optional<TTextFault> fault = decoded.fault;
+    if (!fault)
+        fault = scanMarkup(text);
+    if (fault)
+        return {std::nullopt, parseErrorMessage(fault->reason, text, fault->offset)};
+    // The decoded text is a copy: the file's bytes need not be held while the entries are read.
+    if (owner)
+        std::string().swap(*owner);
 
-    // pugixml reports offsets into the text it parsed, which for ISO-8859-1 is the UTF-8 conversion.
-    const auto parsedText = [&] {
-        return parsed.encoding == pugi::encoding_latin1 ? latin1ToUtf8(bytes) : std::string(bytes);
-    };
+    // The text is checked UTF-8 within the limits, and without a DTD: the parser expands only the
+    // predefined entities and character references, and nothing external is ever loaded. A value's
+    // text is kept in its element rather than in a node of its own, which nearly halves the tree.
+    pugi::xml_document xml;
+    const pugi::xml_parse_result parsed = xml.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
+        pugi::encoding_utf8);
     if (!parsed)
-        return {std::nullopt, parseErrorMessage(parsed.description(), parsedText(), parsed.offset)};
+        return {std::nullopt,
+                parseErrorMessage(parsed.description(), text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)))};
 
     // The root is the document element; comments and processing instructions beside it are not
     // nodes here, but a second element makes the document ill-formed.
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
         if (extra.type() == pugi::node_element)
-            return {std::nullopt, parseErrorMessage("Only one top level element is allowed in an XML document",
-                                                    parsedText(), extra.offset_debug())};
+            return {std::nullopt, parseErrorMessage("Only one top level element is allowed in an XML document", text,
+                                                    static_cast<std::size_t>(extra.offset_debug()))};
     }
 
-    if (owner)
-        std::string().swap(*owner);
     try {
         return {readDocument(root), {}};
-    } catch (const ReadFault& fault) {
-        return {std::nullopt, fault.message};
+    } catch (const ReadFault& f) {
+        return {std::nullopt, f.message};
     }
 }
 
@@ -337,29 +324,39 @@ TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, 
 
 TReadResult ReadClassDocumentFile(const std::string& path)
 {
-    const auto failure = [&](int err) {
-        return TReadResult{std::nullopt, "Die Datei \"" + path + "\" kann nicht geöffnet werden: " + systemReason(err)};
+    const auto failure = [&](const std::string& reason) {
+        return TReadResult{std::nullopt, "Die Datei \"" + path + "\" kann nicht geöffnet werden: " + reason};
     };
+    // A device or a pipe could block or never end: only regular files are read, and never more
+    // than the limit, should the file grow meanwhile.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return failure(EISDIR);
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory)
+        return failure(systemReason(EISDIR));
+    if (fs::exists(status) && status.type() != fs::file_type::regular)
+        return failure("Das ist keine gewöhnliche Datei");
+    if (fs::exists(status) && fs::file_size(path, ec) > kMaxDocumentBytes && !ec)
+        return failure(kDocumentTooLarge);
 
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return failure(errno ? errno : ENOENT);
+        return failure(systemReason(errno ? errno : ENOENT));
     std::string bytes;
     if (const auto size = std::filesystem::file_size(path, ec); !ec)
         bytes.reserve(size);
     char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while (bytes.size() <= kMaxDocumentBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, n);
     const bool failed = std::ferror(file) != 0;
     const int err = errno;
     std::fclose(file);
     if (failed)
-        return failure(err ? err : EIO);
+        return failure(systemReason(err ? err : EIO));
+    if (bytes.size() > kMaxDocumentBytes)
+        return failure(kDocumentTooLarge);
     return readBytes(bytes, &bytes);
 }
 

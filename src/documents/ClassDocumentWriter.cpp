@@ -1,65 +1,28 @@
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
+#include "documents/DocumentText.h"
+#include "documents/TextCoding.h"
 
 #include <cstdint>
 
 namespace zentaric {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one UTF-8 sequence at pos and advances pos; a malformed sequence gives U+FFFD for its
-// first byte so that the rest of the text still comes through.
-char32_t nextCodePoint(std::string_view s, std::size_t& pos)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(pos);
-    std::size_t length = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    if (pos + length > s.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char c = byte(pos + i);
-        if ((c & 0xC0) != 0x80) {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += length;
-    return cp;
-}
-
-// Character data in ISO-8859-1. A carriage return and the other control characters go out as
-// references too, since a parser would fold or drop them as raw bytes.
+// Character data in ISO-8859-1: "&", "<" and ">" as entity references, characters beyond
+// ISO-8859-1 and the carriage return (which a parser would fold into a line feed) as character
+// references. XML 1.0 cannot carry the other control characters, U+FFFE and U+FFFF at all, not even
+// by reference: saving refuses a model that holds one (storableTextFault), so that no document
+// other XML tools reject is ever written and nothing is silently dropped. Should such a model come
+// here anyway, they go out as references, which this reader accepts for documents of earlier
+// versions; bytes that are not UTF-8 go out as U+FFFD.
 void appendCharacterData(std::string& out, std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t cp = nextCodePoint(text, pos);
+        char32_t cp = 0xFFFD;
+        if (const auto decoded = decodeUtf8(text, pos))
+            cp = *decoded;
+        else
+            ++pos;
         switch (cp) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -198,11 +161,118 @@ std::string CompleteDocumentName(const std::string& confirmedPath)
     return confirmedPath + ".ztc";
 }
 
+namespace {
+
+// Every stored text with the name the designer shows for it.
+template <typename Visit>
+void forEachStoredText(const TClassModel& m, Visit&& visit)
+{
+    visit("Klassenname", m.className);
+    visit("Erbt von", m.baseClass);
+    visit("Modifier für Klasse", m.classModifier);
+    visit("Zugriffsebene für Klasse", m.classAccessLevel);
+    visit("Namespace", m.namespaceName);
+    const auto numbered = [](const char* what, std::size_t i, const char* column) {
+        return std::string(what) + " " + std::to_string(i + 1) + ", " + column;
+    };
+    for (std::size_t i = 0; i < m.imports.size(); ++i)
+        visit(numbered("Import", i, "Namespace"), m.imports[i]);
+    for (std::size_t i = 0; i < m.properties.size(); ++i) {
+        const TPropertyEntry& p = m.properties[i];
+        visit(numbered("Eigenschaft", i, "Name der Eigenschaft"), p.name);
+        visit(numbered("Eigenschaft", i, "Datentyp"), p.dataType);
+        visit(numbered("Eigenschaft", i, "Zugriffsart"), p.access);
+    }
+    for (std::size_t i = 0; i < m.methods.size(); ++i) {
+        const TMethodEntry& x = m.methods[i];
+        visit(numbered("Methode", i, "Name der Methode / Funktion"), x.name);
+        visit(numbered("Methode", i, "Zugriffsebene"), x.accessLevel);
+        visit(numbered("Methode", i, "Rückgabewert"), x.returnType);
+        visit(numbered("Methode", i, "Übergabe Parameter"), x.parameters);
+        visit(numbered("Methode", i, "Modifier"), x.modifier);
+    }
+    for (std::size_t i = 0; i < m.events.size(); ++i) {
+        const TEventEntry& e = m.events[i];
+        visit(numbered("Ereignis", i, "Ereignis"), e.name);
+        visit(numbered("Ereignis", i, "Zugriffsebene"), e.accessLevel);
+        visit(numbered("Ereignis", i, "Übergabe Parameter"), e.parameters);
+    }
+    visit("Enumeration, Name", m.enumModel.name);
+    visit("Enumeration, Zugriffsebene", m.enumModel.accessLevel);
+    for (std::size_t i = 0; i < m.enumModel.members.size(); ++i) {
+        visit(numbered("Enumerationswert", i, "Name"), m.enumModel.members[i].name);
+        visit(numbered("Enumerationswert", i, "Wert"), m.enumModel.members[i].value);
+    }
+    visit("Struktur, Name", m.structModel.name);
+    visit("Struktur, Zugriffsebene für Struct", m.structModel.accessLevel);
+    for (std::size_t i = 0; i < m.structModel.members.size(); ++i) {
+        const TStructMember& x = m.structModel.members[i];
+        visit(numbered("Strukturelement", i, "Zugriffsebene"), x.accessLevel);
+        visit(numbered("Strukturelement", i, "Datentyp"), x.dataType);
+        visit(numbered("Strukturelement", i, "Name"), x.name);
+    }
+}
+
+constexpr const char* kNotSaved = "Die Klasse wurde nicht gespeichert: ";
+
+std::string hexBytes(std::string_view bytes)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!out.empty())
+            out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 0xF];
+    }
+    return out;
+}
+
+std::optional<std::string> storableTextFault(const TClassModel& model)
+{
+    std::optional<std::string> fault;
+    forEachStoredText(model, [&](const std::string& where, const std::string& value) {
+        for (std::size_t pos = 0; !fault && pos < value.size();) {
+            const std::size_t at = pos;
+            const auto cp = decodeUtf8(value, pos);
+            if (!cp)
+                fault = std::string(kNotSaved) + "\"" + where + "\" enthält die Bytefolge " +
+                        hexBytes(value.substr(at, std::min<std::size_t>(4, value.size() - at))) +
+                        ", die kein gültiges Zeichen ist.";
+            else if (!isXmlCharacter(*cp))
+                fault = std::string(kNotSaved) + "Das Zeichen " + codePointName(*cp) + " in \"" + where +
+                        "\" kann ein XML-Dokument nicht enthalten.";
+        }
+    });
+    return fault;
+}
+
+} // namespace
+
+TBuiltDocument BuildClassDocument(const TClassModel& model)
+{
+    if (auto fault = storableTextFault(model))
+        return {{}, std::move(fault)};
+    TBuiltDocument built{WriteClassDocument(model), std::nullopt};
+    // What could not be opened again is not saved either.
+    if (built.bytes.size() > kMaxDocumentBytes)
+        built.refusal = std::string(kNotSaved) + kDocumentTooLarge + ".";
+    else if (const auto fault = scanMarkup(built.bytes))
+        built.refusal = std::string(kNotSaved) + fault->reason + ".";
+    if (built.refusal)
+        built.bytes.clear();
+    return built;
+}
+
 TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath)
 {
     TSaveResult result;
     result.writtenPath = CompleteDocumentName(confirmedPath);
-    if (auto reason = writeFileAtomically(result.writtenPath, WriteClassDocument(model)))
+    const TBuiltDocument built = BuildClassDocument(model);
+    if (built.refusal)
+        result.error = built.refusal;
+    else if (auto reason = writeFileAtomically(result.writtenPath, built.bytes))
         result.error = "Die Datei \"" + result.writtenPath + "\" kann nicht geschrieben werden: " + *reason;
     return result;
 }

@@ -1,21 +1,14 @@
 #include "documents/ClassDocument.h"
+#include "TestFiles.h"
 #include "model_dump.h"
 #include "model/LanguageProfile.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zentaric;
+using namespace zentaric_test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,40 +58,6 @@ TClassModel opened(TClassModel designer, const std::string& bytes)
     EXPECT_EQ(result.error.value_or(""), "");
     return designer;
 }
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zentaric-docs-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        fs::permissions(path_, fs::perms(0755)); // a child without root's rights must reach it
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (const auto& entry : fs::recursive_directory_iterator(path_, ec))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 } // namespace
 
@@ -466,22 +425,6 @@ TEST(ClassDocument, NodesBesideTheRootAreIgnored)
     EXPECT_EQ(opened(freshDesigner(), bytes).className, "Kunde");
 }
 
-TEST(ClassDocument, NoDtdOrExternalEntityIsLoaded)
-{
-    TempFolder folder;
-    const fs::path secret = folder.path() / "geheim.txt";
-    writeFile(secret, "GEHEIM");
-    const std::string bytes = kDeclaration + "\n<!DOCTYPE Zentaric SYSTEM \"file://" +
-                              (folder.path() / "fehlt.dtd").string() + "\" [\n<!ENTITY xxe SYSTEM \"file://" +
-                              secret.string() +
-                              "\">\n<!ENTITY intern \"ersetzt\">\n]>\n<Zentaric><Sprache>2</Sprache><ToDo>0</ToDo>"
-                              "<Klassenname>&xxe;</Klassenname><From>&intern;</From></Zentaric>\n";
-    const TClassModel back = opened(freshDesigner(), bytes);
-    EXPECT_EQ(back.className.find("GEHEIM"), std::string::npos);
-    EXPECT_EQ(back.className, "&xxe;");
-    EXPECT_EQ(back.baseClass, "&intern;");
-}
-
 TEST(ClassDocument, FileThatCannotBeOpened)
 {
     TempFolder folder;
@@ -524,76 +467,3 @@ TEST(ClassDocument, SaveWritesTheCompletedName)
     EXPECT_EQ(readFile(result.writtenPath), WriteClassDocument(changed));
 }
 
-namespace {
-
-// Runs fn in a child process that has no root override of file permissions and lets fn limit
-// itself; returns fn's text.
-std::string inRestrictedChild(const std::function<std::string()>& fn)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        const std::string text = fn();
-        const ssize_t written = ::write(fds[1], text.data(), text.size());
-        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 4);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed";
-    return text;
-}
-
-} // namespace
-
-TEST(ClassDocument, FailedSaveReportsTheReasonAndKeepsTheExistingFile)
-{
-    struct Case {
-        const char* name;
-        fs::perms folderPermissions;
-        rlim_t fileSizeLimit; // RLIM_INFINITY: no limit
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"unwritable folder", fs::perms(0555), RLIM_INFINITY, "Permission denied"},
-        {"disk refuses the bytes", fs::perms(0777), 64, "File too large"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        const fs::path target = folder.path() / "Kunde.ztc";
-        writeFile(target, "bisheriger Inhalt");
-        fs::permissions(folder.path(), c.folderPermissions);
-
-        const std::string error = inRestrictedChild([&]() -> std::string {
-            if (c.fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{c.fileSizeLimit, c.fileSizeLimit};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            const TSaveResult r = SaveClassDocument(sampleModel(), (folder.path() / "Kunde").string());
-            return r.error.value_or("(no error)");
-        });
-        EXPECT_EQ(error, "Die Datei \"" + target.string() + "\" kann nicht geschrieben werden: " + c.reason);
-        EXPECT_EQ(readFile(target), "bisheriger Inhalt");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
-            << "no temporary file is left behind";
-    }
-
-    TempFolder folder;
-    fs::create_directory(folder.path() / "Ordner.ztc");
-    EXPECT_EQ(SaveClassDocument(sampleModel(), (folder.path() / "Ordner").string()).error,
-              "Die Datei \"" + (folder.path() / "Ordner.ztc").string() + "\" kann nicht geschrieben werden: Is a directory");
-}

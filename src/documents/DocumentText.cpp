@@ -1,0 +1,356 @@
+#include "documents/DocumentText.h"
+
+#include "documents/TextCoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace zentaric {
+namespace {
+
+enum class Encoding { Utf8, Latin1, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Unsupported };
+
+struct Detected {
+    Encoding encoding = Encoding::Utf8;
+    std::size_t markLength = 0;
+    std::string declaredName;
+};
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string lowerCase(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The value of the declaration's encoding, if the document starts with a declaration that has one.
+std::optional<std::string_view> declaredEncoding(std::string_view bytes)
+{
+    if (!startsWith(bytes, "<?xml") || bytes.size() < 6 || !isSpace(bytes[5]))
+        return std::nullopt;
+    const std::size_t end = bytes.find("?>");
+    const std::string_view declaration = bytes.substr(0, end);
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    at += 8;
+    while (at < declaration.size() && isSpace(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || declaration[at] != '=')
+        return std::nullopt;
+    ++at;
+    while (at < declaration.size() && isSpace(declaration[at]))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\''))
+        return std::nullopt;
+    const char quote = declaration[at++];
+    const std::size_t close = declaration.find(quote, at);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return declaration.substr(at, close - at);
+}
+
+Detected detect(std::string_view bytes)
+{
+    struct Mark {
+        std::string_view bytes;
+        Encoding encoding;
+        bool isMark; // a byte-order mark, dropped; otherwise the first characters "<" or "<?"
+    };
+    using namespace std::string_view_literals;
+    static constexpr std::array marks{
+        Mark{"\x00\x00\xFE\xFF"sv, Encoding::Utf32BE, true}, Mark{"\xFF\xFE\x00\x00"sv, Encoding::Utf32LE, true},
+        Mark{"\xFE\xFF"sv, Encoding::Utf16BE, true},         Mark{"\xFF\xFE"sv, Encoding::Utf16LE, true},
+        Mark{"\xEF\xBB\xBF"sv, Encoding::Utf8, true},        Mark{"\x00\x00\x00<"sv, Encoding::Utf32BE, false},
+        Mark{"<\x00\x00\x00"sv, Encoding::Utf32LE, false},   Mark{"\x00<"sv, Encoding::Utf16BE, false},
+        Mark{"<\x00"sv, Encoding::Utf16LE, false},
+    };
+    for (const Mark& m : marks) {
+        if (startsWith(bytes, m.bytes))
+            return {m.encoding, m.isMark ? m.bytes.size() : 0, {}};
+    }
+    const auto name = declaredEncoding(bytes);
+    if (!name)
+        return {};
+    static constexpr std::array<std::pair<std::string_view, Encoding>, 9> known{{
+        {"utf-8", Encoding::Utf8},
+        {"utf8", Encoding::Utf8},
+        {"us-ascii", Encoding::Utf8},
+        {"ascii", Encoding::Utf8},
+        {"iso-8859-1", Encoding::Latin1},
+        {"iso_8859-1", Encoding::Latin1},
+        {"iso8859-1", Encoding::Latin1},
+        {"latin1", Encoding::Latin1},
+        {"l1", Encoding::Latin1},
+    }};
+    const std::string lower = lowerCase(*name);
+    for (const auto& [known_name, encoding] : known) {
+        if (lower == known_name)
+            return {encoding, 0, std::string(*name)};
+    }
+    return {Encoding::Unsupported, 0, std::string(*name)};
+}
+
+TDocumentText fault(std::string text, std::string reason, std::size_t offset)
+{
+    return {std::move(text), TTextFault{std::move(reason), offset}};
+}
+
+TDocumentText fromUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t cp = unit(i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF)
+            return fault(std::move(out), "Invalid UTF-16 surrogate", out.size());
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            const char32_t low = i + 3 < bytes.size() ? unit(i + 2) : 0;
+            if (low < 0xDC00 || low > 0xDFFF)
+                return fault(std::move(out), "Invalid UTF-16 surrogate", out.size());
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, cp);
+    }
+    if (i != bytes.size())
+        return fault(std::move(out), "Truncated UTF-16 text", out.size());
+    return {std::move(out), std::nullopt};
+}
+
+TDocumentText fromUtf32(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    std::size_t i = 0;
+    for (; i + 3 < bytes.size(); i += 4) {
+        char32_t cp = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+            cp = cp << 8 | b;
+        }
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return fault(std::move(out), "Invalid UTF-32 character", out.size());
+        appendUtf8(out, cp);
+    }
+    if (i != bytes.size())
+        return fault(std::move(out), "Truncated UTF-32 text", out.size());
+    return {std::move(out), std::nullopt};
+}
+
+std::string fromLatin1(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char c : bytes)
+        appendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+// The first byte sequence that is not UTF-8 or character that XML does not allow.
+std::optional<TTextFault> characterFault(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t at = pos;
+        const auto cp = decodeUtf8(text, pos);
+        if (!cp)
+            return TTextFault{"Byte sequence is not valid UTF-8", at};
+        if (!isXmlCharacter(*cp))
+            return TTextFault{"Character " + codePointName(*cp) + " is not allowed in XML", at};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TDocumentText decodeDocumentText(std::string_view bytes)
+{
+    const Detected detected = detect(bytes);
+    bytes.remove_prefix(detected.markLength);
+    TDocumentText result;
+    switch (detected.encoding) {
+    case Encoding::Utf8: result.text = std::string(bytes); break;
+    case Encoding::Latin1: result.text = fromLatin1(bytes); break;
+    case Encoding::Utf16LE: result = fromUtf16(bytes, false); break;
+    case Encoding::Utf16BE: result = fromUtf16(bytes, true); break;
+    case Encoding::Utf32LE: result = fromUtf32(bytes, false); break;
+    case Encoding::Utf32BE: result = fromUtf32(bytes, true); break;
+    case Encoding::Unsupported:
+        return fault(std::string(bytes), "Unsupported encoding \"" + displayText(detected.declaredName, 40) + "\"", 0);
+    }
+    if (result.fault)
+        return result;
+    // A mark in UTF-16 or UTF-32 comes through as U+FEFF at the start.
+    if (detected.markLength > 0 && startsWith(result.text, "\xEF\xBB\xBF"))
+        result.text.erase(0, 3);
+    result.fault = characterFault(result.text);
+    return result;
+}
+
+namespace {
+
+bool isNameStart(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return std::isalpha(u) || c == '_' || c == ':' || u >= 0x80;
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
+
+// Checks the reference that starts with the '&' at pos; on success moves pos past its ';'.
+std::optional<std::string> referenceFault(std::string_view text, std::size_t& pos)
+{
+    std::size_t i = pos + 1;
+    if (i < text.size() && text[i] == '#') {
+        ++i;
+        const bool hex = i < text.size() && text[i] == 'x';
+        if (hex)
+            ++i;
+        const std::size_t digitsStart = i;
+        std::uint32_t value = 0;
+        for (; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            unsigned digit = 0;
+            if (std::isdigit(c))
+                digit = c - '0';
+            else if (hex && std::isxdigit(c))
+                digit = static_cast<unsigned>(std::tolower(c) - 'a' + 10);
+            else
+                break;
+            value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
+        }
+        if (i == digitsStart || i >= text.size() || text[i] != ';')
+            return "Invalid character reference";
+        // A control character by reference is read: documents of earlier versions hold them.
+        if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return "Character reference to " + (value > 0x10FFFF ? std::string("a value beyond U+10FFFF")
+                                                                  : codePointName(value)) +
+                   " is not allowed";
+        pos = i + 1;
+        return std::nullopt;
+    }
+    const std::size_t nameStart = i;
+    if (i < text.size() && isNameStart(text[i])) {
+        while (i < text.size() && isNameChar(text[i]))
+            ++i;
+    }
+    if (i == nameStart || i >= text.size() || text[i] != ';')
+        return "Ampersand is not followed by a reference (write &amp;)";
+    const std::string_view name = text.substr(nameStart, i - nameStart);
+    if (name != "lt" && name != "gt" && name != "amp" && name != "quot" && name != "apos")
+        return "Reference to undeclared entity \"" + displayText(name, 40) + "\"";
+    pos = i + 1;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TTextFault> scanMarkup(std::string_view text)
+{
+    using namespace std::string_view_literals;
+    std::size_t depth = 0;
+    std::size_t nodes = 0;
+    const auto countNode = [&](std::size_t at) -> std::optional<TTextFault> {
+        if (++nodes > kMaxDocumentNodes)
+            return TTextFault{"Das Dokument hat mehr als 1000000 Elemente und Attribute", at};
+        return std::nullopt;
+    };
+    // Skips past the terminator of a construct; false when it is missing (the parser reports that).
+    const auto skipPast = [&](std::size_t& pos, std::string_view terminator) {
+        const std::size_t end = text.find(terminator, pos);
+        if (end == std::string_view::npos)
+            return false;
+        pos = end + terminator.size();
+        return true;
+    };
+
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t at = pos;
+        const char c = text[pos];
+        if (c == '&') {
+            if (auto reason = referenceFault(text, pos))
+                return TTextFault{*reason, at};
+            continue;
+        }
+        if (c != '<') {
+            ++pos;
+            continue;
+        }
+        const std::string_view rest = text.substr(pos);
+        if (startsWith(rest, "<!--"sv) || startsWith(rest, "<![CDATA["sv) || startsWith(rest, "<?"sv)) {
+            if (auto f = countNode(at))
+                return f;
+            const std::string_view terminator = rest[1] == '?' ? "?>"sv : rest[2] == '-' ? "-->"sv : "]]>"sv;
+            pos += 2;
+            if (!skipPast(pos, terminator))
+                return std::nullopt;
+            continue;
+        }
+        if (startsWith(rest, "<!DOCTYPE"sv))
+            return TTextFault{"Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen", at};
+        if (startsWith(rest, "</"sv)) {
+            if (depth > 0)
+                --depth;
+            if (!skipPast(pos, ">"))
+                return std::nullopt;
+            continue;
+        }
+        if (rest.size() < 2 || !isNameStart(rest[1])) {
+            ++pos; // not a tag the parser accepts; it reports it
+            continue;
+        }
+        if (++depth > kMaxDocumentDepth)
+            return TTextFault{"Die Elemente sind tiefer als 256 Ebenen verschachtelt", at};
+        if (auto f = countNode(at))
+            return f;
+        // The start tag up to its '>', counting attributes by their quoted values.
+        ++pos;
+        while (pos < text.size() && text[pos] != '>' && text[pos] != '<') {
+            const char q = text[pos];
+            if (q != '"' && q != '\'') {
+                ++pos;
+                continue;
+            }
+            if (auto f = countNode(pos))
+                return f;
+            ++pos;
+            while (pos < text.size() && text[pos] != q) {
+                if (text[pos] == '&') {
+                    const std::size_t ref = pos;
+                    if (auto reason = referenceFault(text, pos))
+                        return TTextFault{*reason, ref};
+                } else {
+                    ++pos;
+                }
+            }
+            if (pos >= text.size())
+                return std::nullopt;
+            ++pos;
+        }
+        if (pos < text.size() && text[pos] == '>') {
+            if (text[pos - 1] == '/')
+                --depth;
+            ++pos;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace zentaric

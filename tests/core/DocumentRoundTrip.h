@@ -1,0 +1,94 @@
+#pragma once
+
+// The invariants any input to the class document reader must keep, shared by the fuzz target and
+// the tests that replay its corpus and findings. No GoogleTest here: the fuzz target uses it too.
+
+#include "documents/ClassDocument.h"
+#include "documents/TextCoding.h"
+#include "model/LanguageProfile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentaric_test {
+
+// The designer as it stands after start: C# selected and its profile applied.
+inline zentaric::TClassModel freshDesigner()
+{
+    zentaric::TClassModel m;
+    zentaric::applyProfileToModel(m, 2);
+    return m;
+}
+
+// A designer holding something in every field, to see that a failed open leaves it alone.
+inline zentaric::TClassModel busyDesigner()
+{
+    zentaric::TClassModel m = freshDesigner();
+    m.className = "Vorher";
+    m.imports = {"System"};
+    m.properties = {{"P", "int", "lesen"}};
+    m.methods = {{"M", "public", "kein", "", ""}};
+    m.events = {{"E", "public", ""}};
+    m.enumModel = {"En", true, "public", {{"A", "1"}}};
+    m.structModel = {"St", "public", {{"public", "int", "X"}}};
+    m.enumCode = {"enum"};
+    m.structCode = {"struct"};
+    return m;
+}
+
+// A message fit for a message box: UTF-8, no control character but tab and line feed, bounded.
+inline bool isCleanMessage(std::string_view message)
+{
+    if (message.empty() || message.size() > 2000)
+        return false;
+    for (std::size_t pos = 0; pos < message.size();) {
+        const auto cp = zentaric::decodeUtf8(message, pos);
+        if (!cp || (*cp < 0x20 && *cp != '\n' && *cp != '\t') || *cp == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+// nullopt when every invariant holds, otherwise what broke.
+inline std::optional<std::string> documentRoundTripViolation(std::string_view bytes)
+{
+    using namespace zentaric;
+    const TReadResult read = ReadClassDocument(bytes);
+    const TClassModel before = busyDesigner();
+
+    // Opening is all or nothing.
+    TClassModel designer = before;
+    const TOpenResult opened = OpenClassDocument(designer, bytes);
+    if (!read.document) {
+        if (!isCleanMessage(read.error))
+            return "unclear read error: [" + read.error + "]";
+        if (opened.error != read.error || !(designer == before))
+            return "a failed open changed the designer or its message";
+        return std::nullopt;
+    }
+    TClassModel applied = before;
+    ApplyClassDocument(applied, *read.document);
+    if (opened.error || !(designer == applied))
+        return "opening differs from reading and applying";
+
+    // Saved and opened again into a fresh designer: the same model, and the same bytes again.
+    TClassModel first = freshDesigner();
+    ApplyClassDocument(first, *read.document);
+    const TBuiltDocument built = BuildClassDocument(first);
+    if (built.refusal)
+        return isCleanMessage(*built.refusal) ? std::nullopt
+                                              : std::optional<std::string>("unclear refusal: [" + *built.refusal + "]");
+    const TReadResult again = ReadClassDocument(built.bytes);
+    if (!again.document)
+        return "a saved document does not open: " + again.error;
+    TClassModel second = freshDesigner();
+    ApplyClassDocument(second, *again.document);
+    if (!(second == first))
+        return "the model changed on its way through a saved document";
+    if (WriteClassDocument(second) != built.bytes)
+        return "saving the reopened model gives other bytes";
+    return std::nullopt;
+}
+
+} // namespace zentaric_test

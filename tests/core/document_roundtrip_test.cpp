@@ -1,0 +1,199 @@
+// Saving and opening again gives back exactly the design: random designs with any text, and the
+// rule for characters that XML 1.0 cannot carry.
+
+#include "DocumentRoundTrip.h"
+#include "TestFiles.h"
+#include "documents/ClassDocument.h"
+#include "documents/TextCoding.h"
+#include "model_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+using namespace zentaric;
+using namespace zentaric_test;
+
+namespace {
+
+// splitmix64: the same designs on every platform, unlike the standard distributions.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
+    bool oneIn(std::size_t n) { return below(n) == 0; }
+
+private:
+    std::uint64_t state_;
+};
+
+// Any character XML 1.0 can carry, weighted towards those a writer must take care of.
+char32_t randomCharacter(Random& r)
+{
+    static constexpr char32_t special[] = {'&', '<', '>', '"', '\'', ';', '#', ' ', '\t', '\n', '\r', 0x7F, 0x85,
+                                           0xA0, 0xFF, 0x100, 0x20AC, 0xD7FF, 0xE000, 0xFEFF, 0xFFFD, 0x10000,
+                                           0x1F600, 0x10FFFF};
+    switch (r.below(6)) {
+    case 0: return special[r.below(std::size(special))];
+    case 1: return static_cast<char32_t>(0xA0 + r.below(0x60)); // the upper half of ISO-8859-1
+    case 2: {
+        char32_t c = static_cast<char32_t>(0x100 + r.below(0xFFFE - 0x100));
+        return c >= 0xD800 && c <= 0xDFFF ? 0x4E00 : c;
+    }
+    case 3: return static_cast<char32_t>(0x10000 + r.below(0x100000));
+    default: return static_cast<char32_t>(0x20 + r.below(0x5F)); // printable ASCII
+    }
+}
+
+// Very long texts only where the list is short, so that a case stays small and fast.
+std::string randomText(Random& r, bool mayBeLong)
+{
+    std::string out;
+    switch (r.below(8)) {
+    case 0: return out; // empty
+    case 1: return std::string(1 + r.below(3), " \t\n\r"[r.below(4)]); // blanks only
+    case 2:
+        if (mayBeLong && r.oneIn(4)) { // very long
+            for (std::size_t i = 0, n = 5'000 + r.below(20'000); i < n; ++i)
+                appendUtf8(out, randomCharacter(r));
+            return out;
+        }
+        [[fallthrough]];
+    default:
+        for (std::size_t i = 0, n = 1 + r.below(12); i < n; ++i)
+            appendUtf8(out, randomCharacter(r));
+        return out;
+    }
+}
+
+std::size_t randomCount(Random& r)
+{
+    if (r.oneIn(40))
+        return 1000 + r.below(2000); // thousands
+    return r.oneIn(3) ? 0 : r.below(5);
+}
+
+TClassModel randomDesign(Random& r)
+{
+    TClassModel m = freshDesigner();
+    applyProfileToModel(m, static_cast<int>(r.below(9)) - 1);
+    bool longTexts = true;
+    const auto text = [&] { return randomText(r, longTexts); };
+    const auto count = [&] {
+        const std::size_t n = randomCount(r);
+        longTexts = n < 10;
+        return n;
+    };
+    m.className = text();
+    m.baseClass = text();
+    m.classModifier = text();
+    m.classAccessLevel = text();
+    m.namespaceName = text();
+    m.todoComments = r.oneIn(2);
+    for (std::size_t i = count(); i > 0; --i)
+        m.imports.push_back(text());
+    for (std::size_t i = count(); i > 0; --i)
+        m.properties.push_back({text(), text(), text()});
+    for (std::size_t i = count(); i > 0; --i)
+        m.methods.push_back({text(), text(), text(), text(), text()});
+    for (std::size_t i = count(); i > 0; --i)
+        m.events.push_back({text(), text(), text()});
+    m.enumModel.name = text();
+    m.enumModel.flags = r.oneIn(2);
+    m.enumModel.accessLevel = text();
+    for (std::size_t i = count(); i > 0; --i)
+        m.enumModel.members.push_back({text(), text()});
+    m.structModel.name = text();
+    m.structModel.accessLevel = text();
+    for (std::size_t i = count(); i > 0; --i)
+        m.structModel.members.push_back({text(), text(), text()});
+    return m;
+}
+
+} // namespace
+
+TEST(DocumentRoundTrip, RandomDesignsComeBackExactlyInAFreshDesigner)
+{
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random r(seed);
+        const TClassModel design = randomDesign(r);
+        const TBuiltDocument built = BuildClassDocument(design);
+        ASSERT_EQ(built.refusal, std::nullopt);
+        TClassModel back = freshDesigner();
+        const TOpenResult opened = OpenClassDocument(back, built.bytes);
+        ASSERT_EQ(opened.error, std::nullopt);
+        if (!(back == design)) {
+            EXPECT_EQ(dumpModel(back), dumpModel(design));
+            FAIL();
+        }
+        // Another XML tool could read it: every byte is a character of ISO-8859-1 that XML allows.
+        for (char c : built.bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            ASSERT_TRUE(b == '\t' || b == '\n' || b >= 0x20) << static_cast<int>(b);
+        }
+    }
+}
+
+TEST(DocumentRoundTrip, TextXmlCannotCarryIsRefusedNamingCharacterAndField)
+{
+    using Setter = void (*)(TClassModel&, const std::string&);
+    struct Case {
+        std::string text;
+        Setter set;
+        std::string message;
+    };
+    const std::string prefix = "Die Klasse wurde nicht gespeichert: ";
+    const Case cases[] = {
+        {std::string("a\0b", 3), [](TClassModel& m, const std::string& t) { m.className = t; },
+         prefix + "Das Zeichen U+0000 in \"Klassenname\" kann ein XML-Dokument nicht enthalten."},
+        {"\x01", [](TClassModel& m, const std::string& t) { m.namespaceName = t; },
+         prefix + "Das Zeichen U+0001 in \"Namespace\" kann ein XML-Dokument nicht enthalten."},
+        {"Wert\x1B", [](TClassModel& m, const std::string& t) { m.properties = {{"a", "b", ""}, {"c", t, "d"}}; },
+         prefix + "Das Zeichen U+001B in \"Eigenschaft 2, Datentyp\" kann ein XML-Dokument nicht enthalten."},
+        {"\x1F", [](TClassModel& m, const std::string& t) { m.methods = {{"m", "", "", t, ""}}; },
+         prefix + "Das Zeichen U+001F in \"Methode 1, Übergabe Parameter\" kann ein XML-Dokument nicht enthalten."},
+        {"\xEF\xBF\xBE", [](TClassModel& m, const std::string& t) { m.enumModel.members = {{"A", t}}; },
+         prefix + "Das Zeichen U+FFFE in \"Enumerationswert 1, Wert\" kann ein XML-Dokument nicht enthalten."},
+        {"\xEF\xBF\xBF", [](TClassModel& m, const std::string& t) { m.structModel.members = {{"", "", t}}; },
+         prefix + "Das Zeichen U+FFFF in \"Strukturelement 1, Name\" kann ein XML-Dokument nicht enthalten."},
+        {"x\xFF" "y", [](TClassModel& m, const std::string& t) { m.events = {{"e", t, ""}}; },
+         prefix + "\"Ereignis 1, Zugriffsebene\" enthält die Bytefolge FF 79, die kein gültiges Zeichen ist."},
+        {"\xE2\x82", [](TClassModel& m, const std::string& t) { m.imports = {t}; },
+         prefix + "\"Import 1, Namespace\" enthält die Bytefolge E2 82, die kein gültiges Zeichen ist."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TClassModel model = freshDesigner();
+        c.set(model, c.text);
+        const TClassModel before = model;
+
+        TempFolder folder;
+        const std::filesystem::path target = folder.path() / "Kunde.ztc";
+        writeFile(target, "bisheriger Inhalt");
+        EXPECT_EQ(SaveClassDocument(model, target.string()).error.value_or("(saved)"), c.message);
+        EXPECT_EQ(readFile(target), "bisheriger Inhalt");
+        EXPECT_SAME_MODEL(model, before);
+    }
+}
+
+TEST(DocumentRoundTrip, ControlCharacterReferencesOfEarlierDocumentsStillOpen)
+{
+    // Earlier versions wrote them as references; such a document opens, and saving it then names
+    // the field that needs a change instead of writing what other XML tools reject.
+    const std::string bytes = "<Zentaric><Sprache>2</Sprache><ToDo>0</ToDo><Klassenname>a&#1;b&#x1f;</Klassenname></Zentaric>";
+    TClassModel designer = freshDesigner();
+    ASSERT_EQ(OpenClassDocument(designer, bytes).error, std::nullopt);
+    EXPECT_EQ(designer.className, "a\x01" "b\x1F");
+    EXPECT_EQ(BuildClassDocument(designer).refusal.value_or("(saved)"),
+              "Die Klasse wurde nicht gespeichert: Das Zeichen U+0001 in \"Klassenname\" kann ein XML-Dokument nicht "
+              "enthalten.");
+}
