@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libqt6svg6
     libqscintilla2-qt6-dev libpugixml-dev libgtest-dev
-    default-jdk-headless mono-mcs
+    default-jdk-headless mono-mcs libmono-i18n-west4.0-cil
     fonts-dejavu-core
     poppler-utils
 )
