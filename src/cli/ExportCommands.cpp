@@ -44,7 +44,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (!exported)
         return kExitFailed;
     if (!isCompilable(exported->language)) {
-        showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C# und Java.");
+        showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.");
         return kExitFailed;
     }
     TCompilerPaths settings;
@@ -70,7 +70,8 @@ int runCompile(const TArguments& args, TCliIo& io)
     char name[] = "zentaric-cli";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    const auto plan = planCompile(exported->language, step.compilerPath, exported->path, currentPlatform());
+    const auto plan =
+        planCompile(exported->language, step.compilerPath, exported->path, currentPlatform(), &compilerVersionText);
     const TCompileVerdict verdict = CompileRun::run(*plan, limit.seconds);
     if (!verdict.details.empty())
         io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");

@@ -2,7 +2,10 @@
 
 #include "model/MessageFormat.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace zentaric {
@@ -27,7 +30,62 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 bool isCompilable(TTargetLanguage language)
 {
     return language == TTargetLanguage::VBNet || language == TTargetLanguage::CSharp ||
-           language == TTargetLanguage::Java;
+           language == TTargetLanguage::Java || language == TTargetLanguage::Cpp;
+}
+
+namespace {
+
+// The C++ parameter text's words before and after the file; the code page word goes before "-c".
+constexpr std::string_view kCppFlags[] = {"-std=c++17", "-Wall", "-Wextra", "-Wno-unused-parameter"};
+constexpr std::string_view kCppCompileOnly[] = {"-c", "-x", "c++"};
+constexpr std::string_view kGccCodePage = "-finput-charset=CP1252";
+
+enum class TCppFamily { Gcc, Clang, Unknown };
+
+std::string lowered(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// clang is checked first: its drivers may be installed under GCC's names with a clang prefix or suffix.
+TCppFamily familyByName(const std::filesystem::path& program)
+{
+    const std::string name = lowered(program.filename().string());
+    if (name.find("clang") != std::string::npos)
+        return TCppFamily::Clang;
+    if (name.find("g++") != std::string::npos || name.find("gcc") != std::string::npos)
+        return TCppFamily::Gcc;
+    return TCppFamily::Unknown;
+}
+
+TCppFamily familyByVersion(std::string_view text)
+{
+    const std::string version = lowered(text);
+    if (version.find("clang") != std::string::npos)
+        return TCppFamily::Clang;
+    if (version.find("free software foundation") != std::string::npos || version.find("(gcc)") != std::string::npos)
+        return TCppFamily::Gcc;
+    return TCppFamily::Unknown;
+}
+
+} // namespace
+
+bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf)
+{
+    TCppFamily family = familyByName(program);
+    if (family == TCppFamily::Unknown) {
+        // "c++" and "cc" are usually links, set up by the system, to the compiler they stand for.
+        std::error_code ec;
+        const auto target = std::filesystem::canonical(program, ec);
+        if (!ec)
+            family = familyByName(target);
+    }
+    if (family == TCppFamily::Unknown && versionOf)
+        family = familyByVersion(versionOf(program));
+    return family == TCppFamily::Gcc;
 }
 
 std::string compileParameterText(TTargetLanguage language, const std::string& file)
@@ -39,6 +97,8 @@ std::string compileParameterText(TTargetLanguage language, const std::string& fi
         return "/target:library /out:\"" + file + ".dll\" \"" + file;
     case TTargetLanguage::Java:
         return "\"" + file;
+    case TTargetLanguage::Cpp:
+        return "-std=c++17 -Wall -Wextra -Wno-unused-parameter -c -x c++ " + file + " -o " + file + ".o";
     default:
         return {};
     }
@@ -48,6 +108,8 @@ std::string compileOutputFile(TTargetLanguage language, const std::string& file)
 {
     if (language == TTargetLanguage::Java)
         return file.substr(0, file.size() < 4 ? 0 : file.size() - 4) + "class";
+    if (language == TTargetLanguage::Cpp)
+        return file + ".o";
     if (isCompilable(language))
         return file + ".dll";
     return {};
@@ -63,7 +125,7 @@ TPlatform currentPlatform()
 }
 
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& file, TPlatform platform)
+                                        const std::string& file, TPlatform platform, const TVersionProbe& versionOf)
 {
     if (!isCompilable(language))
         return std::nullopt;
@@ -71,6 +133,18 @@ std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::str
     plan.program = compilerPath;
     plan.outputFile = compileOutputFile(language, file);
     auto& args = plan.arguments;
+    if (language == TTargetLanguage::Cpp) {
+        // GCC reads UTF-8 unless told otherwise, on every system; clang++ knows no other code page and
+        // reads the file as it is.
+        args.assign(std::begin(kCppFlags), std::end(kCppFlags));
+        if (isGccCompiler(compilerPath, versionOf))
+            args.emplace_back(kGccCodePage);
+        args.insert(args.end(), std::begin(kCppCompileOnly), std::end(kCppCompileOnly));
+        args.push_back(file);
+        args.push_back("-o");
+        args.push_back(plan.outputFile);
+        return plan;
+    }
     // Class files are written in code page 1252, which only a Windows compiler assumes by itself.
     if (platform == TPlatform::Other)
         args = language == TTargetLanguage::Java ? std::vector<std::string>{"-encoding", "windows-1252"}

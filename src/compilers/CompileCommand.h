@@ -51,7 +51,7 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
                                 const TCompilerPaths& settings,
                                 const std::function<std::string(TTargetLanguage)>& detect);
 
-// Whether the language has a compiler at all (Visual Basic .NET, C#, Java).
+// Whether the language has a compiler at all (Visual Basic .NET, C#, Java, C++).
 bool isCompilable(TTargetLanguage language);
 
 // The compiler's parameters as one text, the way the Windows shell would pass them.
@@ -62,6 +62,13 @@ std::string compileOutputFile(TTargetLanguage language, const std::string& file)
 enum class TPlatform { Windows, Other };
 TPlatform currentPlatform();
 
+// What a program prints for --version; empty when it cannot be asked.
+using TVersionProbe = std::function<std::string(const std::string& program)>;
+
+// Whether a C++ compiler is GCC: by the program's name, then by the name its links lead to, and only
+// when neither tells, by what it prints for --version. Anything not recognised counts as not GCC.
+bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf);
+
 struct TCompilePlan {
     std::string program;
     std::vector<std::string> arguments;     // given to the program as they are, no shell between
@@ -69,9 +76,11 @@ struct TCompilePlan {
     std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
 };
 
-// nullopt for a language without a compiler: nothing is started and nothing is shown.
+// nullopt for a language without a compiler: nothing is started and nothing is shown. versionOf is
+// asked only about a C++ compiler whose name does not tell whether it is GCC.
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& file, TPlatform platform);
+                                        const std::string& file, TPlatform platform,
+                                        const TVersionProbe& versionOf = {});
 
 // How the compiler's run ended.
 struct TProcessOutcome {

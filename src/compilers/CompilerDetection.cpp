@@ -25,6 +25,8 @@ std::vector<std::string_view> pathCandidates(TTargetLanguage language)
         return {"csc", "mcs"};
     case TTargetLanguage::Java:
         return {"javac"};
+    case TTargetLanguage::Cpp:
+        return {"g++", "clang++", "c++"};
     default:
         return {};
     }
@@ -46,6 +48,8 @@ std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& sy
 
 std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem& system)
 {
+    // Windows programs are found by their file name, extension included.
+    const std::string_view extension = system.windowsDirectory ? ".exe" : "";
     for (std::string_view name : pathCandidates(language)) {
         std::string_view rest = system.searchPath;
         while (true) {
@@ -54,9 +58,10 @@ std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem&
             // An empty entry would mean the current folder, which is no place to pick a compiler from.
             if (!folder.empty()) {
                 std::string candidate(folder);
-                if (candidate.back() != '/')
-                    candidate += '/';
+                if (candidate.back() != '/' && candidate.back() != '\\')
+                    candidate += system.windowsDirectory ? '\\' : '/';
                 candidate += name;
+                candidate += extension;
                 if (system.isExecutable && system.isExecutable(candidate))
                     return candidate;
             }
@@ -122,6 +127,10 @@ TDetectionSystem currentDetectionSystem()
         system.firstMatch = &firstWindowsMatch;
     }
     system.searchPathSeparator = ';';
+    system.isExecutable = [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(toWide(path), ec);
+    };
 #else
     system.isExecutable = [](const std::string& path) {
         std::error_code ec;
@@ -135,7 +144,10 @@ TDetectionSystem currentDetectionSystem()
 
 std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
 {
-    return system.windowsDirectory ? detectOnWindows(language, system) : detectOnSearchPath(language, system);
+    // No C++ compiler comes with Windows; there too it is looked for on the search path.
+    if (system.windowsDirectory && language != TTargetLanguage::Cpp)
+        return detectOnWindows(language, system);
+    return detectOnSearchPath(language, system);
 }
 
 } // namespace zentaric

@@ -30,8 +30,8 @@ struct TDetectionSystem {
 TDetectionSystem currentDetectionSystem();
 
 // With a Windows directory: the .NET framework folder's vbc.exe or csc.exe, or the fixed Java path.
-// Without one: the first compiler of the language found on the search path. Empty when there is none
-// and for languages without a compiler.
+// Without one, and for C++ everywhere: the first compiler of the language found on the search path
+// (C++: g++, clang++, c++). Empty when there is none and for languages without a compiler.
 std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system);
 
 } // namespace zentaric

@@ -15,6 +15,8 @@ std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language)
         return &paths.cs;
     case TTargetLanguage::Java:
         return &paths.java;
+    case TTargetLanguage::Cpp:
+        return &paths.cpp;
     default:
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The three compiler paths and the compile time limit, kept per user.
+// The compiler paths and the compile time limit, kept per user.
 
 #include "model/ClassModel.h"
 
@@ -24,10 +24,11 @@ struct TCompilerSetting {
 };
 
 // In the order in which the values are read and written.
-inline constexpr std::array<TCompilerSetting, 3> kCompilerSettings{{
+inline constexpr std::array<TCompilerSetting, 4> kCompilerSettings{{
     {TTargetLanguage::VBNet, "VB_Compiler", "txtVB", "VB.Net Compiler"},
     {TTargetLanguage::CSharp, "CS_Compiler", "txtCS", "C# Compiler"},
     {TTargetLanguage::Java, "Java_Compiler", "txtJava", "Java Compiler"},
+    {TTargetLanguage::Cpp, "Cpp_Compiler", "txtCpp", "C++ Compiler"},
 }};
 
 // How long a compiler may run before it is stopped, in seconds.
@@ -49,11 +50,12 @@ public:
     virtual std::optional<std::string> writeText(const std::string& name, const std::string& value) = 0;
 };
 
-// Contents of txtVB, txtCS and txtJava.
+// Contents of txtVB, txtCS, txtJava and txtCpp.
 struct TCompilerPaths {
     std::string vb;
     std::string cs;
     std::string java;
+    std::string cpp;
     bool operator==(const TCompilerPaths&) const = default;
 };
 
@@ -67,7 +69,7 @@ struct TReadPathsResult {
 };
 TReadPathsResult readCompilerPaths(ISettingsStore& store);
 
-// Writes the three values in order; the first failure stops and gives its message.
+// Writes the values in order; the first failure stops and gives its message.
 std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths);
 
 struct TTimeLimitResult {

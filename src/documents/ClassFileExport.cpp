@@ -13,9 +13,12 @@ constexpr TExportFormat kVBNet{"Visual Basic.Net Klasse|*.vb", ".vb", "vb"};
 constexpr TExportFormat kCSharp{"C# Klasse|*.cs", ".cs", "cs"};
 constexpr TExportFormat kDelphi{"Delphi Klasse|*.pas", ".pas", "pas"};
 constexpr TExportFormat kJava{"Java Klasse|*.java", ".java", "java"};
+// The dot is tested too: "Kunde.hh" or "Kunde_h" get ".h" appended.
+constexpr TExportFormat kCpp{"C++ Header|*.h", ".h", ".h"};
 
-// By language index 0..6.
-constexpr std::array<const TExportFormat*, 7> kFormats{&kVB6, &kVBNet, &kCSharp, &kDelphi, &kDelphi, &kDelphi, &kJava};
+// By language index 0..7.
+constexpr std::array<const TExportFormat*, 8> kFormats{&kVB6,    &kVBNet,  &kCSharp, &kDelphi,
+                                                       &kDelphi, &kDelphi, &kJava,   &kCpp};
 
 // Code page 1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
 constexpr std::array<char32_t, 32> kHighControls{

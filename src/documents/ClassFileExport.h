@@ -24,7 +24,7 @@ struct TExportFormat {
     std::string_view testedEnding;     // "cs": compared with the last characters of the chosen name
 };
 
-// Languages 0..6; nullptr for C++ and for no language, which export nothing.
+// Languages 0..7; nullptr for no language, which exports nothing.
 const TExportFormat* exportFormat(TTargetLanguage language);
 
 // The name the file is written under: the confirmed name, with the extension appended when its
@@ -53,7 +53,7 @@ std::string encodingFaultMessage(const TEncodingFault& fault);
 
 struct TExportResult {
     enum class Outcome {
-        NotExported, // C++ or no language: no file, no message
+        NotExported, // no language: no file, no message
         Written,
         Refused,     // a character outside the code page; nothing written
         Failed,      // the file could not be created or written

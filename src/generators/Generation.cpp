@@ -20,9 +20,10 @@ void vb6(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e)
 void vbNet(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteVBNet(m, s, e); }
 void cSharp(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteCSharp(m, s, e); }
 void java(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteJava(m, s, e); }
+void cpp(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteCpp(m, s, e); }
 
-// Index 0..6; the Pascal source pane is case-insensitive here although the profile made it sensitive.
-constexpr std::array<TDispatch, 7> kDispatch{{
+// Index 0..7; the Pascal source pane is case-insensitive here although the profile made it sensitive.
+constexpr std::array<TDispatch, 8> kDispatch{{
     {TStyler::Basic, false, false, &vb6},
     {TStyler::Basic, false, false, &vbNet},
     {TStyler::CSharp, true, true, &cSharp},
@@ -30,6 +31,7 @@ constexpr std::array<TDispatch, 7> kDispatch{{
     {TStyler::Pascal, true, false, &WriteDelphi},
     {TStyler::Pascal, true, false, &WriteDelphi},
     {TStyler::CSharp, true, true, &java},
+    {TStyler::Cpp, true, true, &cpp},
 }};
 
 } // namespace

@@ -19,7 +19,7 @@ struct TPaneStyle {
 };
 
 struct GenerateResult {
-    bool refused = false; // C++ or no language: the panes stay as they were
+    bool refused = false; // no language: the panes stay as they were
     std::string message;  // the refusal's text and caption
     std::string caption;
     GeneratedPanes panes;

@@ -16,12 +16,14 @@ void WriteCSharp(const TClassModel& model, PaneWriter& source, PaneWriter& examp
 // The three Delphi variants share one template; model.language picks the variant.
 void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWriter& source, PaneWriter& example);
 void WriteJava(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+void WriteCpp(const TClassModel& model, PaneWriter& source, PaneWriter& example);
 
 GeneratedPanes GenerateVB6(const TClassModel& model);
 GeneratedPanes GenerateVBNet(const TClassModel& model);
 GeneratedPanes GenerateCSharp(const TClassModel& model);
 GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName);
 GeneratedPanes GenerateJava(const TClassModel& model);
+GeneratedPanes GenerateCpp(const TClassModel& model);
 
 template <class Write, class... Args>
 GeneratedPanes keepPanes(Write write, const Args&... args)

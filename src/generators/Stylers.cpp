@@ -128,6 +128,46 @@ const TStylerDef kBasic{
     },
 };
 
+// C++17: the same comments, strings and numbers as C#; a preprocessor line is drawn apart from the code
+// around it, and the words after '#' are not keywords of their own.
+const TStylerDef kCpp{
+    "ST_CPP",
+    "C++ Styler",
+    "//",
+    "/*",
+    "*/",
+    "0x",
+    clGreen,
+    true,
+    clBlack,
+    true,
+    {{"'", clOlive}, {"\"", clBlue}},
+    " ,;:.()[]{}=-*/^%&<>|!~?\r\n",
+    clPurple,
+    {
+        {{
+             "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
+             "catch", "char", "char16_t", "char32_t", "class", "compl", "const", "const_cast", "constexpr",
+             "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
+             "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int",
+             "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+             "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "return", "short",
+             "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
+             "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
+             "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+         },
+         clBlue,
+         true},
+    },
+    {
+        "bool", "class", "const", "double", "include", "int", "long", "main", "namespace", "nullptr",
+        "override", "private", "protected", "public", "return", "static", "std", "string", "struct",
+        "unsigned", "vector", "virtual", "void",
+    },
+    {},
+    clTeal,
+};
+
 const TStylerDef kPlain{};
 
 } // namespace
@@ -141,6 +181,8 @@ const TStylerDef& stylerDefinition(TStyler styler)
         return kPascal;
     case TStyler::Basic:
         return kBasic;
+    case TStyler::Cpp:
+        return kCpp;
     case TStyler::None:
         break;
     }

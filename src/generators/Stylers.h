@@ -1,6 +1,6 @@
 #pragma once
 
-// The three syntax stylers of the code panes, as data for whatever lexer draws them.
+// The syntax stylers of the code panes, as data for whatever lexer draws them.
 // Colours are #RRGGBB; every style draws on a white background in "Courier New".
 
 #include "model/LanguageProfile.h"
@@ -41,6 +41,9 @@ struct TStylerDef {
     std::vector<TKeywordGroup> keywords; // in the order the styler lists them
     std::vector<std::string_view> autoCompletion;
     std::vector<std::string_view> parameterHints;
+    // Empty: '#' starts no line style. Otherwise a line whose first non-blank is '#' is drawn in this
+    // colour up to a comment that follows on it.
+    std::string_view preprocessorColour = {};
 };
 
 // TStyler::None gives an empty definition: plain text without highlighting.

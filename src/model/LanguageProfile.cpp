@@ -34,6 +34,7 @@ const std::vector<std::string> kDelphiTypes{
 const TNamespaceLabels kVBNetLabels{"Imports", "VB.Net Imports", false, "Imports", "Import"};
 const TNamespaceLabels kCSharpLabels{"Namespace und usings", "C# Namespace", true, "Usings", "Usings"};
 const TNamespaceLabels kJavaLabels{"Imports", "Java Imports", false, "Imports", "Import"};
+const TNamespaceLabels kCppLabels{"Namespace und includes", "C++ Namespace", true, "Includes", "Include"};
 
 std::vector<TLanguageProfile> buildProfiles()
 {
@@ -76,11 +77,10 @@ std::vector<TLanguageProfile> buildProfiles()
                  std::vector<std::string>{"abstract", "final", "native", "static"}, true, std::nullopt,
                  std::nullopt});
     // 7 Cpp
-    p.push_back({TStyler::CSharp, true, std::nullopt, states({D, D, D, D, D, D, D, D, D, D, D, D, D, D}), 2,
+    p.push_back({TStyler::Cpp, true, kCppLabels, states({D, D, D, D, D, D, E, D, D, E, E, D, E, E}), 2,
                  {"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long", "unsigned long",
-                  "float", "double", "long double"},
-                 std::nullopt, std::nullopt, std::nullopt, false,
-                 "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.", std::nullopt});
+                  "float", "double", "long double", "std::string"},
+                 std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, "*.h"});
     return p;
 }
 

@@ -8,8 +8,8 @@
 
 namespace zentaric {
 
-// The three syntax stylers every code pane draws with.
-enum class TStyler { None, Basic, CSharp, Pascal };
+// The syntax stylers every code pane draws with.
+enum class TStyler { None, Basic, CSharp, Pascal, Cpp };
 
 struct TNamespaceLabels {
     std::string buttonCaption;

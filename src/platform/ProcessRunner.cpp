@@ -86,6 +86,13 @@ TProcessOutcome ProcessRunner::run(const std::string& program, const std::vector
     return result;
 }
 
+std::string compilerVersionText(const std::string& program)
+{
+    constexpr int kVersionTimeLimitMs = 10000;
+    const TProcessOutcome outcome = ProcessRunner::run(program, {"--version"}, kVersionTimeLimitMs);
+    return outcome.started && !outcome.timedOut && !outcome.crashed ? outcome.output : std::string();
+}
+
 CompileRun::CompileRun(QObject* parent) : QObject(parent)
 {
     connect(&runner_, &ProcessRunner::finished, this, [this](const TProcessOutcome& outcome) {

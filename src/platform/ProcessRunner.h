@@ -42,6 +42,10 @@ private:
     bool running_ = false;
 };
 
+// What a compiler prints for --version; empty when it cannot be run or does not end by itself soon.
+// Needs a QCoreApplication.
+std::string compilerVersionText(const std::string& program);
+
 // Compiles as planned: removes a stale output file, runs the compiler, judges the result.
 class CompileRun : public QObject {
     Q_OBJECT

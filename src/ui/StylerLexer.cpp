@@ -28,6 +28,25 @@ bool startsAt(const QByteArray& text, qsizetype at, const QByteArray& token)
     return !token.isEmpty() && text.mid(at, token.size()) == token;
 }
 
+// Only blanks and tabs stand between the line's start and the position.
+bool atLineHead(const QByteArray& text, qsizetype at)
+{
+    for (qsizetype k = at - 1; k >= 0 && text[k] != '\n' && text[k] != '\r'; --k)
+        if (text[k] != ' ' && text[k] != '\t')
+            return false;
+    return true;
+}
+
+// Where a comment starts on the line, or the line's end.
+qsizetype commentOrEnd(const QByteArray& text, qsizetype from, qsizetype lineEnd, const QByteArray& lineComment,
+                       const QByteArray& blockOpen)
+{
+    for (qsizetype k = from; k < lineEnd; ++k)
+        if (startsAt(text, k, lineComment) || startsAt(text, k, blockOpen))
+            return k;
+    return lineEnd;
+}
+
 } // namespace
 
 StylerLexer::StylerLexer(QObject* parent) : QsciLexerCustom(parent) {}
@@ -71,6 +90,7 @@ void StylerLexer::applyStyles(const QFont& font)
         apply(FirstKeywordGroup + i, i < static_cast<int>(data_.keywordGroups.size())
                                          ? data_.keywordGroups[static_cast<std::size_t>(i)].style
                                          : TLexerStyle{});
+    apply(Preprocessor, data_.preprocessor);
 }
 
 const char* StylerLexer::language() const { return languageName_.isEmpty() ? "Text" : languageName_.constData(); }
@@ -82,6 +102,7 @@ QString StylerLexer::description(int style) const
     case Comment: return QStringLiteral("Kommentar");
     case Number: return QStringLiteral("Zahl");
     case Symbol: return QStringLiteral("Symbol");
+    case Preprocessor: return QStringLiteral("Präprozessor");
     default: break;
     }
     if (style >= FirstString && style < FirstKeywordGroup)
@@ -150,6 +171,10 @@ void StylerLexer::styleText(int start, int end)
                 put(lineEnd - i, Comment);
                 i = lineEnd;
             }
+        } else if (c == '#' && data_.preprocessorLines && atLineHead(text, i)) {
+            const qsizetype stop = commentOrEnd(text, i + 1, lineEnd, data_.lineComment, data_.blockCommentOpen);
+            put(stop - i, Preprocessor);
+            i = stop;
         } else if (startsAt(text, i, data_.lineComment)) {
             put(lineEnd - i, Comment);
             i = lineEnd;
@@ -255,6 +280,8 @@ TLexerData lexerData(TStyler styler)
             g.words << bytes(word);
         data.keywordGroups.push_back(std::move(g));
     }
+    data.preprocessorLines = !def.preprocessorColour.empty();
+    data.preprocessor = {colour(def.preprocessorColour), false, false};
     for (std::string_view word : def.autoCompletion)
         data.completionWords << text(word);
     for (std::string_view hint : def.parameterHints)

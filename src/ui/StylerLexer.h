@@ -46,6 +46,8 @@ struct TLexerData {
         QList<QByteArray> words;
     };
     std::vector<KeywordGroup> keywordGroups;
+    bool preprocessorLines = false;
+    TLexerStyle preprocessor;
     QStringList completionWords;
     QStringList parameterHints; // "Name(parameters)" as the call tip shows it
 };
@@ -67,7 +69,15 @@ public:
 
     const TLexerData& data() const { return data_; }
 
-    enum Style { Default = 0, Comment, Number, Symbol, FirstString, FirstKeywordGroup = FirstString + 4 };
+    enum Style {
+        Default = 0,
+        Comment,
+        Number,
+        Symbol,
+        FirstString,
+        FirstKeywordGroup = FirstString + 4,
+        Preprocessor = FirstKeywordGroup + 3,
+    };
 
 private:
     int keywordStyle(const QByteArray& word) const;

@@ -121,8 +121,9 @@ void TForm1::CompileClassFile(const QString& compilerPath)
                         QStringLiteral("Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist."));
         return;
     }
+    // Asking a C++ compiler for its version blocks briefly, and only when its name does not tell.
     const auto plan = planCompile(languageFromIndex(Sprache->currentIndex()), ss(compilerPath), ss(exportedFile_),
-                                  currentPlatform());
+                                  currentPlatform(), &compilerVersionText);
     if (!plan)
         return;
     if (plan->exampleLine) {

@@ -43,6 +43,7 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
     row(1, QStringLiteral("txtCS"), QStringLiteral("C# Compiler"), QStringLiteral("CSBrowse"), txtCS, CSBrowse);
     row(2, QStringLiteral("txtJava"), QStringLiteral("Java Compiler"), QStringLiteral("JavaBrowse"), txtJava,
         JavaBrowse);
+    row(3, QStringLiteral("txtCpp"), QStringLiteral("C++ Compiler"), QStringLiteral("CppBrowse"), txtCpp, CppBrowse);
 
     btnAutoDetect = makeButton(QStringLiteral("btnAutoDetect"), QStringLiteral("Automatisch ermitteln"), this);
     btnOK = makeButton(QStringLiteral("btnOK"), QStringLiteral("OK"), this);
@@ -53,12 +54,13 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnAbbrechen);
-    grid->addLayout(buttons, 3, 0, 1, 3);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->setRowStretch(5, 1);
 
     connect(VBBrowse, &QPushButton::clicked, this, &TfrmCompiler::VBBrowseClick);
     connect(CSBrowse, &QPushButton::clicked, this, &TfrmCompiler::CSBrowseClick);
     connect(JavaBrowse, &QPushButton::clicked, this, &TfrmCompiler::JavaBrowseClick);
+    connect(CppBrowse, &QPushButton::clicked, this, &TfrmCompiler::CppBrowseClick);
     connect(btnAutoDetect, &QPushButton::clicked, this, &TfrmCompiler::btnAutoDetectClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmCompiler::btnOKClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,23 +71,25 @@ TfrmCompiler::~TfrmCompiler() = default;
 QString TfrmCompiler::vbPath() const { return txtVB->text(); }
 QString TfrmCompiler::csPath() const { return txtCS->text(); }
 QString TfrmCompiler::javaPath() const { return txtJava->text(); }
+QString TfrmCompiler::cppPath() const { return txtCpp->text(); }
 
-void TfrmCompiler::setPaths(const QString& vb, const QString& cs, const QString& java)
+void TfrmCompiler::setPaths(const QString& vb, const QString& cs, const QString& java, const QString& cpp)
 {
     txtVB->setText(vb);
     txtCS->setText(cs);
     txtJava->setText(java);
+    txtCpp->setText(cpp);
 }
 
 TCompilerPaths TfrmCompiler::paths() const
 {
-    return {ss(txtVB->text()), ss(txtCS->text()), ss(txtJava->text())};
+    return {ss(txtVB->text()), ss(txtCS->text()), ss(txtJava->text()), ss(txtCpp->text())};
 }
 
 void TfrmCompiler::readSettings()
 {
     const TReadPathsResult read = readCompilerPaths(*store_);
-    setPaths(qs(read.paths.vb), qs(read.paths.cs), qs(read.paths.java));
+    setPaths(qs(read.paths.vb), qs(read.paths.cs), qs(read.paths.java), qs(read.paths.cpp));
     if (read.error)
         ui_.error(parentWidget(), qs(*read.error));
     const TTimeLimitResult limit = readTimeLimit(*store_);
@@ -105,12 +109,14 @@ void TfrmCompiler::browse(QLineEdit* field)
 void TfrmCompiler::VBBrowseClick() { browse(txtVB); }
 void TfrmCompiler::CSBrowseClick() { browse(txtCS); }
 void TfrmCompiler::JavaBrowseClick() { browse(txtJava); }
+void TfrmCompiler::CppBrowseClick() { browse(txtCpp); }
 
 void TfrmCompiler::btnAutoDetectClick()
 {
     txtCS->setText(qs(DetectCompilerPath(TTargetLanguage::CSharp)));
     txtVB->setText(qs(DetectCompilerPath(TTargetLanguage::VBNet)));
     txtJava->setText(qs(DetectCompilerPath(TTargetLanguage::Java)));
+    txtCpp->setText(qs(DetectCompilerPath(TTargetLanguage::Cpp)));
 }
 
 void TfrmCompiler::btnOKClick()

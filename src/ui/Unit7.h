@@ -1,6 +1,6 @@
 #pragma once
 
-// The compiler dialog: its three fields are the compiler paths in use for the whole run; "OK" keeps
+// The compiler dialog: its fields are the compiler paths in use for the whole run; "OK" keeps
 // them for the next start.
 
 #include "compilers/CompilerSettings.h"
@@ -29,12 +29,13 @@ public:
     QString vbPath() const;
     QString csPath() const;
     QString javaPath() const;
-    void setPaths(const QString& vb, const QString& cs, const QString& java);
+    QString cppPath() const;
+    void setPaths(const QString& vb, const QString& cs, const QString& java, const QString& cpp = QString());
     TCompilerPaths paths() const;
     // Seconds a compiler may run, as read at start.
     int timeLimitSeconds() const { return timeLimitSeconds_; }
 
-    // Start-up read: the three values into the fields, in order, and the time limit. A value that
+    // Start-up read: the values into the fields, in order, and the time limit. A value that
     // cannot be read shows its message; the reading of the paths stops there.
     void readSettings();
 
@@ -46,6 +47,7 @@ public:
     void VBBrowseClick();
     void CSBrowseClick();
     void JavaBrowseClick();
+    void CppBrowseClick();
     void btnAutoDetectClick();
     void btnOKClick();
 
@@ -55,15 +57,17 @@ private:
     IUserInteraction& ui_;
     std::unique_ptr<ISettingsStore> store_;
     std::function<std::string(TTargetLanguage)> detect_;
-    TFileDialogOptions od_; // shared by the three browse buttons
+    TFileDialogOptions od_; // shared by the browse buttons
     int timeLimitSeconds_ = kDefaultTimeLimitSeconds;
 
     QLineEdit* txtVB;
     QLineEdit* txtCS;
     QLineEdit* txtJava;
+    QLineEdit* txtCpp;
     QPushButton* VBBrowse;
     QPushButton* CSBrowse;
     QPushButton* JavaBrowse;
+    QPushButton* CppBrowse;
     QPushButton* btnAutoDetect;
     QPushButton* btnOK;
     QPushButton* btnAbbrechen;

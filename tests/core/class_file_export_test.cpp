@@ -91,6 +91,7 @@ TEST(ExportFormat, DialogSetupPerLanguage)
         {TTargetLanguage::Delphi2007, "Delphi Klasse|*.pas", ".pas"},
         {TTargetLanguage::DelphiNet, "Delphi Klasse|*.pas", ".pas"},
         {TTargetLanguage::Java, "Java Klasse|*.java", ".java"},
+        {TTargetLanguage::Cpp, "C++ Header|*.h", ".h"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.language));
@@ -99,7 +100,6 @@ TEST(ExportFormat, DialogSetupPerLanguage)
         EXPECT_EQ(f->filter, r.filter);
         EXPECT_EQ(f->defaultExtension, r.extension);
     }
-    EXPECT_EQ(exportFormat(TTargetLanguage::Cpp), nullptr);
     EXPECT_EQ(exportFormat(TTargetLanguage::None), nullptr);
 }
 
@@ -127,6 +127,15 @@ TEST(ExportFormat, ExtensionTestLooksAtLastCharactersWithoutDotCaseSensitively)
         {TTargetLanguage::Java, "/k/Kunde.JAVA", "/k/Kunde.JAVA.java"},
         {TTargetLanguage::Java, "/k/Kundejava", "/k/Kundejava"},
         {TTargetLanguage::Java, "ava", "ava.java"},
+        // C++ tests the last two characters, the dot included.
+        {TTargetLanguage::Cpp, "/k/Kunde", "/k/Kunde.h"},
+        {TTargetLanguage::Cpp, "/k/Kunde.h", "/k/Kunde.h"},
+        {TTargetLanguage::Cpp, "/k/Kunde.H", "/k/Kunde.H.h"},
+        {TTargetLanguage::Cpp, "/k/Kunde.hh", "/k/Kunde.hh.h"},
+        {TTargetLanguage::Cpp, "/k/Kunde_h", "/k/Kunde_h.h"},
+        {TTargetLanguage::Cpp, "/k/Kunde.hpp", "/k/Kunde.hpp.h"},
+        {TTargetLanguage::Cpp, "h", "h.h"},
+        {TTargetLanguage::Cpp, ".h", ".h"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.confirmed);
@@ -154,6 +163,7 @@ TEST_F(ClassFileExportTest, WritesPaneBytesPerLanguage)
         {TTargetLanguage::Delphi2007, "Kunde2007.pas", "Kunde2007.pas", body},
         {TTargetLanguage::DelphiNet, "KundeNet", "KundeNet.pas", body},
         {TTargetLanguage::Java, "Kunde", "Kunde.java", body},
+        {TTargetLanguage::Cpp, "Kunde", "Kunde.h", body},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
@@ -178,13 +188,11 @@ TEST_F(ClassFileExportTest, VB6HeaderUsesClassNameFieldAndWritesEvenAnEmptyPane)
     EXPECT_EQ(shown(bytesOf(path("Leer.cs"))), "\\r\\n\n");
 }
 
-TEST_F(ClassFileExportTest, CppAndNoLanguageWriteNothingAndSayNothing)
+TEST_F(ClassFileExportTest, NoLanguageWritesNothingAndSaysNothing)
 {
-    for (TTargetLanguage language : {TTargetLanguage::Cpp, TTargetLanguage::None}) {
-        const TExportResult result = exportClassFile(language, "Kunde", {"x"}, path("Kunde"));
-        EXPECT_EQ(result.outcome, TExportResult::Outcome::NotExported);
-        EXPECT_EQ(result.message, "");
-    }
+    const TExportResult result = exportClassFile(TTargetLanguage::None, "Kunde", {"x"}, path("Kunde"));
+    EXPECT_EQ(result.outcome, TExportResult::Outcome::NotExported);
+    EXPECT_EQ(result.message, "");
     EXPECT_EQ(entries(), 0u);
 }
 

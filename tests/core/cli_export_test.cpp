@@ -36,6 +36,17 @@ std::string javaBody(const std::string& parameters = "")
            "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
 }
 
+// A property named with umlauts, which GCC reads right only when told the code page.
+std::string cppBody(const std::string& parameters = "")
+{
+    return "<Klassenname>Kunde</Klassenname>\n<Namespace>Firma</Namespace>\n"
+           "<imports><using>vector</using></imports>\n"
+           "<Eigenschaften><Eigenschaft><Name>Gr\xF6\xDF" "e</Name><AccessLevel>std::string</AccessLevel>"
+           "<Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n"
+           "<Methoden><Methode><Name>Speichern</Name><AccessLevel>public</AccessLevel><Return>kein</Return>"
+           "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
+}
+
 class CliExport : public Cli {
 protected:
     // A stand-in compiler: records its arguments beside the source, then runs body. "$out" is the
@@ -76,6 +87,8 @@ TEST_F(CliExport, ExportWritesTheClassFileAndPrintsThePath)
         {1, classBody(), {"--comments", "none"}, "Kunde.vb", "Kunde.vb"},
         {3, classBody(), {"--unit", "Kern"}, "Kern", "Kern.pas"},
         {6, javaBody(), {}, "Kunde.JAVA", "Kunde.JAVA.java"},
+        {7, cppBody(), {}, "Kunde", "Kunde.h"},
+        {7, cppBody(), {"--comments", "normal"}, "Kunde.H", "Kunde.H.h"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
@@ -173,6 +186,40 @@ TEST_F(CliExport, CompileWithAStandInCompiler)
     }
 }
 
+// A C++ compiler whose name does not tell is asked for its version; a clang is not told the code page.
+TEST_F(CliExport, CppCompilerIsAskedWhatItIsWhenItsNameDoesNotTell)
+{
+    struct Case {
+        std::string version;
+        std::string charset; // the argument before "-c", if any
+    };
+    const Case cases[] = {
+        {"Debian clang version 19.1.7", ""},
+        {"cc (GCC) 14.2.0\nCopyright (C) 2024 Free Software Foundation, Inc.", "-finput-charset=CP1252\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string compiler = file("cc-wrapper", "#!/bin/sh\n"
+                                                        "if [ \"$1\" = --version ]; then printf '%s\\n' '" +
+                                                            c.version +
+                                                            "'; exit 0; fi\n"
+                                                            "printf '%s\\n' \"$@\" > '" +
+                                                            target("args.txt") + "'\n"
+                                                            "for a in \"$@\"; do out=\"$a\"; done\n"
+                                                            ": > \"$out\"\n");
+        fs::permissions(compiler, fs::perms::owner_exec, fs::perm_options::add);
+        const std::string src = target("Kunde.h");
+        const CliRun r = run({"compile", "--compiler", compiler, file("k.ztc", document(7, cppBody())), target("Kunde")},
+                             settingsEnv());
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out, src + "\n" + kSucceeded);
+        const std::string args = "-std=c++17\n-Wall\n-Wextra\n-Wno-unused-parameter\n" + c.charset + "-c\n-x\nc++\n" +
+                                 src + "\n-o\n" + src + ".o\n";
+        EXPECT_EQ(readFile(target("args.txt")), args);
+        fs::remove(target("args.txt"));
+    }
+}
+
 TEST_F(CliExport, CompileStopsAfterTheTimeLimitOfTheSettings)
 {
     fs::create_directories(dir_ / "config" / "Zentaric");
@@ -195,7 +242,7 @@ TEST_F(CliExport, CompileRefusals)
     };
     const Case cases[] = {
         {{"compile", "--compiler", "/bin/true", file("vb6.ztc", document(0, classBody())), target("Kunde")}, "",
-         target("Kunde.cls") + "\n", kSaved + "Kompiliert werden können nur Visual Basic .NET, C# und Java.\n"},
+         target("Kunde.cls") + "\n", kSaved + "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.\n"},
         {{"compile", csharp, target("Kunde")}, "PATH=/nonexistent", target("Kunde.cs") + "\n",
          kSaved + "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.\n"},
         {{"compile", "--compiler", "", csharp, target("Kunde")}, "", target("Kunde.cs") + "\n",
@@ -231,6 +278,8 @@ TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)
         {2, classBody(), true, "Kunde.cs.dll", ""},
         {6, javaBody("int ,"), false, "Kunde.class", "error:"},
         {2, classBody("int ,"), false, "Kunde.cs.dll", "error CS"},
+        {7, cppBody(), true, "Kunde.h.o", ""},
+        {7, cppBody("int ,"), false, "Kunde.h.o", "error:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output + (c.success ? " compiles" : " fails"));

@@ -48,15 +48,19 @@ public:
 TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
 {
     MemoryStore store;
-    const TCompilerPaths paths{"C:\\vb\\vbc.exe", "", "/usr/bin/javac"};
+    const TCompilerPaths paths{"C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++"};
     EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
-    EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler"}));
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
+    EXPECT_EQ(store.values.at("Cpp_Compiler"), "/usr/bin/g++");
     EXPECT_EQ(store.values.at("CS_Compiler"), "");
 
     const TReadPathsResult read = readCompilerPaths(store);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_EQ(read.paths, paths);
-    EXPECT_EQ(store.reads, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler"}));
+    EXPECT_EQ(store.reads,
+              (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
+    EXPECT_EQ(compilerPathFor(read.paths, TTargetLanguage::Cpp), "/usr/bin/g++");
 }
 
 TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
@@ -69,14 +73,14 @@ TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
     store.notText = {"CS_Compiler"};
     const TReadPathsResult read = readCompilerPaths(store);
     EXPECT_EQ(read.error, "Ungültiger Datentyp für 'CS_Compiler'");
-    EXPECT_EQ(read.paths, (TCompilerPaths{"vb", "", ""}));
+    EXPECT_EQ(read.paths, (TCompilerPaths{"vb", "", "", ""}));
 }
 
 TEST(CompilerSettings, FailedWriteNamesValueAndStops)
 {
     MemoryStore store;
     store.failing = {"CS_Compiler"};
-    EXPECT_EQ(writeCompilerPaths(store, {"vb", "cs", "java"}), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(writeCompilerPaths(store, {"vb", "cs", "java", "cpp"}), "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
     EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
 }
@@ -134,8 +138,19 @@ TEST(CompilerDetection, WindowsDirectory)
     EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Java, system),
               "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe");
     for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
-                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet, TTargetLanguage::Cpp})
+                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
         EXPECT_EQ(DetectCompilerPath(other, system), "");
+    // No C++ compiler comes with Windows: the search path is asked, programs named with ".exe".
+    std::vector<std::string> asked;
+    system.searchPath = "C:\\MinGW\\bin;C:\\LLVM\\bin\\";
+    system.isExecutable = [&](const std::string& p) {
+        asked.push_back(p);
+        return p == "C:\\LLVM\\bin\\clang++.exe";
+    };
+    system.searchPathSeparator = ';';
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Cpp, system), "C:\\LLVM\\bin\\clang++.exe");
+    EXPECT_EQ(asked, (std::vector<std::string>{"C:\\MinGW\\bin\\g++.exe", "C:\\LLVM\\bin\\g++.exe",
+                                               "C:\\MinGW\\bin\\clang++.exe", "C:\\LLVM\\bin\\clang++.exe"}));
 
     entry.clear(); // no framework folder: two backslashes before the program
     EXPECT_EQ(DetectCompilerPath(TTargetLanguage::CSharp, system), "C:\\WINDOWS\\Microsoft.NET\\Framework\\\\csc.exe");
@@ -162,6 +177,11 @@ TEST(CompilerDetection, SearchPathWithoutWindowsDirectory)
         {TTargetLanguage::Java, "::/b:", {"/javac", "javac", "/b/javac"}, "/b/javac"},
         {TTargetLanguage::Java, "", {"/javac", "javac"}, ""},
         {TTargetLanguage::Delphi7, "/a", {"/a/javac", "/a/csc", "/a/mcs"}, ""},
+        // g++ anywhere on the path before clang++, clang++ before c++.
+        {TTargetLanguage::Cpp, "/a:/b", {"/a/c++", "/a/clang++", "/b/g++"}, "/b/g++"},
+        {TTargetLanguage::Cpp, "/a:/b", {"/a/c++", "/b/clang++"}, "/b/clang++"},
+        {TTargetLanguage::Cpp, "/a:/b", {"/b/c++", "/a/gcc", "/a/cc"}, "/b/c++"},
+        {TTargetLanguage::Cpp, "/a", {"/a/gcc", "/a/javac"}, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.searchPath + " " + r.found);
@@ -195,7 +215,7 @@ TEST(CompileCommand, ChecksOfBothControls)
 {
     using Kind = TCompileStep::Kind;
     using C = TCompileControl;
-    const TCompilerPaths settings{"/set/vbc", "/set/csc", ""};
+    const TCompilerPaths settings{"/set/vbc", "/set/csc", "", "/set/g++"};
     std::vector<TTargetLanguage> detected;
     const auto detect = [&](TTargetLanguage l) {
         detected.push_back(l);
@@ -220,6 +240,7 @@ TEST(CompileCommand, ChecksOfBothControls)
         {C::ToolButton, TTargetLanguage::VBNet, "/k/K.vb", {Kind::Compile, "", "", "/set/vbc"}},
         {C::ToolButton, TTargetLanguage::Java, "/k/K.java", {Kind::OpenSettings, "", "", ""}},
         {C::ToolButton, TTargetLanguage::Delphi7, "/k/K.pas", {Kind::OpenSettings, "", "", ""}},
+        {C::ToolButton, TTargetLanguage::Cpp, "/k/K.h", {Kind::Compile, "", "", "/set/g++"}},
         {C::Button, TTargetLanguage::CSharp, "/k/K.cs", {Kind::Compile, "", "", "/found/mcs"}},
         {C::Button, TTargetLanguage::Java, "/k/K.java",
          {Kind::AskForPath, "Bitte Compiler-Pfad angeben.", "Hinweis", ""}},
@@ -279,8 +300,83 @@ TEST(CompileCommand, CompilerCallPerLanguageAndPlatform)
         EXPECT_EQ(plan->exampleLine, r.exampleLine ? std::optional<std::string>(r.parameterText) : std::nullopt);
     }
     for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
-                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet, TTargetLanguage::Cpp})
+                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
         EXPECT_FALSE(planCompile(other, "/bin/compiler", "/k/K.cs", TPlatform::Other).has_value());
+}
+
+// The parameter text's words as separate arguments and the file as one, on every platform; only GCC
+// is told the code page, before "-c".
+TEST(CompileCommand, CppCompilerCall)
+{
+    using Args = std::vector<std::string>;
+    const std::string file = "/k/Mein Kunde.h";
+    EXPECT_EQ(compileParameterText(TTargetLanguage::Cpp, file),
+              "-std=c++17 -Wall -Wextra -Wno-unused-parameter -c -x c++ /k/Mein Kunde.h -o /k/Mein Kunde.h.o");
+    const Args gcc{"-std=c++17", "-Wall", "-Wextra", "-Wno-unused-parameter", "-finput-charset=CP1252", "-c", "-x",
+                   "c++", file, "-o", "/k/Mein Kunde.h.o"};
+    const Args clang{"-std=c++17", "-Wall", "-Wextra", "-Wno-unused-parameter", "-c", "-x", "c++", file, "-o",
+                     "/k/Mein Kunde.h.o"};
+    for (TPlatform platform : {TPlatform::Windows, TPlatform::Other}) {
+        const auto plan = planCompile(TTargetLanguage::Cpp, "/usr/bin/g++", file, platform);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->program, "/usr/bin/g++");
+        EXPECT_EQ(plan->arguments, gcc);
+        EXPECT_EQ(plan->outputFile, "/k/Mein Kunde.h.o");
+        EXPECT_EQ(plan->exampleLine, std::nullopt);
+        EXPECT_EQ(planCompile(TTargetLanguage::Cpp, "/usr/bin/clang++", file, platform)->arguments, clang);
+    }
+}
+
+// The name decides when it tells; otherwise the name the links lead to, and only then --version.
+TEST(CompileCommand, GccIsRecognised)
+{
+    struct Row {
+        const char* program;
+        const char* version; // nullptr: must not be asked
+        bool gcc;
+    };
+    const Row rows[] = {
+        {"/usr/bin/g++", nullptr, true},
+        {"/usr/bin/x86_64-linux-gnu-g++-14", nullptr, true},
+        {"C:\\MinGW\\bin\\G++.EXE", nullptr, true},
+        {"/opt/gcc/bin/gcc", nullptr, true},
+        {"/usr/bin/clang++", nullptr, false},
+        {"/usr/lib/llvm-19/bin/clang++-19", nullptr, false},
+        {"/nowhere/c++", "c++ (Debian 14.2.0-19) 14.2.0\nCopyright (C) 2024 Free Software Foundation, Inc.\n", true},
+        {"/nowhere/c++", "g++ (GCC) 13.1.0\n", true},
+        {"/nowhere/c++", "Debian clang version 19.1.7\nTarget: x86_64-pc-linux-gnu\n", false},
+        {"/nowhere/c++", "Apple clang version 15.0.0 (clang-1500.3.9.4)\n", false},
+        {"/nowhere/c++", "", false},
+        {"/nowhere/CC", "Intel(R) oneAPI DPC++/C++ Compiler 2024.0.0\n", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.program);
+        int asked = 0;
+        const TVersionProbe probe = [&](const std::string& program) {
+            ++asked;
+            EXPECT_EQ(program, r.program);
+            return std::string(r.version ? r.version : "");
+        };
+        EXPECT_EQ(isGccCompiler(r.program, probe), r.gcc);
+        EXPECT_EQ(asked, r.version ? 1 : 0);
+    }
+    EXPECT_FALSE(isGccCompiler("/nowhere/c++", {}));
+
+    // A link named c++ is followed to the program it stands for.
+    const fs::path dir = fs::temp_directory_path() / "zentaric-gcc-link";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "x86_64-linux-gnu-g++-14") << "";
+    std::ofstream(dir / "clang-19") << "";
+    fs::create_symlink(dir / "x86_64-linux-gnu-g++-14", dir / "c++");
+    fs::create_symlink(dir / "clang-19", dir / "cc");
+    const TVersionProbe unasked = [](const std::string& program) -> std::string {
+        ADD_FAILURE() << "asked " << program;
+        return {};
+    };
+    EXPECT_TRUE(isGccCompiler((dir / "c++").string(), unasked));
+    EXPECT_FALSE(isGccCompiler((dir / "cc").string(), unasked));
+    fs::remove_all(dir);
 }
 
 TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)

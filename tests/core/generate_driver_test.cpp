@@ -26,7 +26,7 @@ TEST(GenerateDriver, DispatchStylersAndRefusal)
         {TTargetLanguage::Delphi2007, false, {TStyler::Pascal, true}, {TStyler::Pascal, false}},
         {TTargetLanguage::DelphiNet, false, {TStyler::Pascal, true}, {TStyler::Pascal, false}},
         {TTargetLanguage::Java, false, {TStyler::CSharp, true}, {TStyler::CSharp, true}},
-        {TTargetLanguage::Cpp, true, {}, {}},
+        {TTargetLanguage::Cpp, false, {TStyler::Cpp, true}, {TStyler::Cpp, true}},
         {TTargetLanguage::None, true, {}, {}},
     };
     for (const auto& r : rows) {
@@ -55,6 +55,7 @@ TEST(GenerateDriver, RunsTheLanguagesGenerator)
         {TTargetLanguage::VB6, &GenerateVB6},
         {TTargetLanguage::VBNet, &GenerateVBNet},
         {TTargetLanguage::CSharp, &GenerateCSharp},
+        {TTargetLanguage::Cpp, &GenerateCpp},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.language));

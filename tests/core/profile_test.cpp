@@ -42,7 +42,7 @@ TEST(LanguageProfile, TablesPerLanguage)
         {4, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, 20, "Boolean", "WideString", "*.pas", false},
         {5, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, 17, "Boolean", "Object", "*.pas", false},
         {6, TStyler::CSharp, true, "DDEEDDEEEEEEEE", 1, 11, "boolean", "String", "", true},
-        {7, TStyler::CSharp, true, "DDDDDDDDDDDDDD", 2, 12, "bool", "long double", "", false},
+        {7, TStyler::Cpp, true, "DDDDDDEDDEEDEE", 2, 13, "bool", "std::string", "*.h", false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE("language " + std::to_string(r.index));
@@ -57,16 +57,32 @@ TEST(LanguageProfile, TablesPerLanguage)
         EXPECT_EQ(p->propertyTypes.back(), r.lastType);
         EXPECT_EQ(p->exportPattern.value_or(""), r.exportPattern);
         EXPECT_EQ(p->clearsEnumCode, r.clearsEnum);
-        EXPECT_EQ(p->notice.has_value(), r.index == 7);
+        EXPECT_FALSE(p->notice.has_value());
         const bool hasLists = r.index == 1 || r.index == 2 || r.index == 6;
         EXPECT_EQ(p->classModifiers.has_value(), hasLists);
         EXPECT_EQ(p->classAccessLevels.has_value(), hasLists);
         EXPECT_EQ(p->methodModifiers.has_value(), hasLists);
-        EXPECT_EQ(p->namespaceLabels.has_value(), hasLists);
+        EXPECT_EQ(p->namespaceLabels.has_value(), hasLists || r.index == 7);
     }
     EXPECT_EQ(languageProfile(-1), nullptr);
     EXPECT_EQ(languageProfile(8), nullptr);
     EXPECT_EQ(languageProfile(3)->propertyTypes, languageProfile(4)->propertyTypes);
+}
+
+TEST(LanguageProfile, CppProfile)
+{
+    const TLanguageProfile* cpp = languageProfile(TTargetLanguage::Cpp);
+    ASSERT_NE(cpp, nullptr);
+    EXPECT_EQ(cpp->propertyTypes,
+              (std::vector<std::string>{"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int",
+                                        "long", "unsigned long", "float", "double", "long double", "std::string"}));
+    ASSERT_TRUE(cpp->namespaceLabels.has_value());
+    EXPECT_EQ(cpp->namespaceLabels->buttonCaption, "Namespace und includes");
+    EXPECT_EQ(cpp->namespaceLabels->dialogCaption, "C++ Namespace");
+    EXPECT_TRUE(cpp->namespaceLabels->namespaceGroupVisible);
+    EXPECT_EQ(cpp->namespaceLabels->importGroupCaption, "Includes");
+    EXPECT_EQ(cpp->namespaceLabels->importColumnCaption, "Include");
+    EXPECT_EQ(returnTypesFor(cpp->propertyTypes).back(), "kein");
 }
 
 TEST(LanguageProfile, ControlNamesInTableOrder)
@@ -113,8 +129,10 @@ TEST(LanguageProfile, ApplyingToTheModel)
     applyProfileToModel(m, 6);
     EXPECT_TRUE(m.enumCode.empty());
 
-    EXPECT_EQ(applyProfileToModel(m, 7).value_or(""),
-              "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.");
+    m.commentStyle = TCommentStyle::XmlFormat;
+    EXPECT_FALSE(applyProfileToModel(m, 7).has_value());
+    EXPECT_EQ(m.language, TTargetLanguage::Cpp);
+    EXPECT_EQ(m.commentStyle, TCommentStyle::NoComments);
 
     // Nothing selected: only the language changes.
     m.commentStyle = TCommentStyle::NormalForm;

@@ -26,7 +26,7 @@ std::string joined(const Lines& lines)
 // a tiny chunk size makes every line cross a chunk border.
 TEST(StreamedPanes, TextEqualsTheKeptLines)
 {
-    for (int language = 0; language <= 6; ++language) {
+    for (int language = 0; language <= 7; ++language) {
         for (auto style : {TCommentStyle::XmlFormat, TCommentStyle::NormalForm, TCommentStyle::NoComments}) {
             SCOPED_TRACE(std::to_string(language) + " " + styleName(style));
             TClassModel m = richModel(style);
@@ -72,7 +72,7 @@ TEST(StreamedPanes, TabsStoredAsBlanksAndRefusalWritesNothing)
     PaneWriter source([&](std::string_view chunk) { refused += chunk; });
     PaneWriter example([&](std::string_view chunk) { refused += chunk; });
     TClassModel m = richModel(TCommentStyle::XmlFormat);
-    m.language = TTargetLanguage::Cpp;
+    m.language = TTargetLanguage::None;
     EXPECT_TRUE(GenerateInto(m, source, example).refused);
     source.finish();
     example.finish();

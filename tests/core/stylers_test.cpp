@@ -34,6 +34,7 @@ TEST(Stylers, Definitions)
         {TStyler::CSharp, "ST_CS", "C# Styler", "//", "/*", "0x", "#008000", "#000000", "#800080", {81, 2, 8}, 34, 0},
         {TStyler::Pascal, "ST_DE", "Pascal", "//", "{", "$", "#000080", "#FF00FF", "#FF0000", {49}, 2, 2},
         {TStyler::Basic, "ST_BA", "MS Visual Basic", "'", "{", "0x", "#000080", "#FF00FF", "#008080", {100}, 24, 2},
+        {TStyler::Cpp, "ST_CPP", "C++ Styler", "//", "/*", "0x", "#008000", "#000000", "#800080", {84}, 23, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -59,6 +60,35 @@ TEST(Stylers, Definitions)
         EXPECT_EQ(def.strings[1].delimiter, "\"");
         EXPECT_EQ(def.strings[1].colour, "#0000FF");
     }
+}
+
+// The 73 keywords of C++17 and its 11 alternative tokens, nothing from later standards, no
+// identifier that is special only in context; strings as in C#; only C++ draws preprocessor lines.
+TEST(Stylers, CppStyler)
+{
+    const TStylerDef& cpp = stylerDefinition(TStyler::Cpp);
+    const TStylerDef& cs = stylerDefinition(TStyler::CSharp);
+    ASSERT_EQ(cpp.keywords.size(), 1u);
+    const auto& words = cpp.keywords[0].words;
+    for (const char* word : {"alignas", "char16_t", "constexpr", "decltype", "noexcept", "nullptr", "static_assert",
+                             "thread_local", "register", "export", "bitand", "xor_eq", "typename", "wchar_t"})
+        EXPECT_TRUE(contains(words, word)) << word;
+    for (const char* word : {"override", "final", "char8_t", "concept", "co_await", "consteval", "requires",
+                             "string", "#include", "NULL"})
+        EXPECT_FALSE(contains(words, word)) << word;
+    EXPECT_EQ(cpp.keywords[0].colour, "#0000FF");
+    EXPECT_TRUE(cpp.keywords[0].bold);
+    EXPECT_EQ(cpp.blockCommentEnd, "*/");
+    ASSERT_EQ(cpp.strings.size(), cs.strings.size());
+    for (std::size_t i = 0; i < cs.strings.size(); ++i) {
+        EXPECT_EQ(cpp.strings[i].delimiter, cs.strings[i].delimiter);
+        EXPECT_EQ(cpp.strings[i].colour, cs.strings[i].colour);
+    }
+    EXPECT_FALSE(cpp.preprocessorColour.empty());
+    EXPECT_NE(cpp.preprocessorColour, cpp.commentColour);
+    EXPECT_NE(cpp.preprocessorColour, cpp.keywords[0].colour);
+    for (TStyler other : {TStyler::None, TStyler::Basic, TStyler::CSharp, TStyler::Pascal})
+        EXPECT_TRUE(stylerDefinition(other).preprocessorColour.empty());
 }
 
 TEST(Stylers, KeywordGroupsKeepTheirLook)

@@ -28,7 +28,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("settings.conf"));
-        const TCompilerPaths paths{"C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\""};
+        const TCompilerPaths paths{"C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\"", "/opt/g++ 14"};
         {
             QtSettingsStore store(file);
             QCOMPARE(readCompilerPaths(store).paths, TCompilerPaths{});
@@ -55,7 +55,7 @@ private slots:
         QtSettingsStore store(file);
         const TReadPathsResult read = readCompilerPaths(store);
         QCOMPARE(shown(read.error), QStringLiteral("Ungültiger Datentyp für 'CS_Compiler'"));
-        QCOMPARE(read.paths, (TCompilerPaths{"/vb", "", ""}));
+        QCOMPARE(read.paths, (TCompilerPaths{"/vb", "", "", ""}));
     }
 
     void failedWriteNamesTheFirstValue()

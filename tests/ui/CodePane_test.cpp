@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One character per byte of a line: '.' plain, c comment, n number, s symbol, 1 and 2 the string
-// delimiters in the styler's order, A B C the keyword groups.
+// delimiters in the styler's order, A B C the keyword groups, p a preprocessor line.
 QString styles(CodePane& pane, int line)
 {
     pane.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
     const long from = pane.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long to = pane.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const QString codes = u".cns12__ABC"_s;
+    const QString codes = u".cns12__ABCp"_s;
     QString out;
     for (long pos = from; pos < to; ++pos) {
         const long style = pane.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos));
@@ -96,6 +96,19 @@ private slots:
         QTest::newRow("Pascal case-sensitive") << pascal << true << u"begin"_s << u"....."_s;
         QTest::newRow("Pascal case-insensitive") << pascal << false << u"begin"_s << u"AAAAA"_s;
         QTest::newRow("Basic in any case") << basic << false << u"dim Dim 12 ' rest"_s << u"AAAsAAAsnnscccccc"_s;
+        const int cpp = static_cast<int>(TStyler::Cpp);
+        QTest::newRow("C++ keyword, hex number, line comment")
+            << cpp << true << u"int x = 0x1F; // ok"_s << u"AAAs.sssnnnnssccccc"_s;
+        QTest::newRow("C++ keywords keep their case") << cpp << true << u"Class class nullptr"_s
+                                                        << u".....sAAAAAsAAAAAAA"_s;
+        QTest::newRow("C++ preprocessor line up to its comment")
+            << cpp << true << u"#endif // K_H"_s << u"pppppppcccccc"_s;
+        QTest::newRow("C++ indented include with a string") << cpp << true << u"  #include \"a.h\""_s
+                                                              << u"ssppppppppppppppp"_s;
+        QTest::newRow("C++ '#' inside a line is no directive") << cpp << true << u"x #y"_s << u".s.."_s;
+        QTest::newRow("C++ block comment and decimal") << cpp << true << u"/* a */ 1.5"_s << u"cccccccsnnn"_s;
+        QTest::newRow("C++ both string delimiters") << cpp << true << u"'a' \"b\""_s << u"111s222"_s;
+        QTest::newRow("C# has no preprocessor lines") << cs << true << u"#if X"_s << u"CCCs."_s;
         QTest::newRow("no styler") << static_cast<int>(TStyler::None) << true << u"int x // y"_s << u".........."_s;
     }
 

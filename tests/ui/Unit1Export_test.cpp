@@ -156,6 +156,9 @@ private slots:
                                     << u"pas"_s;
         QTest::newRow("Java") << 6 << false << u"Kunde.JAVA"_s << u"Kunde.JAVA.java"_s << u"Java Klasse (*.java)"_s
                               << u"java"_s;
+        QTest::newRow("C++") << 7 << true << u"Kunde"_s << u"Kunde.h"_s << u"C++ Header (*.h)"_s << u"h"_s;
+        QTest::newRow("C++ other ending") << 7 << false << u"Kunde.hpp"_s << u"Kunde.hpp.h"_s << u"C++ Header (*.h)"_s
+                                          << u"h"_s;
     }
     void exportWritesThePaneInTheLanguagesFile()
     {
@@ -190,20 +193,11 @@ private slots:
         QCOMPARE(form_->exportedFileName(), path(written));
     }
 
-    void cppAndCancelWriteNothingAndSayNothing()
+    void cancelWritesNothingAndSaysNothing()
     {
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
         interaction_.fileDialogs.clear();
-
-        // C++ leaves the dialog as the last export prepared it.
-        pick(7);
-        exportAs(path(u"Cpp"_s));
-        QCOMPARE(interaction_.fileDialogs.front().filter, u"C# Klasse (*.cs)"_s);
-        QCOMPARE(interaction_.fileDialogs.front().defaultSuffix, u"cs"_s);
-        QCOMPARE(interaction_.messages, QList<TShownMessage>());
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"Kunde.cs"_s});
-        QCOMPARE(form_->exportedFileName(), QString());
 
         pick(2);
         interaction_.saveAnswers = {std::nullopt};
@@ -448,6 +442,9 @@ private slots:
         QTest::newRow("C#") << 2 << QString() << u"Kunde.cs.dll"_s << QString();
         QTest::newRow("Java with an error") << 6 << u"int ,"_s << u"Kunde.class"_s << u"error:"_s;
         QTest::newRow("C# with an error") << 2 << u"int ,"_s << u"Kunde.cs.dll"_s << u"error CS"_s;
+        // The umlauts of the property compile only when GCC is told the code page.
+        QTest::newRow("C++") << 7 << QString() << u"Kunde.h.o"_s << QString();
+        QTest::newRow("C++ with an error") << 7 << u"int ,"_s << u"Kunde.h.o"_s << u"error:"_s;
     }
     void generatedClassCompilesWithTheDetectedCompiler()
     {
@@ -457,12 +454,12 @@ private slots:
         QFETCH(QString, compilerSays);
         pick(language);
         c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
-        if (language == 2) {
+        if (language == 2 || language == 7)
             windows_->dialogs.namespaces->setNamespaceText(u"Firma"_s);
+        if (language == 2)
             windows_->dialogs.namespaces->setImports({u"System"_s});
-        }
         c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
-        c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : u"Int32"_s);
+        c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : language == 7 ? u"std::string"_s : u"Int32"_s);
         c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
         c<QPushButton>("btnProperty")->click();
         c<QLineEdit>("txtMethode")->setText(u"Speichern"_s);

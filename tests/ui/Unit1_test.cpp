@@ -287,8 +287,10 @@ private slots:
                               << QStringList{u"Imports"_s, u"Java Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
                               << QStringList{u"abstract"_s, u"final"_s, u"static"_s}
                               << QStringList{u"public"_s, u"internal"_s, u"private"_s} << csharp << true << u"*.cs"_s;
-        QTest::newRow("Cpp") << 7 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
-                             << csharp << true << u"*.cs"_s;
+        QTest::newRow("Cpp") << 7 << u"DDDDDDEDDEEDEE"_s << u"Keine Kommentare"_s
+                             << QStringList{u"Namespace und includes"_s, u"C++ Namespace"_s, u"shown"_s, u"Includes"_s,
+                                            u"Include"_s}
+                             << csModifiers << csLevels << static_cast<int>(TStyler::Cpp) << true << u"*.h"_s;
     }
 
     void profileOfEveryLanguage()
@@ -339,11 +341,7 @@ private slots:
         QCOMPARE(form_->exportDialogFilter(), exportFilter);
         QCOMPARE(pane("memEnum")->lines(), language == 6 ? Lines{} : Lines{"    public enum Farbe"});
 
-        QList<TShownMessage> expected;
-        if (language == 7)
-            expected.append({QStringLiteral("notice"), QStringLiteral("Hinweis"),
-                             QStringLiteral("Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.")});
-        QCOMPARE(interaction_.messages, expected);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>());
     }
 
     void shownTextsSurviveASwitch()
@@ -512,7 +510,7 @@ private slots:
     void generateWritesTheCoreOutputIntoThePanes_data()
     {
         QTest::addColumn<int>("language");
-        for (int language = 0; language <= 6; ++language)
+        for (int language = 0; language <= 7; ++language)
             QTest::newRow(languageCaptions()[static_cast<std::size_t>(language)].c_str()) << language;
     }
 
@@ -568,10 +566,10 @@ private slots:
         QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "").panes.source));
     }
 
-    void generateRefusesCppAndNoLanguage()
+    void generateRefusesWithoutLanguage()
     {
         start();
-        for (int language : {7, -1}) {
+        for (int language : {-1}) {
             pick(language);
             interaction_.messages.clear();
             pane("quellcode")->setLines({"bleibt"});
@@ -687,6 +685,39 @@ private slots:
         QCOMPARE(pane("memEnum")->lines(), Lines{}); // the Java profile emptied it
         QCOMPARE(form_->focusWidget(), edit("txtKlassenname"));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    // A stored C++ document comes back as C++, without a notice, and generates a header at once.
+    void storedCppDocumentOpensAndGenerates()
+    {
+        TClassModel cpp;
+        applyProfileToModel(cpp, static_cast<int>(TTargetLanguage::Cpp));
+        cpp.className = "Konto";
+        cpp.namespaceName = "bank";
+        cpp.imports = {"vector"};
+        cpp.properties = {{"Saldo", "std::string", "schreiben/lesen"}};
+        cpp.methods = {{"Buchen", "public", "kein", "", ""}};
+        const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
+        QVERIFY(!zentaric::SaveClassDocument(cpp, ss(path)).error);
+
+        start(path);
+        QCOMPARE(box("Sprache")->currentIndex(), 7);
+        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und includes"));
+        QVERIFY(c<QPushButton>("Button3")->isEnabled());
+        c<QToolButton>("ToolButton8")->click();
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        const Lines source{"#ifndef KONTO_H", "#define KONTO_H", "", "#include <vector>", "#include <string>", "",
+                           "namespace bank {", "", "class Konto", "{", "public:",
+                           "    std::string GetSaldo() const { return fSaldo; }",
+                           "    void SetSaldo(std::string value) { fSaldo = value; }", "", "    void Buchen()", "    {",
+                           "    }", "", "private:", "    std::string fSaldo{};", "};", "", "} // namespace bank", "",
+                           "#endif // KONTO_H"};
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(source));
+        QCOMPARE(toQ(pane("Example")->lines()),
+                 toQ(Lines{"#include \"Konto.h\"", "", "int main()", "{", "    [[maybe_unused]] bank::Konto objTest;",
+                           "    objTest.SetSaldo({});", "    objTest.Buchen();", "    return 0;", "}"}));
+        QCOMPARE(pane("quellcode")->styler(), TStyler::Cpp);
+        QCOMPARE(pane("Example")->styler(), TStyler::Cpp);
     }
 
     void unreadableCommandLineDocumentKeepsCSharp()

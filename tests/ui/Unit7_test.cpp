@@ -46,7 +46,7 @@ public:
     }
 };
 
-QStringList fields(const TfrmCompiler* d) { return {d->vbPath(), d->csPath(), d->javaPath()}; }
+QStringList fields(const TfrmCompiler* d) { return {d->vbPath(), d->csPath(), d->javaPath(), d->cppPath()}; }
 
 } // namespace
 
@@ -74,11 +74,13 @@ private slots:
     {
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Compiler"));
         const std::pair<const char*, const char*> labelled[] = {
-            {"txtVB", "VB.Net Compiler"}, {"txtCS", "C# Compiler"}, {"txtJava", "Java Compiler"}};
+            {"txtVB", "VB.Net Compiler"}, {"txtCS", "C# Compiler"}, {"txtJava", "Java Compiler"},
+            {"txtCpp", "C++ Compiler"}};
         for (const auto& [field, label] : labelled)
             QCOMPARE(edit(field)->accessibleName(), QString::fromUtf8(label));
         const std::pair<const char*, const char*> buttons[] = {
             {"VBBrowse", "Durchsuchen"}, {"CSBrowse", "Durchsuchen"}, {"JavaBrowse", "Durchsuchen"},
+            {"CppBrowse", "Durchsuchen"},
             {"btnOK", "OK"},             {"btnAbbrechen", "Abbrechen"}, {"btnAutoDetect", "Automatisch ermitteln"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(button(name)->text(), QString::fromUtf8(caption));
@@ -86,16 +88,17 @@ private slots:
 
     void browseButtonsShareOneOpenDialog()
     {
-        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"));
+        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"), QStringLiteral("cpp"));
         struct Case {
             const char* button;
             QString chosen;
             QStringList fields;
         };
         const Case cases[] = {
-            {"VBBrowse", u"/x/vbnc"_s, {u"/x/vbnc"_s, u"cs"_s, u"java"_s}},
-            {"CSBrowse", u"/x/mcs"_s, {u"/x/vbnc"_s, u"/x/mcs"_s, u"java"_s}},
-            {"JavaBrowse", u"/x/javac"_s, {u"/x/vbnc"_s, u"/x/mcs"_s, u"/x/javac"_s}},
+            {"VBBrowse", u"/x/vbnc"_s, {u"/x/vbnc"_s, u"cs"_s, u"java"_s, u"cpp"_s}},
+            {"CSBrowse", u"/x/mcs"_s, {u"/x/vbnc"_s, u"/x/mcs"_s, u"java"_s, u"cpp"_s}},
+            {"JavaBrowse", u"/x/javac"_s, {u"/x/vbnc"_s, u"/x/mcs"_s, u"/x/javac"_s, u"cpp"_s}},
+            {"CppBrowse", u"/x/g++"_s, {u"/x/vbnc"_s, u"/x/mcs"_s, u"/x/javac"_s, u"/x/g++"_s}},
         };
         for (const Case& c : cases) {
             interaction_.openAnswers = {c.chosen};
@@ -107,7 +110,7 @@ private slots:
         button("CSBrowse")->click();
         QCOMPARE(dialog_->csPath(), QStringLiteral("/x/mcs"));
 
-        QCOMPARE(interaction_.fileDialogs.size(), 4u);
+        QCOMPARE(interaction_.fileDialogs.size(), 5u);
         for (const TFileDialogOptions& od : interaction_.fileDialogs) {
             QCOMPARE(od.title, QStringLiteral("Compiler auswählen"));
             QCOMPARE(od.filter, QStringLiteral("Anwendungen (*);;Alle Dateien (*)"));
@@ -116,26 +119,29 @@ private slots:
         QVERIFY(store_->writes.isEmpty());
     }
 
-    void autoDetectReplacesAllThreeAndWritesNothing()
+    void autoDetectReplacesAllAndWritesNothing()
     {
         QList<int> asked;
         dialog_->setDetection([&](TTargetLanguage language) {
             asked << static_cast<int>(language);
-            return language == TTargetLanguage::Java ? std::string("/usr/bin/javac")
+            return language == TTargetLanguage::Java     ? std::string("/usr/bin/javac")
                    : language == TTargetLanguage::CSharp ? std::string("/usr/bin/mcs")
+                   : language == TTargetLanguage::Cpp    ? std::string("/usr/bin/clang++")
                                                          : std::string();
         });
-        dialog_->setPaths(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac"));
+        dialog_->setPaths(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac"),
+                          QStringLiteral("/mein/g++"));
         button("btnAutoDetect")->click();
-        QCOMPARE(fields(dialog_.get()), (QStringList{QString(), QStringLiteral("/usr/bin/mcs"), QStringLiteral("/usr/bin/javac")}));
-        QCOMPARE(asked, (QList<int>{2, 1, 6}));
+        QCOMPARE(fields(dialog_.get()), (QStringList{QString(), QStringLiteral("/usr/bin/mcs"),
+                                                     QStringLiteral("/usr/bin/javac"), QStringLiteral("/usr/bin/clang++")}));
+        QCOMPARE(asked, (QList<int>{2, 1, 6, 7}));
         QVERIFY(store_->writes.isEmpty());
     }
 
     void autoDetectLooksOnTheSearchPath()
     {
         QTemporaryDir bin;
-        for (const char* name : {"mcs", "javac"}) {
+        for (const char* name : {"mcs", "javac", "clang++", "c++"}) {
             QFile program(bin.filePath(QString::fromLatin1(name)));
             QVERIFY(program.open(QIODevice::WriteOnly));
             program.write("#!/bin/sh\n");
@@ -145,18 +151,23 @@ private slots:
         qputenv("PATH", bin.path().toLocal8Bit());
         button("btnAutoDetect")->click();
         qputenv("PATH", path);
-        QCOMPARE(fields(dialog_.get()), (QStringList{QString(), bin.filePath(QStringLiteral("mcs")),
-                                                     bin.filePath(QStringLiteral("javac"))}));
+        QCOMPARE(fields(dialog_.get()),
+                 (QStringList{QString(), bin.filePath(QStringLiteral("mcs")), bin.filePath(QStringLiteral("javac")),
+                              bin.filePath(QStringLiteral("clang++"))}));
     }
 
     void okWritesInOrderAndCloses()
     {
         dialog_->show();
-        dialog_->setPaths(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"));
+        dialog_->setPaths(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"), QStringLiteral("/c/g++"));
         button("btnOK")->click();
-        QCOMPARE(store_->writes, (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Java_Compiler"_s}));
-        QCOMPARE(store_->values, (std::map<std::string, std::string>{
-                                     {"VB_Compiler", "/a/vbnc"}, {"CS_Compiler", ""}, {"Java_Compiler", "/b/javac"}}));
+        QCOMPARE(store_->writes,
+                 (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Java_Compiler"_s, u"Cpp_Compiler"_s}));
+        QCOMPARE(store_->values,
+                 (std::map<std::string, std::string>{{"VB_Compiler", "/a/vbnc"},
+                                                     {"CS_Compiler", ""},
+                                                     {"Java_Compiler", "/b/javac"},
+                                                     {"Cpp_Compiler", "/c/g++"}}));
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->result(), static_cast<int>(QDialog::Accepted));
         QCOMPARE(interaction_.messages, QList<TShownMessage>());
@@ -192,12 +203,12 @@ private slots:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("all there") << false << u"30"_s
-                                   << QStringList{u"/vb"_s, u"/cs"_s, u"/java"_s} << 30 << QStringList();
+                                   << QStringList{u"/vb"_s, u"/cs"_s, u"/java"_s, u"/cpp"_s} << 30 << QStringList();
         QTest::newRow("value of another type stops the reading")
-            << true << QString() << QStringList{u"/vb"_s, QString(), QString()} << 120
+            << true << QString() << QStringList{u"/vb"_s, QString(), QString(), QString()} << 120
             << QStringList{u"Ungültiger Datentyp für 'CS_Compiler'"_s};
         QTest::newRow("time limit that is no number")
-            << false << u"bald"_s << QStringList{u"/vb"_s, u"/cs"_s, u"/java"_s} << 120
+            << false << u"bald"_s << QStringList{u"/vb"_s, u"/cs"_s, u"/java"_s, u"/cpp"_s} << 120
             << QStringList{u"Ungültiger Wert für 'Compile_TimeLimit': \"bald\". Erwartet werden Sekunden von 1 "
                            u"bis 86400; es gelten 120 Sekunden."_s};
     }
@@ -208,7 +219,8 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(int, seconds);
         QFETCH(QStringList, errors);
-        store_->values = {{"VB_Compiler", "/vb"}, {"CS_Compiler", "/cs"}, {"Java_Compiler", "/java"}};
+        store_->values = {
+            {"VB_Compiler", "/vb"}, {"CS_Compiler", "/cs"}, {"Java_Compiler", "/java"}, {"Cpp_Compiler", "/cpp"}};
         if (csNotText)
             store_->notText = {"CS_Compiler"};
         if (!timeLimit.isEmpty())
@@ -229,8 +241,9 @@ private slots:
         {
             TfrmCompiler first(interaction_);
             first.readSettings();
-            QCOMPARE(fields(&first), (QStringList{QString(), QString(), QString()}));
-            first.setPaths(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"));
+            QCOMPARE(fields(&first), (QStringList{QString(), QString(), QString(), QString()}));
+            first.setPaths(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"),
+                           QStringLiteral("/usr/bin/g++"));
             control<QPushButton>(&first, u"btnOK"_s)->click();
             // Typed after "OK" and left with "Abbrechen": in use for this run, gone after a restart.
             first.setPaths(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders"));
@@ -238,7 +251,7 @@ private slots:
         }
         TfrmCompiler second(interaction_);
         second.readSettings();
-        QCOMPARE(fields(&second), (QStringList{u"/opt/vbnc"_s, QString(), u"/opt/jdk/bin/javac"_s}));
+        QCOMPARE(fields(&second), (QStringList{u"/opt/vbnc"_s, QString(), u"/opt/jdk/bin/javac"_s, u"/usr/bin/g++"_s}));
         QCOMPARE(interaction_.messages, QList<TShownMessage>());
         QFile::remove(QtSettingsStore().location());
     }
