@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 // Quoted, with a tab shown as \t: a pane never holds one, so one that slipped through must be visible.
@@ -22,6 +23,15 @@ inline std::string quotedLine(const std::string& line)
             out += c;
     }
     return out + "\"";
+}
+
+// The parts one after the other, as the expected lines of a pane are put together from its pieces.
+inline zentaric::Lines concat(std::initializer_list<zentaric::Lines> parts)
+{
+    zentaric::Lines out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
 }
 
 inline ::testing::AssertionResult linesEqual(const zentaric::Lines& expected, const zentaric::Lines& actual)

@@ -1,17 +1,16 @@
 // Generated C++ must compile unchanged with the strict flags users build with, as a header included by
 // a translation unit of its own, and the example must link against it and run.
 
+#include "TestFiles.h"
+
 #include "generators/Generators.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace zentaric;
@@ -21,39 +20,13 @@ namespace {
 
 int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void writeLines(const fs::path& path, const Lines& lines)
 {
-    std::ofstream out(path, std::ios::binary);
+    std::string text;
     for (const auto& line : lines)
-        out << line << '\n';
+        text += line + '\n';
+    zentaric_test::writeFile(path, text);
 }
-
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("zentaric-gxx-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count())))
-    {
-        fs::create_directories(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 struct Design {
     const char* what;
@@ -135,7 +108,7 @@ TEST(CppCompile, GeneratedDesignsCompileLinkAndRunWithGxx)
 
     for (const auto& d : designs()) {
         SCOPED_TRACE(d.what);
-        const TempDir dir;
+        const zentaric_test::TempFolder dir;
         const auto panes = GenerateCpp(d.model);
         writeLines(dir.path() / (d.model.className + ".h"), panes.source);
         writeLines(dir.path() / "main.cpp", panes.example);
@@ -148,8 +121,8 @@ TEST(CppCompile, GeneratedDesignsCompileLinkAndRunWithGxx)
                                     "' && g++ -std=c++17 -Wall -Wextra -Werror -Wno-unused-parameter unit.cpp "
                                     "main.cpp -o example > gxx.txt 2>&1";
         ASSERT_EQ(exitCode(std::system(command.c_str())), 0)
-            << readText(errors) << "\nheader:\n" << readText(dir.path() / (d.model.className + ".h"))
-            << "\nexample:\n" << readText(dir.path() / "main.cpp");
+            << zentaric_test::readFile(errors) << "\nheader:\n" << zentaric_test::readFile(dir.path() / (d.model.className + ".h"))
+            << "\nexample:\n" << zentaric_test::readFile(dir.path() / "main.cpp");
         EXPECT_EQ(exitCode(std::system(("'" + program.string() + "'").c_str())), 0);
     }
 }

@@ -53,14 +53,6 @@ TClassModel bare()
     return m;
 }
 
-Lines concat(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 const Lines kBareExample{"#include \"K.h\"", "", "int main()", "{", "    [[maybe_unused]] K objTest;", "    return 0;", "}"};
 
 } // namespace

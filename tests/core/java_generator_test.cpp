@@ -56,14 +56,6 @@ TClassModel bare(TCommentStyle style)
     return m;
 }
 
-Lines concat(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const auto& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 } // namespace
 
 // Only Normalform comments; XML Format, Keine Kommentare and an unselected box give the same text.
