@@ -312,15 +312,17 @@ TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)
         std::string hint;
     };
     const Row rows[] = {
-        {outcome(true, false, false, 0, "ok\n"), true, true, "ok\n"},
-        {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt."},
+        {outcome(true, false, false, 0, "ok\n"), true, true, "ok\n", "", ""},
+        {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt.", "",
+         ""},
         {outcome(true, false, false, 1, "K.cs(1,25): error CS1525"), true, false,
-         "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1."},
-        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen."},
-        {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt."},
+         "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1.", "", ""},
+        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen.", "",
+         ""},
+        {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt.", "", ""},
         // Nothing was compiled: the box does not blame the source.
         {outcome(false, false, false, -1, ""), false, false,
-         "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory", notStarted},
+         "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory", notStarted, ""},
         // Mono without its western code pages: the source is fine, the machine lacks a package.
         {outcome(true, false, false, 1, "error CS2016: Code page '1252' is invalid or not installed\n"), false, false,
          "error CS2016: Code page '1252' is invalid or not installed\nDer Compiler endete mit dem Code 1.", "",

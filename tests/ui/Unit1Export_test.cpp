@@ -352,7 +352,8 @@ private slots:
         // Cancelled: no compiler starts, and the box says so instead of blaming the source.
         QCOMPARE(interaction_.messages.at(4),
                  report(u"Kompilierung nicht möglich: Es wurde kein Compiler angegeben."_s, QString()));
-        QVERIFY(!QFile::exists(source + u".dll"_s));
+        // Nothing ran, so the output of the run before is left alone.
+        QVERIFY(QFile::exists(source + u".dll"_s));
     }
 
     void successNeedsExitZeroFreshOutputAndTheTimeLimit_data()
