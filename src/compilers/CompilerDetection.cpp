@@ -13,10 +13,8 @@
 #endif
 
 namespace zentaric {
-namespace {
 
-// Program names looked up on the search path, in order of preference.
-std::vector<std::string_view> pathCandidates(TTargetLanguage language)
+std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
 {
     switch (language) {
     case TTargetLanguage::VBNet:
@@ -31,6 +29,8 @@ std::vector<std::string_view> pathCandidates(TTargetLanguage language)
         return {};
     }
 }
+
+namespace {
 
 std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
 {
@@ -50,7 +50,7 @@ std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem&
 {
     // Windows programs are found by their file name, extension included.
     const std::string_view extension = system.windowsDirectory ? ".exe" : "";
-    for (std::string_view name : pathCandidates(language)) {
+    for (std::string_view name : compilerProgramNames(language)) {
         std::string_view rest = system.searchPath;
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);
