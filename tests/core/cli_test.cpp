@@ -17,7 +17,6 @@ const char* const kUsage =
     "       zentaric-cli struct [--comments xml|normal|none] DOCUMENT\n"
     "       zentaric-cli export [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] DOCUMENT TARGET\n"
     "       zentaric-cli compile [--comments xml|normal|none] [--enum] [--struct] [--compiler PATH] DOCUMENT TARGET\n";
-const char* const kCppNotice = "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.\n";
 
 // A C# class with a little of everything, an enumeration with a level the C# dialog offers and a
 // structure with one it does not.
@@ -88,6 +87,24 @@ TEST_F(Cli, GeneratePrintsTheChosenPaneOfTheOpenedModel)
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out, joined(c.example ? g.panes.example : g.panes.source));
     }
+}
+
+// C++ generates like the other languages, with the comment form of its profile.
+TEST_F(Cli, GenerateCpp)
+{
+    const std::string doc = file("konto.ztc", document(7, "<Klassenname>Konto</Klassenname>\n<Eigenschaften><Eigenschaft>"
+                                                          "<Name>Saldo</Name><AccessLevel>double</AccessLevel>"
+                                                          "<Datentyp>schreiben</Datentyp></Eigenschaft></Eigenschaften>\n"));
+    const CliRun source = run({"generate", doc});
+    EXPECT_EQ(source.exitCode, 0);
+    EXPECT_EQ(source.err, "");
+    EXPECT_EQ(source.out, "#ifndef KONTO_H\n#define KONTO_H\n\nclass Konto\n{\npublic:\n"
+                          "    void SetSaldo(double value) { fSaldo = value; }\n\nprivate:\n    double fSaldo{};\n};\n\n"
+                          "#endif // KONTO_H\n");
+    const CliRun example = run({"generate", "--example", doc});
+    EXPECT_EQ(example.exitCode, 0);
+    EXPECT_EQ(example.out, "#include \"Konto.h\"\n\nint main()\n{\n    [[maybe_unused]] Konto objTest;\n"
+                           "    objTest.SetSaldo({});\n    return 0;\n}\n");
 }
 
 TEST_F(Cli, GenerateWithTheEnumerationAndStructureTakenOver)
@@ -186,14 +203,13 @@ TEST_F(Cli, FailuresGoToStderrWithNothingOnStdout)
         std::string err;
     };
     const Case cases[] = {
-        {{"generate", cpp}, std::string(kCppNotice) + "Bitte Sprache auswählen\n"},
         {{"generate", "--example", none}, "Bitte Sprache auswählen\n"},
         {{"generate", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
         {{"enum", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
         {{"resave", badFlag, (dir_ / "neu").string()}, "'ja' is not a valid boolean value\n"},
         {{"struct", missing}, "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory\n"},
         {{"resave", cpp, (dir_ / "fehlt" / "neu").string()},
-         std::string(kCppNotice) + "Die Datei \"" + (dir_ / "fehlt" / "neu.ztc").string() +
+         "Die Datei \"" + (dir_ / "fehlt" / "neu.ztc").string() +
              "\" kann nicht geschrieben werden: No such file or directory\n"},
     };
     for (const auto& c : cases) {
@@ -227,10 +243,10 @@ TEST_F(Cli, ResaveWritesTheOpenedDesignAndPrintsThePath)
         EXPECT_EQ(readFile(written), expectedBytes);
     }
 
-    // A C++ document is saved too; its notice is the only message.
+    // A C++ document is saved like any other, without a message.
     const std::string cpp = file("cpp.ztc", document(7, ""));
     const CliRun r = run({"resave", cpp, (dir_ / "cpp2").string()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, kCppNotice);
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, (dir_ / "cpp2.ztc").string() + "\n");
 }

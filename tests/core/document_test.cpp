@@ -390,14 +390,14 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
     }
 }
 
-TEST(ClassDocument, CppDocumentOpensWithTheProfilesNotice)
+TEST(ClassDocument, CppDocumentOpensWithoutNotice)
 {
     TClassModel designer = freshDesigner();
     const TOpenResult result = OpenClassDocument(designer, document("<Sprache>7</Sprache><ToDo>0</ToDo>"));
     EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.notice, TOutcome::notice("Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.",
-                                              "Hinweis"));
+    EXPECT_EQ(result.notice, std::nullopt);
     EXPECT_EQ(designer.language, TTargetLanguage::Cpp);
+    EXPECT_EQ(designer.commentStyle, TCommentStyle::NoComments);
 }
 
 TEST(ClassDocument, DeclaredEncodingDecidesHowBytesRead)
