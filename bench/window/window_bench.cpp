@@ -23,12 +23,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +180,17 @@ std::vector<double> coldStarts(const QString& program, int runs)
     return ms;
 }
 
+// A letter typed as the keyboard delivers it: pressed and released.
+void typeLetter(QWidget* field, char letter)
+{
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(static_cast<unsigned char>(letter)) - 'A'));
+    const QString text(QChar::fromLatin1(letter));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &press);
+    QCoreApplication::sendEvent(field, &release);
+}
+
 // Waits until the preview shows the design as it is; returns false when it never did.
 bool previewFollowed(TPreviewDock* dock)
 {
@@ -305,13 +317,13 @@ int main(int argc, char** argv)
         name->setFocus();
         for (const char key : std::string("Haendler")) {
             figures[6].ms.push_back(timed([&] {
-                QTest::keyClick(name, key);
+                typeLetter(name, key);
                 dock->updateNow();
             }));
         }
         for (const char key : std::string("Kunde")) {
             figures[7].ms.push_back(timed([&] {
-                QTest::keyClick(name, key);
+                typeLetter(name, key);
                 if (!previewFollowed(dock))
                     qFatal("the preview did not follow");
             }));
