@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("C++ preprocessor line up to its comment")
             << cpp << true << u"#endif // K_H"_s << u"pppppppcccccc"_s;
         QTest::newRow("C++ indented include with a string") << cpp << true << u"  #include \"a.h\""_s
-                                                              << u"ssppppppppppppppp"_s;
+                                                              << u"sspppppppppppppp"_s;
         QTest::newRow("C++ '#' inside a line is no directive") << cpp << true << u"x #y"_s << u".s.."_s;
         QTest::newRow("C++ block comment and decimal") << cpp << true << u"/* a */ 1.5"_s << u"cccccccsnnn"_s;
         QTest::newRow("C++ both string delimiters") << cpp << true << u"'a' \"b\""_s << u"111s222"_s;

@@ -79,7 +79,8 @@ private slots:
             {TTargetLanguage::CSharp, csharp},     {TTargetLanguage::VBNet, vbnet},
             {TTargetLanguage::Delphi7, vbnet},     {TTargetLanguage::Java, java},
             {TTargetLanguage::VB6, java},          {TTargetLanguage::CSharp, csharp},
-            {TTargetLanguage::Cpp, csharp},
+            {TTargetLanguage::Cpp, {u"C++ Namespace"_s, u"shown"_s, u"Includes"_s, u"Include"_s}},
+            {TTargetLanguage::Delphi2007, {u"C++ Namespace"_s, u"shown"_s, u"Includes"_s, u"Include"_s}},
         };
         for (const auto& step : steps) {
             designer_->pick(step.language);
