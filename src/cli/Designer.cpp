@@ -6,13 +6,15 @@ const TOption kCommentsOption{"--comments", "xml|normal|none", {"xml", "normal",
 
 void showMessage(TCliIo& io, std::string_view text) { io.err << text << '\n'; }
 
+void showMessage(TCliIo& io, const TOutcome& outcome) { showMessage(io, outcome.text); }
+
 void printLines(TCliIo& io, const Lines& lines)
 {
     for (const std::string& line : lines)
         io.out << line << '\n';
 }
 
-void TCliFront::showMessage(const TMessage& message) { cli::showMessage(io_, message.text); }
+void TCliFront::showMessage(const TOutcome& message) { cli::showMessage(io_, message); }
 
 TCliDesigner::TCliDesigner(TCliIo& io, const TArguments& args) : front(io, args.value("--unit")) {}
 

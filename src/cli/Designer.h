@@ -15,13 +15,15 @@ namespace zentaric::cli {
 
 // A message box: its text on stderr, one line each.
 void showMessage(TCliIo& io, std::string_view text);
+// The box's text; details (a compiler's output) are the command's to print.
+void showMessage(TCliIo& io, const TOutcome& outcome);
 
 void printLines(TCliIo& io, const Lines& lines);
 
 class TCliFront final : public IDesignerFront {
 public:
     TCliFront(TCliIo& io, std::optional<std::string> unitName) : io_(io), unitName_(std::move(unitName)) {}
-    void showMessage(const TMessage& message) override;
+    void showMessage(const TOutcome& message) override;
     // Without --unit the unit-name box counts as cancelled.
     std::optional<std::string> askText(const std::string&, const std::string&, const std::string&) override
     {

@@ -16,11 +16,6 @@ std::string dialogFilter(std::string_view filter)
 
 } // namespace
 
-void TDesignerSession::information(const std::string& caption, const std::string& text)
-{
-    front_.showMessage({TMessage::Kind::Information, caption, text});
-}
-
 bool TDesignerSession::firstShow(const std::optional<std::string>& documentPath)
 {
     selectLanguage(static_cast<int>(kStartLanguage));
@@ -50,13 +45,13 @@ void TDesignerSession::selectLanguage(int languageIndex)
     applyChoices(profile);
     front_.languageChosen(profile);
     if (notice)
-        front_.showMessage({TMessage::Kind::Notice, kMessageCaption, *notice});
+        show(TOutcome::notice(*notice));
 }
 
 bool TDesignerSession::addChecked(const std::vector<std::string>& messages)
 {
     for (const std::string& message : messages)
-        information(kMessageCaption, message);
+        show(TOutcome::information(message));
     return messages.empty();
 }
 
@@ -95,7 +90,7 @@ bool TDesignerSession::addImport(const std::string& name)
 bool TDesignerSession::addStructMember(const TStructMember& input)
 {
     if (const std::optional<std::string> message = structMemberInputMessage(input)) {
-        information(kMessageCaption, *message);
+        show(TOutcome::information(*message));
         return false;
     }
     model_.structModel.members.push_back(input);
@@ -108,7 +103,7 @@ std::vector<TStatusRow> TDesignerSession::status()
 {
     TStatusSummary summary = statusSummary(model_);
     if (summary.message)
-        information(kMessageCaption, *summary.message);
+        show(TOutcome::information(*summary.message));
     return std::move(summary.rows);
 }
 
@@ -132,7 +127,7 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
     }
     GenerateResult result = GenerateInto(model_, source, example, unitName);
     if (result.refused)
-        information(result.caption, result.message);
+        show(TOutcome::information(result.message, result.caption));
     return result;
 }
 
@@ -146,7 +141,7 @@ bool TDesignerSession::openDocument(const std::string& path)
     TClassModel opened = model_;
     const TOpenResult result = OpenClassDocumentFile(opened, path);
     if (result.error) {
-        front_.showMessage({TMessage::Kind::Error, {}, *result.error});
+        show(*result.error);
         return false;
     }
     // The document carries the profile's effects on the model already; the lists follow its language.
@@ -154,7 +149,7 @@ bool TDesignerSession::openDocument(const std::string& path)
     applyChoices(languageProfile(model_.language));
     front_.languageChosen(languageProfile(model_.language));
     if (result.notice)
-        front_.showMessage({TMessage::Kind::Notice, kMessageCaption, *result.notice});
+        show(*result.notice);
     front_.modelReplaced();
     return true;
 }
@@ -163,7 +158,7 @@ std::optional<std::string> TDesignerSession::saveDocument(const std::string& con
 {
     TSaveResult saved = SaveClassDocument(model_, confirmedPath);
     if (saved.error) {
-        front_.showMessage({TMessage::Kind::Error, {}, *saved.error});
+        show(*saved.error);
         return std::nullopt;
     }
     return std::move(saved.writtenPath);
@@ -188,10 +183,10 @@ TExportResult TDesignerSession::exportClass(const std::string& confirmedName, co
         break;
     case TExportResult::Outcome::Written:
     case TExportResult::Outcome::Refused:
-        information(result.caption, result.message);
+        show(TOutcome::information(result.message, result.caption));
         break;
     case TExportResult::Outcome::Failed:
-        front_.showMessage({TMessage::Kind::Error, {}, result.message});
+        show(TOutcome::error(result.message));
         break;
     }
     return result;
@@ -202,14 +197,14 @@ TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompi
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
     if (step.kind == TCompileStep::Kind::Message)
-        information(step.caption, step.text);
+        show(TOutcome::information(step.text, step.caption));
     return step;
 }
 
 std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& compilerPath)
 {
     if (compiling_) {
-        information(kCompileCaption, kCompilerStillRunning);
+        show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform());
@@ -229,7 +224,7 @@ EnumGeneration TDesignerSession::generateEnum()
     // The language and comment form as they are now.
     EnumGeneration generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
     if (generated.message)
-        information(kMessageCaption, *generated.message);
+        show(TOutcome::information(*generated.message));
     return generated;
 }
 

@@ -12,6 +12,7 @@
 #include "model/DesignerChecks.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
+#include "model/Outcome.h"
 
 #include <functional>
 #include <optional>
@@ -20,20 +21,11 @@
 
 namespace zentaric {
 
-// A message box as the session asks for it: an error box has no caption of its own.
-struct TMessage {
-    enum class Kind { Information, Notice, Error };
-    Kind kind = Kind::Information;
-    std::string caption;
-    std::string text;
-    bool operator==(const TMessage&) const = default;
-};
-
 // What a front does when the session asks.
 class IDesignerFront {
 public:
     virtual ~IDesignerFront() = default;
-    virtual void showMessage(const TMessage& message) = 0;
+    virtual void showMessage(const TOutcome& message) = 0;
     // A one-line question with a preset answer; nullopt when it was cancelled.
     virtual std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) = 0;
@@ -145,7 +137,7 @@ public:
 
 private:
     void applyChoices(const TLanguageProfile* profile);
-    void information(const std::string& caption, const std::string& text);
+    void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
     bool addChecked(const std::vector<std::string>& messages);
 

@@ -43,23 +43,11 @@ void TForm1::showDialog(QWidget* dialog)
         modal->exec();
 }
 
-void TForm1::showMessage(const TMessage& message)
+void TForm1::showMessage(const TOutcome& message)
 {
     // A message asked for by an open dialog belongs to that dialog.
     QWidget* owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = this;
-    switch (message.kind) {
-    case TMessage::Kind::Information:
-        ui_.information(owner, qs(message.caption), qs(message.text));
-        break;
-    case TMessage::Kind::Notice:
-        ui_.notice(owner, qs(message.caption), qs(message.text));
-        break;
-    case TMessage::Kind::Error:
-        ui_.error(owner, qs(message.text));
-        break;
-    }
+    showOutcome(ui_, owner ? owner : this, message);
 }
 
 std::optional<std::string> TForm1::askText(const std::string& caption, const std::string& prompt,

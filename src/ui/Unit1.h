@@ -110,7 +110,7 @@ protected:
 
 private:
     // The front's side of the session.
-    void showMessage(const TMessage& message) override;
+    void showMessage(const TOutcome& message) override;
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
     void languageChosen(const TLanguageProfile* profile) override;

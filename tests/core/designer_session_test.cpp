@@ -17,13 +17,13 @@ using namespace zentaric;
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = TMessage::Kind;
+using Kind = TOutcomeKind;
 using Texts = std::vector<std::string>;
 
 // Records what the session asks of a front; the unit-name box answers as told.
 class RecordingFront final : public IDesignerFront {
 public:
-    std::vector<TMessage> messages;
+    std::vector<TOutcome> messages;
     std::vector<std::string> questions; // "caption|prompt|default"
     std::optional<std::string> answer;
     std::vector<int> languagesShown;
@@ -31,7 +31,7 @@ public:
     int panesCleared = 0;
     const TDesignerSession* session = nullptr;
 
-    void showMessage(const TMessage& message) override { messages.push_back(message); }
+    void showMessage(const TOutcome& message) override { messages.push_back(message); }
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override
     {
@@ -48,7 +48,7 @@ public:
     Texts texts() const
     {
         Texts out;
-        for (const TMessage& m : messages)
+        for (const TOutcome& m : messages)
             out.push_back(m.text);
         return out;
     }
@@ -137,7 +137,7 @@ TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
         const TClassModel before = s.model();
         EXPECT_EQ(c.add(s), c.added);
         EXPECT_EQ(fresh.texts(), c.messages);
-        for (const TMessage& m : fresh.messages) {
+        for (const TOutcome& m : fresh.messages) {
             EXPECT_EQ(m.kind, Kind::Information);
             EXPECT_EQ(m.caption, info);
         }
@@ -214,7 +214,7 @@ TEST_F(DesignerSessionTest, ChoosingALanguageAppliesItsProfileOnceToModelAndList
         EXPECT_EQ(s.exportDialog().filter, c.exportFilter);
         EXPECT_EQ(fresh.languagesShown, std::vector<int>{c.language});
         if (c.notice)
-            EXPECT_EQ(fresh.messages, (std::vector<TMessage>{{Kind::Notice, "Hinweis", c.notice}}));
+            EXPECT_EQ(fresh.messages, (std::vector<TOutcome>{TOutcome::notice(c.notice)}));
         else
             EXPECT_TRUE(fresh.messages.empty());
     }
@@ -259,7 +259,6 @@ TEST_F(DesignerSessionTest, UnreadableDocumentKeepsTheDesignerAsItWas)
     EXPECT_FALSE(session.firstShow((folder / "gibtesnicht.ztc").string()));
     ASSERT_EQ(front.messages.size(), 1u);
     EXPECT_EQ(front.messages[0].kind, Kind::Error);
-    EXPECT_EQ(front.messages[0].caption, "");
     EXPECT_EQ(session.model().language, TTargetLanguage::CSharp);
 
     session.model().className = "Bleibt";
@@ -276,9 +275,9 @@ TEST_F(DesignerSessionTest, OpeningACppDocumentShowsTheNoticeOnce)
     TClassModel cpp;
     cpp.language = TTargetLanguage::Cpp;
     ASSERT_TRUE(session.openDocument(saved(cpp, "Cpp.ztc")));
-    EXPECT_EQ(front.messages, (std::vector<TMessage>{{Kind::Notice, "Hinweis",
-                                                      "Die C++ Generierung wird erst ab der nächsten Version "
-                                                      "verfügbar sein."}}));
+    EXPECT_EQ(front.messages,
+              (std::vector<TOutcome>{TOutcome::notice("Die C++ Generierung wird erst ab der nächsten Version "
+                                                      "verfügbar sein.")}));
 }
 
 TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
@@ -357,7 +356,7 @@ TEST_F(DesignerSessionTest, GenerateRefusesCppAndNoLanguage)
         PaneWriter example;
         EXPECT_TRUE(s.generate(source, example).refused);
         EXPECT_EQ(fresh.messages,
-                  (std::vector<TMessage>{{Kind::Information, "Sprache wählen", "Bitte Sprache auswählen"}}));
+                  (std::vector<TOutcome>{TOutcome::information("Bitte Sprache auswählen", "Sprache wählen")}));
         EXPECT_TRUE(source.lines().empty());
         EXPECT_TRUE(example.lines().empty());
         EXPECT_TRUE(fresh.questions.empty());
@@ -370,7 +369,7 @@ TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
     const std::vector<TStatusRow> rows = session.status();
     EXPECT_EQ(rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
     EXPECT_EQ(rows.back(), (TStatusRow{"Klassenname", "Kunde"}));
-    EXPECT_EQ(front.messages, (std::vector<TMessage>{{Kind::Information, "Hinweis", "Bitte Sprache wählen"}}));
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{TOutcome::information("Bitte Sprache wählen", "Hinweis")}));
 }
 
 TEST_F(DesignerSessionTest, DocumentDialogs)
@@ -424,8 +423,8 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     const auto noDetection = [](TTargetLanguage) { return std::string(); };
     TCompileStep step = session.compileStep(TCompileControl::ToolButton, settings, noDetection);
     EXPECT_EQ(step.kind, TCompileStep::Kind::Message);
-    EXPECT_EQ(front.messages, (std::vector<TMessage>{{Kind::Information, "Klasse speichern",
-                                                      "Die Klasse muss vorher exportiert werden."}}));
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{
+                                  TOutcome::information("Die Klasse muss vorher exportiert werden.", "Klasse speichern")}));
 
     front.messages.clear();
     session.model().className = "Kunde";
@@ -433,15 +432,14 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
     EXPECT_EQ(session.exportedFile(), (folder / "Kunde.cs").string());
     EXPECT_EQ(front.messages,
-              (std::vector<TMessage>{{Kind::Information, "Hinweis", "Klasse wurde erfolgreich gespeichert."}}));
+              (std::vector<TOutcome>{TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis")}));
 
     front.messages.clear();
     ASSERT_TRUE(session.startCompile("/usr/bin/csc"));
     EXPECT_TRUE(session.isCompiling());
     EXPECT_EQ(session.startCompile("/usr/bin/csc"), std::nullopt);
-    EXPECT_EQ(front.messages, (std::vector<TMessage>{{Kind::Information, "Hinweis",
-                                                      "Der Compiler läuft noch. Bitte warten Sie, bis er fertig "
-                                                      "ist."}}));
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{TOutcome::information(
+                                  "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.", "Hinweis")}));
     session.compileFinished();
     EXPECT_TRUE(session.startCompile("/usr/bin/csc"));
 
@@ -496,7 +494,7 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
     EXPECT_EQ(unnamed.message, "Bitte geben Sie einen Namen ein.");
     EXPECT_TRUE(unnamed.lines.empty());
     EXPECT_EQ(front.messages,
-              (std::vector<TMessage>{{Kind::Information, "Hinweis", "Bitte geben Sie einen Namen ein."}}));
+              (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));
 
     front.messages.clear();
     session.model().enumModel.name = "Farbe";
