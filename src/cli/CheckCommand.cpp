@@ -10,10 +10,10 @@ constexpr int kExitFindings = 1;
 
 int runCheck(const TArguments& args, TCliIo& io)
 {
-    const auto model = startDesigner(args.operand(0), io);
-    if (!model)
+    const auto designer = startDesigner(args, io);
+    if (!designer)
         return kExitFailed;
-    const std::vector<TNameFinding> findings = nameFindings(*model);
+    const std::vector<TNameFinding> findings = nameFindings(designer->session.model());
     for (const TNameFinding& finding : findings)
         io.out << findingLine(finding) << '\n';
     return findings.empty() ? kExitDone : kExitFindings;

@@ -1,10 +1,5 @@
 #include "cli/Designer.h"
 
-#include "documents/ClassDocument.h"
-#include "generators/Generation.h"
-#include "model/DialogLists.h"
-#include "model/LanguageProfile.h"
-
 namespace zentaric::cli {
 
 const TOption kCommentsOption{"--comments", "xml|normal|none", {"xml", "normal", "none"}};
@@ -19,19 +14,16 @@ void printLines(TCliIo& io, const Lines& lines)
         io.out << line << '\n';
 }
 
-std::optional<TClassModel> startDesigner(const std::string& documentPath, TCliIo& io)
+void TCliFront::showMessage(const TOutcome& message) { cli::showMessage(io_, message); }
+
+TCliDesigner::TCliDesigner(TCliIo& io, const TArguments& args) : front(io, args.value("--unit")) {}
+
+std::unique_ptr<TCliDesigner> startDesigner(const TArguments& args, TCliIo& io)
 {
-    TClassModel model;
-    if (auto notice = applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp)))
-        showMessage(io, *notice);
-    const TOpenResult opened = OpenClassDocumentFile(model, documentPath);
-    if (opened.error) {
-        showMessage(io, *opened.error);
-        return std::nullopt;
-    }
-    if (opened.notice)
-        showMessage(io, *opened.notice);
-    return model;
+    auto designer = std::make_unique<TCliDesigner>(io, args);
+    if (!designer->session.firstShow(args.operand(0)))
+        return nullptr;
+    return designer;
 }
 
 void applyCommentsOption(const TArguments& args, TClassModel& model)
@@ -47,49 +39,36 @@ void applyCommentsOption(const TArguments& args, TClassModel& model)
         model.commentStyle = TCommentStyle::NoComments;
 }
 
-std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io)
+std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerSession& session)
 {
     PaneWriter source;
     PaneWriter example;
-    if (!generateAsAsked(args, model, io, source, example))
+    if (!generateAsAsked(args, session, source, example))
         return std::nullopt;
     return GeneratedPanes{source.take(), example.take()};
 }
 
-bool generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io, PaneWriter& source, PaneWriter& example)
+bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example)
 {
     // The enumeration and structure generators read the comment form too, so it is set first.
-    applyCommentsOption(args, model);
-    // "Übernehmen" copies the dialog's code pane into the designer.
+    applyCommentsOption(args, session.model());
     if (args.has("--enum"))
-        model.enumCode = showEnumDialogAndReplaceCode(model, io).lines;
+        session.takeEnumCode(showEnumDialogAndReplaceCode(session).lines);
     if (args.has("--struct"))
-        model.structCode = showStructDialogAndRegenerate(model);
-
-    const GenerateResult result =
-        GenerateInto(model, source, example, args.value("--unit").value_or(kDefaultUnitName));
-    if (result.refused) {
-        showMessage(io, result.message);
-        return false;
-    }
-    return true;
+        session.takeStructCode(showStructDialogAndRegenerate(session));
+    return !session.generate(source, example).refused;
 }
 
-EnumGeneration showEnumDialogAndReplaceCode(TClassModel& model, TCliIo& io)
+EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session)
 {
-    TEnumModel& en = model.enumModel;
-    en.accessLevel = keptOrFirst(en.accessLevel, enumDialogLists(model.language).accessLevels);
-    EnumGeneration generated = GenerateEnum(en, model.language, model.commentStyle);
-    if (generated.message)
-        showMessage(io, *generated.message);
-    return generated;
+    session.showEnumDialog();
+    return session.generateEnum();
 }
 
-Lines showStructDialogAndRegenerate(TClassModel& model)
+Lines showStructDialogAndRegenerate(TDesignerSession& session)
 {
-    TStructModel& st = model.structModel;
-    st.accessLevel = keptOrFirst(st.accessLevel, structDialogLists(model.language).structAccessLevels);
-    return GenerateStruct(st, model.language, model.commentStyle);
+    session.showStructDialog();
+    return session.generateStruct();
 }
 
 } // namespace zentaric::cli

@@ -1,13 +1,12 @@
 #pragma once
 
-// The designer without windows: what it does at start and what its dialogs do when shown.
+// The designer without windows: a front on the designer session whose message boxes print on
+// stderr and whose unit-name box answers with --unit.
 
 #include "cli/Cli.h"
-#include "generators/EnumStructGenerators.h"
-#include "generators/Rules.h"
-#include "model/ClassModel.h"
-#include "model/Outcome.h"
+#include "designer/DesignerSession.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,26 +20,46 @@ void showMessage(TCliIo& io, const TOutcome& outcome);
 
 void printLines(TCliIo& io, const Lines& lines);
 
-// The designer started with a class document as its first argument: the C# profile applied, then
-// the document opened. nullopt when it could not be read (the error box already shown).
-std::optional<TClassModel> startDesigner(const std::string& documentPath, TCliIo& io);
+class TCliFront final : public IDesignerFront {
+public:
+    TCliFront(TCliIo& io, std::optional<std::string> unitName) : io_(io), unitName_(std::move(unitName)) {}
+    void showMessage(const TOutcome& message) override;
+    // Without --unit the unit-name box counts as cancelled.
+    std::optional<std::string> askText(const std::string&, const std::string&, const std::string&) override
+    {
+        return unitName_;
+    }
+
+private:
+    TCliIo& io_;
+    std::optional<std::string> unitName_;
+};
+
+struct TCliDesigner {
+    TCliDesigner(TCliIo& io, const TArguments& args);
+    TCliFront front;
+    TDesignerSession session{front};
+};
+
+// The designer started with a class document as its first argument (the first show); nullptr when
+// the document could not be read (the error box already shown).
+std::unique_ptr<TCliDesigner> startDesigner(const TArguments& args, TCliIo& io);
 
 // The comment-form option shared by the commands that generate.
 extern const TOption kCommentsOption;
 // Selects the comment form when the option was given.
 void applyCommentsOption(const TArguments& args, TClassModel& model);
 
-// Generate as the options ask: the comment form, the enumeration and structure taken over, the unit
-// name (without --unit the unit-name box counts as cancelled). nullopt when the driver refused; its
-// message is then shown.
-std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io);
-// The same with the panes' lines handed to the two writers; false when the driver refused.
-bool generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io, PaneWriter& source, PaneWriter& example);
+// Generate as the options ask: the comment form, the enumeration and structure taken over, the
+// unit name. nullopt when the session refused (its message shown).
+std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerSession& session);
+// The same with the panes' lines handed to the two writers; false when the session refused.
+bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example);
 
 // The enumeration dialog shown and "Generieren und vorhandenen Code ersetzen" pressed: the lines
 // its code pane then holds; the missing-name message, if any, already shown.
-EnumGeneration showEnumDialogAndReplaceCode(TClassModel& model, TCliIo& io);
+EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session);
 // The structure dialog shown, "Löschen" and "Generieren" pressed: its code pane's lines.
-Lines showStructDialogAndRegenerate(TClassModel& model);
+Lines showStructDialogAndRegenerate(TDesignerSession& session);
 
 } // namespace zentaric::cli

@@ -2,7 +2,6 @@
 #include "cli/Designer.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
-#include "documents/ClassFileExport.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"
 
@@ -11,28 +10,22 @@
 namespace zentaric::cli {
 namespace {
 
-struct TExported {
-    TTargetLanguage language;
-    std::string path;
-};
-
 // Generates, then exports the class code pane with TARGET as the name confirmed in the export
 // dialog. Prints the file written.
-std::optional<TExported> generateAndExport(const TArguments& args, TCliIo& io)
+std::unique_ptr<TCliDesigner> generateAndExport(const TArguments& args, TCliIo& io)
 {
-    auto model = startDesigner(args.operand(0), io);
-    if (!model)
-        return std::nullopt;
-    const auto panes = generateAsAsked(args, *model, io);
+    auto designer = startDesigner(args, io);
+    if (!designer)
+        return nullptr;
+    TDesignerSession& session = designer->session;
+    const auto panes = generateAsAsked(args, session);
     if (!panes)
-        return std::nullopt;
-    const TExportResult exported = exportClassFile(model->language, model->className, panes->source, args.operand(1));
-    if (!exported.message.empty())
-        showMessage(io, exported.message);
+        return nullptr;
+    const TExportResult exported = session.exportClass(args.operand(1), panes->source);
     if (exported.outcome != TExportResult::Outcome::Written)
-        return std::nullopt;
+        return nullptr;
     io.out << exported.path << '\n';
-    return TExported{model->language, exported.path};
+    return designer;
 }
 
 int runExport(const TArguments& args, TCliIo& io) { return generateAndExport(args, io) ? kExitDone : kExitFailed; }
@@ -40,22 +33,22 @@ int runExport(const TArguments& args, TCliIo& io) { return generateAndExport(arg
 // As the compile tool button, with the compiler given or detected in place of the settings field.
 int runCompile(const TArguments& args, TCliIo& io)
 {
-    const auto exported = generateAndExport(args, io);
-    if (!exported)
+    const auto designer = generateAndExport(args, io);
+    if (!designer)
         return kExitFailed;
-    if (!isCompilable(exported->language)) {
+    TDesignerSession& session = designer->session;
+    const TTargetLanguage language = session.model().language;
+    if (!isCompilable(language)) {
         showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.");
         return kExitFailed;
     }
     TCompilerPaths settings;
-    *compilerPathField(settings, exported->language) =
-        args.has("--compiler") ? *args.value("--compiler") : DetectCompilerPath(exported->language, currentDetectionSystem());
-    const TCompileStep step = compileCommandStep(TCompileControl::ToolButton, exported->language, exported->path,
-                                                 settings, [](TTargetLanguage) { return std::string(); });
-    if (step.kind == TCompileStep::Kind::Message) {
-        showMessage(io, step.text);
+    *compilerPathField(settings, language) =
+        args.has("--compiler") ? *args.value("--compiler") : DetectCompilerPath(language, currentDetectionSystem());
+    const TCompileStep step =
+        session.compileStep(TCompileControl::ToolButton, settings, [](TTargetLanguage) { return std::string(); });
+    if (step.kind == TCompileStep::Kind::Message)
         return kExitFailed;
-    }
     if (step.kind != TCompileStep::Kind::Compile) {
         showMessage(io, "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.");
         return kExitFailed;
@@ -70,8 +63,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     char name[] = "zentaric-cli";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    const auto plan =
-        planCompile(exported->language, step.compilerPath, exported->path, currentPlatform(), &compilerVersionText);
+    const auto plan = session.startCompile(step.compilerPath, &compilerVersionText);
     const TCompileVerdict verdict = CompileRun::run(*plan, limit.seconds);
     if (!verdict.details.empty())
         io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");

@@ -8,8 +8,8 @@ namespace {
 
 int runGenerate(const TArguments& args, TCliIo& io)
 {
-    auto model = startDesigner(args.operand(0), io);
-    if (!model)
+    const auto designer = startDesigner(args, io);
+    if (!designer)
         return kExitFailed;
     // The printed pane goes out in chunks as it is written and the other is dropped: a class of
     // many members is never held whole as text or lines.
@@ -18,7 +18,7 @@ int runGenerate(const TArguments& args, TCliIo& io)
     const bool example = args.has("--example");
     PaneWriter source(example ? drop : print);
     PaneWriter examplePane(example ? print : drop);
-    if (!generateAsAsked(args, *model, io, source, examplePane))
+    if (!generateAsAsked(args, designer->session, source, examplePane))
         return kExitFailed;
     (example ? examplePane : source).finish();
     return kExitDone;
@@ -26,11 +26,11 @@ int runGenerate(const TArguments& args, TCliIo& io)
 
 int runEnum(const TArguments& args, TCliIo& io)
 {
-    auto model = startDesigner(args.operand(0), io);
-    if (!model)
+    const auto designer = startDesigner(args, io);
+    if (!designer)
         return kExitFailed;
-    applyCommentsOption(args, *model);
-    const EnumGeneration generated = showEnumDialogAndReplaceCode(*model, io);
+    applyCommentsOption(args, designer->session.model());
+    const EnumGeneration generated = showEnumDialogAndReplaceCode(designer->session);
     if (generated.message)
         return kExitFailed;
     printLines(io, generated.lines);
@@ -39,11 +39,11 @@ int runEnum(const TArguments& args, TCliIo& io)
 
 int runStruct(const TArguments& args, TCliIo& io)
 {
-    auto model = startDesigner(args.operand(0), io);
-    if (!model)
+    const auto designer = startDesigner(args, io);
+    if (!designer)
         return kExitFailed;
-    applyCommentsOption(args, *model);
-    printLines(io, showStructDialogAndRegenerate(*model));
+    applyCommentsOption(args, designer->session.model());
+    printLines(io, showStructDialogAndRegenerate(designer->session));
     return kExitDone;
 }
 

@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/Designer.h"
-#include "documents/ClassDocument.h"
 
 namespace zentaric::cli {
 namespace {
@@ -8,15 +7,13 @@ namespace {
 // TARGET is the name confirmed in the save dialog.
 int runResave(const TArguments& args, TCliIo& io)
 {
-    auto model = startDesigner(args.operand(0), io);
-    if (!model)
+    const auto designer = startDesigner(args, io);
+    if (!designer)
         return kExitFailed;
-    const TSaveResult saved = SaveClassDocument(*model, args.operand(1));
-    if (saved.error) {
-        showMessage(io, *saved.error);
+    const std::optional<std::string> written = designer->session.saveDocument(args.operand(1));
+    if (!written)
         return kExitFailed;
-    }
-    io.out << saved.writtenPath << '\n';
+    io.out << *written << '\n';
     return kExitDone;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-// What the enumeration and structure dialogs read from the designer window and hand back to it.
-// Every value is read when the dialog's command runs, so a dialog always sees the designer as it is.
+// What the enumeration and structure dialogs ask of the designer window: its session, with the
+// designer's controls taken in, so that a dialog always sees the designer as it is, and the
+// designer's code pane to hand their code to.
 
-#include "model/ClassModel.h"
-
-#include <QStringList>
+#include "designer/DesignerSession.h"
 
 namespace zentaric::ui {
 
@@ -13,10 +12,7 @@ class IDesignerLink {
 public:
     virtual ~IDesignerLink() = default;
 
-    virtual TTargetLanguage selectedLanguage() const = 0;
-    virtual TCommentStyle selectedCommentStyle() const = 0;
-    // The items of the property data type box.
-    virtual QStringList propertyDataTypes() const = 0;
+    virtual TDesignerSession& session() = 0;
     // "Übernehmen": the designer's enumeration or structure pane takes these lines.
     virtual void replaceEnumCode(const Lines& lines) = 0;
     virtual void replaceStructCode(const Lines& lines) = 0;

@@ -1,5 +1,6 @@
 #include "ui/OKCANCL2.h"
 
+#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -10,7 +11,7 @@
 
 namespace zentaric::ui {
 
-TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
+TOKRightDlg::TOKRightDlg(IDesignerLink& designer, QWidget* parent) : QDialog(parent), designer_(designer)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("Ereignisse Hinzufügen"));
@@ -87,10 +88,9 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent)
 
 void TOKRightDlg::Button1Click()
 {
-    // Empty input is ignored without a message; the fields keep their text.
-    if (Ereignis->text().isEmpty() || Sichtbarkeit->currentText().isEmpty())
-        return;
-    Ereignisse->appendRow({Ereignis->text(), Sichtbarkeit->currentText(), Parameter->text()});
+    // The fields keep their text.
+    if (designer_.session().addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())}))
+        Ereignisse->appendRow({Ereignis->text(), Sichtbarkeit->currentText(), Parameter->text()});
 }
 
 void TOKRightDlg::Eintraglschen1Click() { Ereignisse->deleteSelectedRow(); }

@@ -16,12 +16,13 @@ class QPushButton;
 
 namespace zentaric::ui {
 
+class IDesignerLink;
 class TReportList;
 
 class TOKRightDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKRightDlg(QWidget* parent = nullptr);
+    explicit TOKRightDlg(IDesignerLink& designer, QWidget* parent = nullptr);
 
     std::vector<TEventEntry> events() const;
     void setEvents(const std::vector<TEventEntry>& events);
@@ -34,6 +35,7 @@ public:
     void Alleslschen1Click();
 
 private:
+    IDesignerLink& designer_;
     QLineEdit* Ereignis;
     QComboBox* Sichtbarkeit;
     QLineEdit* Parameter;

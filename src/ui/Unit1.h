@@ -1,13 +1,12 @@
 #pragma once
 
-// The designer window. Its controls, and those of the dialogs it owns, are the store of the class
-// model: a command takes a TClassModel snapshot from them when it runs, and an opened class
-// document is written back into them.
+// The designer window: a front on the designer session. Its controls, and those of the dialogs it
+// owns, are where the class is edited; each command first takes them into the session, then shows
+// what the session holds after it.
 
-#include "compilers/CompileCommand.h"
-#include "model/ClassModel.h"
-#include "model/LanguageProfile.h"
+#include "designer/DesignerSession.h"
 #include "ui/DesignerLink.h"
+#include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 
 #include <QHash>
@@ -52,7 +51,10 @@ struct TDesignerDialogs {
     TfrmCompiler* compiler = nullptr;
 };
 
-class TForm1 : public QMainWindow, public IDesignerLink {
+// The file dialog a command opens, as the person's side takes it.
+TFileDialogOptions fileDialogOptions(const TFileDialogSpec& spec);
+
+class TForm1 : public QMainWindow, public IDesignerLink, private IDesignerFront {
     Q_OBJECT
 public:
     explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
@@ -67,9 +69,9 @@ public:
 
     // The export dialog's filter: the bare pattern the last profile gave it, or the full filter the
     // last export command set (empty until either did).
-    QString exportDialogFilter() const { return SaveDialog1_.filter; }
+    QString exportDialogFilter() const { return qs(session_.exportDialog().filter); }
     // The class file the last export wrote; empty until one did, and after one that failed.
-    QString exportedFileName() const { return exportedFile_; }
+    QString exportedFileName() const { return qs(session_.exportedFile()); }
     bool isCompiling() const;
 
     // Handlers.
@@ -95,9 +97,7 @@ public:
     void CompileClassFile(const QString& compilerPath);
 
     // What the enumeration and structure dialogs read and hand back.
-    TTargetLanguage selectedLanguage() const override;
-    TCommentStyle selectedCommentStyle() const override;
-    QStringList propertyDataTypes() const override;
+    TDesignerSession& session() override;
     void replaceEnumCode(const Lines& lines) override;
     void replaceStructCode(const Lines& lines) override;
 
@@ -109,6 +109,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The front's side of the session.
+    void showMessage(const TOutcome& message) override;
+    std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override;
+    void languageChosen(const TLanguageProfile* profile) override;
+    void modelReplaced() override;
+    void clearCodePanes() override;
+    // Takes the controls into the session before a command reads it.
+    TDesignerSession& takeControls();
+
     void buildMenu();
     void buildToolBar();
     QWidget* buildDesignerPage();
@@ -125,14 +135,12 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
-    void showInformation(const QString& text);
 
     IUserInteraction& ui_;
     TDesignerDialogs dialogs_;
     QString commandLineDocument_;
+    TDesignerSession session_{*this};
     bool shown_ = false;
-    TFileDialogOptions SaveDialog1_;
-    QString exportedFile_;
     CompileRun* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;

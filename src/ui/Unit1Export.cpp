@@ -2,8 +2,6 @@
 
 #include "ui/Unit1.h"
 
-#include "documents/ClassFileExport.h"
-#include "model/DesignerChecks.h"
 #include "platform/ProcessRunner.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
@@ -18,23 +16,9 @@
 #include <QToolButton>
 
 namespace zentaric::ui {
-namespace {
-
-// "C# Klasse|*.cs" in the form a Qt file dialog takes: "C# Klasse (*.cs)".
-QString dialogFilter(std::string_view filter)
-{
-    const std::size_t bar = filter.find('|');
-    return qs(std::string(filter.substr(0, bar))) + QStringLiteral(" (") +
-           qs(std::string(filter.substr(bar + 1))) + QLatin1Char(')');
-}
-
-} // namespace
 
 void TForm1::connectExportCommands()
 {
-    SaveDialog1_.title = qs(kExportDialogTitle);
-    SaveDialog1_.confirmOverwrite = false;
-
     compileRun_ = new CompileRun(this);
     connect(compileRun_, &CompileRun::done, this, &TForm1::compileDone);
     compileBusy_ = new QProgressBar(this);
@@ -55,39 +39,18 @@ void TForm1::connectExportCommands()
 void TForm1::ExportClassClick()
 {
     PrepareExportDialog();
-    if (const auto chosen = ui_.saveFileName(this, SaveDialog1_))
+    if (const auto chosen = ui_.saveFileName(this, fileDialogOptions(session_.exportDialog())))
         SaveDialog1CanClose(*chosen);
 }
 
-void TForm1::PrepareExportDialog()
-{
-    const TExportFormat* format = exportFormat(languageFromIndex(Sprache->currentIndex()));
-    if (!format)
-        return;
-    SaveDialog1_.filter = dialogFilter(format->filter);
-    SaveDialog1_.defaultSuffix = qs(std::string(format->defaultExtension.substr(1)));
-}
+void TForm1::PrepareExportDialog() { takeControls().prepareExportDialog(); }
 
 void TForm1::SaveDialog1CanClose(const QString& fileName)
 {
-    const TTargetLanguage language = languageFromIndex(Sprache->currentIndex());
-    const TExportResult result = exportClassFile(language, ss(txtKlassenname->text()), quellcode->lines(), ss(fileName));
-    // Only a file that was written can be compiled.
-    exportedFile_ = result.outcome == TExportResult::Outcome::Written ? qs(result.path) : QString();
-    switch (result.outcome) {
-    case TExportResult::Outcome::NotExported:
-        break;
-    case TExportResult::Outcome::Written:
-    case TExportResult::Outcome::Refused:
-        ui_.information(this, qs(result.caption), qs(result.message));
-        break;
-    case TExportResult::Outcome::Failed:
-        ui_.error(this, qs(result.message));
-        break;
-    }
+    takeControls().exportClass(ss(fileName), quellcode->lines());
 }
 
-bool TForm1::isCompiling() const { return compileRun_->isRunning(); }
+bool TForm1::isCompiling() const { return session_.isCompiling(); }
 
 void TForm1::tbtn_CompileClick() { runCompileCommand(TCompileControl::ToolButton); }
 
@@ -95,12 +58,11 @@ void TForm1::Button3Click() { runCompileCommand(TCompileControl::Button); }
 
 void TForm1::runCompileCommand(TCompileControl control)
 {
-    const TCompileStep step = compileCommandStep(
-        control, languageFromIndex(Sprache->currentIndex()), ss(exportedFile_), dialogs_.compiler->paths(),
+    const TCompileStep step = takeControls().compileStep(
+        control, dialogs_.compiler->paths(),
         [this](TTargetLanguage language) { return dialogs_.compiler->DetectCompilerPath(language); });
     switch (step.kind) {
     case TCompileStep::Kind::Message:
-        ui_.information(this, qs(step.caption), qs(step.text));
         return;
     case TCompileStep::Kind::OpenSettings:
         showDialog(dialogs_.compiler);
@@ -116,14 +78,9 @@ void TForm1::runCompileCommand(TCompileControl control)
 
 void TForm1::CompileClassFile(const QString& compilerPath)
 {
-    if (compileRun_->isRunning()) {
-        ui_.information(this, qs(kCompileCaption),
-                        QStringLiteral("Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist."));
-        return;
-    }
+    takeControls();
     // Asking a C++ compiler for its version blocks briefly, and only when its name does not tell.
-    const auto plan = planCompile(languageFromIndex(Sprache->currentIndex()), ss(compilerPath), ss(exportedFile_),
-                                  currentPlatform(), &compilerVersionText);
+    const auto plan = session_.startCompile(ss(compilerPath), &compilerVersionText);
     if (!plan)
         return;
     if (plan->exampleLine) {
@@ -137,6 +94,7 @@ void TForm1::CompileClassFile(const QString& compilerPath)
 
 void TForm1::compileDone(const TCompileVerdict& verdict)
 {
+    session_.compileFinished();
     compileBusy_->hide();
     const QString text = verdict.hint.empty() ? qs(verdict.message) : qs(verdict.message + "\n\n" + verdict.hint);
     ui_.report(this, qs(verdict.caption), text, qs(verdict.details));

@@ -1,5 +1,6 @@
 #include "ui/Unit3.h"
 
+#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -11,7 +12,7 @@
 
 namespace zentaric::ui {
 
-Tcsextra::Tcsextra(QWidget* parent) : QDialog(parent, Qt::Tool)
+Tcsextra::Tcsextra(IDesignerLink& designer, QWidget* parent) : QDialog(parent, Qt::Tool), designer_(designer)
 {
     setObjectName(QStringLiteral("csextra"));
     setModal(true);
@@ -61,7 +62,7 @@ Tcsextra::Tcsextra(QWidget* parent) : QDialog(parent, Qt::Tool)
 
 void Tcsextra::btnusingClick()
 {
-    if (txtusing->text().isEmpty())
+    if (!designer_.session().addImport(ss(txtusing->text())))
         return;
     using_->appendRow({txtusing->text()});
     txtusing->clear();

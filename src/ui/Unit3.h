@@ -15,12 +15,13 @@ class QPushButton;
 
 namespace zentaric::ui {
 
+class IDesignerLink;
 class TReportList;
 
 class Tcsextra : public QDialog {
     Q_OBJECT
 public:
-    explicit Tcsextra(QWidget* parent = nullptr);
+    explicit Tcsextra(IDesignerLink& designer, QWidget* parent = nullptr);
 
     QString namespaceText() const;
     void setNamespaceText(const QString& text);
@@ -35,6 +36,7 @@ public:
     void Alleslschen1Click();
 
 private:
+    IDesignerLink& designer_;
     QGroupBox* GroupBox1;
     QLineEdit* namespace_;
     QGroupBox* GroupBox2;

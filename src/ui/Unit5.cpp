@@ -1,29 +1,19 @@
 #include "ui/Unit5.h"
 
-#include "generators/EnumStructGenerators.h"
-#include "model/DesignerChecks.h"
-#include "model/DialogLists.h"
 #include "ui/CodePane.h"
 #include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
-#include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace zentaric::ui {
 
-TfrmStruct::TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, QWidget* parent)
-    : QDialog(parent), ui_(interaction), designer_(designer)
+TfrmStruct::TfrmStruct(IDesignerLink& designer, QWidget* parent)
+    : TCodeBlockDialog(designer, QStringLiteral("frmStruct"), QStringLiteral(".Net Struct(ure)"), parent)
 {
-    setObjectName(QStringLiteral("frmStruct"));
-    setWindowTitle(QStringLiteral(".Net Struct(ure)"));
-    setModal(true);
-
     txtName = makeEdit(QStringLiteral("txtName"), this);
     cboAccessLevel = makeEditableBox(QStringLiteral("cboAccessLevel"), {}, this);
     auto* head = new QGridLayout;
@@ -62,32 +52,10 @@ TfrmStruct::TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, Q
     txtdtName->setAccessibleName(QStringLiteral("Name des Mitglieds"));
 
     btnGen = makeButton(QStringLiteral("btnGen"), QStringLiteral("Generieren"), this);
-    auto* left = new QVBoxLayout;
-    left->addLayout(head);
-    left->addWidget(members, 1);
-    left->addWidget(btnGen);
-
-    txtCode_ = new CodePane(QStringLiteral("txtCode"), this);
     btnClear = makeButton(QStringLiteral("btnClear"), QStringLiteral("Löschen"), this);
     btnAbbrechen = makeButton(QStringLiteral("btnAbbrechen"), QStringLiteral("Übernehmen"), this);
-    auto* codeButtons = new QHBoxLayout;
-    codeButtons->addWidget(btnClear);
-    codeButtons->addStretch();
-    codeButtons->addWidget(btnAbbrechen);
-    auto* right = new QVBoxLayout;
-    right->addWidget(makeLabel(QStringLiteral("Quellcode"), txtCode_, this));
-    right->addWidget(txtCode_, 1);
-    right->addLayout(codeButtons);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
-    resize(860, 480);
-
-    QWidget* order[] = {txtName, cboAccessLevel, cboDataTyp, cboDTZugriff, txtdtName, btnAdd, btnRemove,
-                        lvContent, btnGen, txtCode_, btnClear, btnAbbrechen};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    layOut(head, members, {btnGen}, btnClear, btnAbbrechen, 480,
+           {txtName, cboAccessLevel, cboDataTyp, cboDTZugriff, txtdtName, btnAdd, btnRemove, lvContent});
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
@@ -96,44 +64,29 @@ TfrmStruct::TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, Q
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
 }
 
-void TfrmStruct::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TfrmStruct::FormShow()
 {
-    refillKeepingText(cboDataTyp, designer_.propertyDataTypes());
-    const TStructDialogLists lists = structDialogLists(designer_.selectedLanguage());
-    refillKeepingLevel(cboAccessLevel, lists.structAccessLevels);
-    refillKeepingLevel(cboDTZugriff, lists.memberAccessLevels);
+    TDesignerSession& session = designer_.session();
+    const TStructDialogShow shown = session.showStructDialog();
+    refillKeepingText(cboDataTyp, qsList(shown.dataTypes));
+    showLevel(cboAccessLevel, shown.lists.structAccessLevels, session.model().structModel.accessLevel);
+    refillKeepingLevel(cboDTZugriff, shown.lists.memberAccessLevels);
 }
 
 void TfrmStruct::btnAddClick()
 {
     const TStructMember input{ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())};
-    if (const std::optional<std::string> message = structMemberInputMessage(input))
-        ui_.information(this, qs(kMessageCaption), qs(*message));
-    else
+    if (designer_.session().addStructMember(input))
         lvContent->appendRow({qs(input.accessLevel), qs(input.dataType), qs(input.name)});
 }
 
 void TfrmStruct::btnRemoveClick() { lvContent->deleteSelectedRow(); }
 
-void TfrmStruct::btnGenClick()
-{
-    // The designer's language and comment form as they are now.
-    txtCode_->appendLines(
-        GenerateStruct(structModel(), designer_.selectedLanguage(), designer_.selectedCommentStyle()));
-}
+void TfrmStruct::btnGenClick() { txtCode_->appendLines(designer_.session().generateStruct()); }
 
-void TfrmStruct::btnAbbrechenClick()
-{
-    designer_.replaceStructCode(txtCode_->lines());
-    accept();
-}
+void TfrmStruct::btnAbbrechenClick() { takeOver(); }
+
+void TfrmStruct::handOver() { designer_.replaceStructCode(txtCode_->lines()); }
 
 void TfrmStruct::btnClearClick() { txtCode_->clear(); }
 

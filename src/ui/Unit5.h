@@ -4,8 +4,7 @@
 // of its own; "Übernehmen" hands that code to the designer.
 
 #include "model/ClassModel.h"
-
-#include <QDialog>
+#include "ui/CodeBlockDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,34 +12,26 @@ class QPushButton;
 
 namespace zentaric::ui {
 
-class CodePane;
-class IDesignerLink;
-class IUserInteraction;
 class TReportList;
 
-class TfrmStruct : public QDialog {
+class TfrmStruct : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TfrmStruct(IUserInteraction& interaction, IDesignerLink& designer, QWidget* parent = nullptr);
+    TfrmStruct(IDesignerLink& designer, QWidget* parent = nullptr);
 
     TStructModel structModel() const;
     void setStructModel(const TStructModel& model);
-    CodePane* txtCode() const { return txtCode_; }
 
     // Handlers.
-    void FormShow();
+    void FormShow() override;
     void btnAddClick();
     void btnRemoveClick();
     void btnGenClick();
     void btnAbbrechenClick();
     void btnClearClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    IUserInteraction& ui_;
-    IDesignerLink& designer_;
+    void handOver() override;
 
     QLineEdit* txtName;
     QComboBox* cboAccessLevel;
@@ -53,7 +44,6 @@ private:
     QPushButton* btnGen;
     QPushButton* btnAbbrechen;
     QPushButton* btnClear;
-    CodePane* txtCode_;
 };
 
 } // namespace zentaric::ui

@@ -1,30 +1,19 @@
 #include "ui/Unit6.h"
 
-#include "generators/EnumStructGenerators.h"
-#include "model/DesignerChecks.h"
-#include "model/DialogLists.h"
 #include "ui/CodePane.h"
 #include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
-#include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace zentaric::ui {
 
-TfrmEnum::TfrmEnum(IUserInteraction& interaction, IDesignerLink& designer, QWidget* parent)
-    : QDialog(parent), ui_(interaction), designer_(designer)
+TfrmEnum::TfrmEnum(IDesignerLink& designer, QWidget* parent)
+    : TCodeBlockDialog(designer, QStringLiteral("frmEnum"), QStringLiteral("Enumeration"), parent)
 {
-    setObjectName(QStringLiteral("frmEnum"));
-    setWindowTitle(QStringLiteral("Enumeration"));
-    setModal(true);
-
     txtEnumName = makeEdit(QStringLiteral("txtEnumName"), this);
     cboAccessLV = makeEditableBox(QStringLiteral("cboAccessLV"), {}, this);
     chkFlags = makeCheckBox(QStringLiteral("chkFlags"), QStringLiteral("Flags"), this);
@@ -62,32 +51,8 @@ TfrmEnum::TfrmEnum(IUserInteraction& interaction, IDesignerLink& designer, QWidg
     btnGen2 = makeButton(QStringLiteral("btnGen2"), QStringLiteral("Generieren und vorhandenen Code ersetzen"), this);
     Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Code löschen"), this);
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Übernehmen"), this);
-    auto* left = new QVBoxLayout;
-    left->addLayout(head);
-    left->addWidget(members, 1);
-    left->addWidget(btnGenerate);
-    left->addWidget(btnGen2);
-
-    txtCode_ = new CodePane(QStringLiteral("txtCode"), this);
-    auto* codeLabel = makeLabel(QStringLiteral("Quellcode"), txtCode_, this);
-    auto* codeButtons = new QHBoxLayout;
-    codeButtons->addWidget(Button3);
-    codeButtons->addStretch();
-    codeButtons->addWidget(Button1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(codeLabel);
-    right->addWidget(txtCode_, 1);
-    right->addLayout(codeButtons);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
-    resize(860, 460);
-
-    QWidget* order[] = {txtEnumName, cboAccessLV, chkFlags, txtMemName, txtMemWert, btnAdd, lvEnums,
-                        btnGenerate, btnGen2, txtCode_, Button3, Button1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    layOut(head, members, {btnGenerate, btnGen2}, Button3, Button1, 460,
+           {txtEnumName, cboAccessLV, chkFlags, txtMemName, txtMemWert, btnAdd, lvEnums});
 
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(Eintraglschen1, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
@@ -98,22 +63,21 @@ TfrmEnum::TfrmEnum(IUserInteraction& interaction, IDesignerLink& designer, QWidg
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TfrmEnum::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TfrmEnum::FormShow()
 {
-    const TEnumDialogLists lists = enumDialogLists(designer_.selectedLanguage());
-    refillKeepingLevel(cboAccessLV, lists.accessLevels);
+    TDesignerSession& session = designer_.session();
+    const TEnumDialogLists lists = session.showEnumDialog();
+    showLevel(cboAccessLV, lists.accessLevels, session.model().enumModel.accessLevel);
     if (lists.flagsEnabledChanges)
         chkFlags->setEnabled(lists.flagsEnabled);
 }
 
-void TfrmEnum::btnAddClick() { lvEnums->appendRow({txtMemName->text(), txtMemWert->text()}); }
+void TfrmEnum::btnAddClick()
+{
+    const TEnumMember input{ss(txtMemName->text()), ss(txtMemWert->text())};
+    designer_.session().addEnumMember(input);
+    lvEnums->appendRow({qs(input.name), qs(input.value)});
+}
 
 void TfrmEnum::Eintraglschen1Click() { lvEnums->deleteSelectedRow(); }
 
@@ -121,12 +85,8 @@ void TfrmEnum::KompletteListelschen1Click() { lvEnums->clearRows(); }
 
 void TfrmEnum::btnGenerateClick()
 {
-    // The designer's language and comment form as they are now.
-    const EnumGeneration generated =
-        GenerateEnum(enumModel(), designer_.selectedLanguage(), designer_.selectedCommentStyle());
-    if (generated.message)
-        ui_.information(this, qs(kMessageCaption), qs(*generated.message));
-    else
+    const EnumGeneration generated = designer_.session().generateEnum();
+    if (!generated.message)
         txtCode_->appendLines(generated.lines);
 }
 
@@ -136,11 +96,9 @@ void TfrmEnum::btnGen2Click()
     btnGenerateClick();
 }
 
-void TfrmEnum::Button1Click()
-{
-    designer_.replaceEnumCode(txtCode_->lines());
-    accept();
-}
+void TfrmEnum::Button1Click() { takeOver(); }
+
+void TfrmEnum::handOver() { designer_.replaceEnumCode(txtCode_->lines()); }
 
 void TfrmEnum::Button3Click() { txtCode_->clear(); }
 

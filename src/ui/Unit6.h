@@ -4,8 +4,7 @@
 // pane of its own; "Übernehmen" hands that code to the designer.
 
 #include "model/ClassModel.h"
-
-#include <QDialog>
+#include "ui/CodeBlockDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -15,22 +14,18 @@ class QPushButton;
 
 namespace zentaric::ui {
 
-class CodePane;
-class IDesignerLink;
-class IUserInteraction;
 class TReportList;
 
-class TfrmEnum : public QDialog {
+class TfrmEnum : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TfrmEnum(IUserInteraction& interaction, IDesignerLink& designer, QWidget* parent = nullptr);
+    TfrmEnum(IDesignerLink& designer, QWidget* parent = nullptr);
 
     TEnumModel enumModel() const;
     void setEnumModel(const TEnumModel& model);
-    CodePane* txtCode() const { return txtCode_; }
 
     // Handlers.
-    void FormShow();
+    void FormShow() override;
     void btnAddClick();
     void Eintraglschen1Click();
     void KompletteListelschen1Click();
@@ -39,12 +34,8 @@ public:
     void Button1Click();
     void Button3Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    IUserInteraction& ui_;
-    IDesignerLink& designer_;
+    void handOver() override;
 
     QLineEdit* txtEnumName;
     QComboBox* cboAccessLV;
@@ -59,7 +50,6 @@ private:
     QPushButton* btnGen2;
     QPushButton* Button1;
     QPushButton* Button3;
-    CodePane* txtCode_;
 };
 
 } // namespace zentaric::ui

@@ -100,7 +100,12 @@ QStringList itemsOf(const QComboBox* box)
 
 void refillKeepingLevel(QComboBox* box, const std::vector<std::string>& items)
 {
-    const QString shown = qs(keptOrFirst(ss(box->currentText()), items));
+    showLevel(box, items, keptOrFirst(ss(box->currentText()), items));
+}
+
+void showLevel(QComboBox* box, const std::vector<std::string>& items, const std::string& level)
+{
+    const QString shown = qs(level);
     box->clear();
     box->addItems(qsList(items));
     box->setCurrentIndex(box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -36,5 +36,7 @@ QStringList itemsOf(const QComboBox* box);
 // Refills an access-level box: the level shown stays when it is one of the new items (compared
 // exactly), otherwise the first item is selected. Without items the box keeps its text.
 void refillKeepingLevel(QComboBox* box, const std::vector<std::string>& items);
+// Fills an access-level box with the items and shows the level given, selected when it is one of them.
+void showLevel(QComboBox* box, const std::vector<std::string>& items, const std::string& level);
 
 } // namespace zentaric::ui

@@ -23,12 +23,12 @@ TApplicationWindows createWindows(IUserInteraction& interaction, const QString& 
     TApplicationWindows windows;
     windows.form1 = std::make_unique<TForm1>(interaction);
     TForm1* owner = windows.form1.get();
-    windows.dialogs.events = new TOKRightDlg(owner);
+    windows.dialogs.events = new TOKRightDlg(*owner, owner);
     windows.dialogs.about = new TAboutBox(interaction, owner);
-    windows.dialogs.namespaces = new Tcsextra(owner);
+    windows.dialogs.namespaces = new Tcsextra(*owner, owner);
     windows.dialogs.status = new TStatus(owner);
-    windows.dialogs.structure = new TfrmStruct(interaction, *owner, owner);
-    windows.dialogs.enumeration = new TfrmEnum(interaction, *owner, owner);
+    windows.dialogs.structure = new TfrmStruct(*owner, owner);
+    windows.dialogs.enumeration = new TfrmEnum(*owner, owner);
     windows.dialogs.compiler = new TfrmCompiler(interaction, owner);
     owner->attachDialogs(windows.dialogs);
     attachPreview(*owner, windows.dialogs);

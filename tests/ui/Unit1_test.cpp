@@ -837,12 +837,13 @@ private slots:
         QWidget* expected[] = {edit("txtKlassenname"), edit("txtErben"), box("cboModi"), box("cboKommentare"),
                                box("cboZugriffebene"), c<QCheckBox>("chkToDo"), button("Button2"),
                                button("btnNameSpace"), button("btnEvents"), button("Button3")};
+        // Each control after the first is the one Tab reaches from the control before it.
         QWidget* w = expected[0];
-        for (QWidget* next : expected) {
-            QCOMPARE(w, next);
+        for (std::size_t i = 1; i < std::size(expected); ++i) {
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
+            QCOMPARE(w, expected[i]);
         }
     }
 };

@@ -299,63 +299,6 @@ private slots:
         QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
         QCOMPARE(messages(), QList<TShownMessage>{});
     }
-
-    void uebernehmenCopiesThePaneAsItIs()
-    {
-        CodePane* memStruct = designer_->designer<CodePane>("memStruct");
-        memStruct->setLines({"alt"});
-        dialog_->show();
-        press("btnAbbrechen"); // a fresh pane holds one empty line: a present structure
-        QCOMPARE(memStruct->lines(), Lines{""});
-        QVERIFY(!dialog_->isVisible());
-        designer_->designer<QPushButton>("Button2")->click();
-        QVERIFY(containsBlock(designer_->designer<CodePane>("quellcode")->lines(),
-                              {"    #region Structs", "", "    #endregion"}));
-
-        dialog_->show();
-        press("btnClear");
-        press("btnAbbrechen");
-        QCOMPARE(memStruct->lines(), Lines{});
-        designer_->designer<QPushButton>("Button2")->click();
-        for (const std::string& line : designer_->designer<CodePane>("quellcode")->lines())
-            QVERIFY2(line.find("#region Structs") == std::string::npos, line.c_str());
-    }
-
-    void closingByTheFrameChangesNothing()
-    {
-        CodePane* memStruct = designer_->designer<CodePane>("memStruct");
-        memStruct->setLines({"alt"});
-        dialog_->show();
-        enterPunkt(u"public"_s);
-        press("btnGen");
-        dialog_->close();
-        QCOMPARE(memStruct->lines(), Lines{"alt"});
-    }
-
-    void codePaneTakesTheLanguagesStyler()
-    {
-        designer_->pick(TTargetLanguage::VBNet);
-        QCOMPARE(code()->styler(), TStyler::Basic);
-        QVERIFY(!code()->caseSensitive());
-        designer_->pick(TTargetLanguage::CSharp);
-        QCOMPARE(code()->styler(), TStyler::CSharp);
-        QVERIFY(code()->caseSensitive());
-    }
-
-    void tabOrderRunsDownTheLeftThenTheCode()
-    {
-        dialog_->show();
-        const QWidgetList expected{c<QLineEdit>("txtName"),    structLevel(),
-                                   dataType(),                 memberLevel(),
-                                   c<QLineEdit>("txtdtName"),  c<QPushButton>("btnAdd"),
-                                   c<QPushButton>("btnRemove"), list(),
-                                   c<QPushButton>("btnGen"),   code(),
-                                   c<QPushButton>("btnClear"), c<QPushButton>("btnAbbrechen")};
-        QCOMPARE(tabChain(expected.constFirst(), static_cast<int>(expected.size()) + 1),
-                 expected + QWidgetList{expected.constFirst()});
-        for (QWidget* w : expected)
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-    }
 };
 
 QTEST_MAIN(Unit5Test)

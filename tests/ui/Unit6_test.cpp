@@ -299,63 +299,6 @@ private slots:
         QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
         QCOMPARE(messages(), QList<TShownMessage>{});
     }
-
-    void uebernehmenCopiesThePaneAsItIs()
-    {
-        CodePane* memEnum = designer_->designer<CodePane>("memEnum");
-        memEnum->setLines({"alt"});
-        dialog_->show();
-        press("Button1"); // a fresh pane holds one empty line: a present enumeration
-        QCOMPARE(memEnum->lines(), Lines{""});
-        QVERIFY(!dialog_->isVisible());
-        designer_->designer<QPushButton>("Button2")->click();
-        QVERIFY(containsBlock(designer_->designer<CodePane>("quellcode")->lines(),
-                              {"    #region Enums", "", "    #endregion"}));
-
-        dialog_->show();
-        press("Button3");
-        press("Button1"); // without lines the enumeration is absent
-        QCOMPARE(memEnum->lines(), Lines{});
-        designer_->designer<QPushButton>("Button2")->click();
-        for (const std::string& line : designer_->designer<CodePane>("quellcode")->lines())
-            QVERIFY2(line.find("#region Enums") == std::string::npos, line.c_str());
-    }
-
-    void closingByTheFrameChangesNothing()
-    {
-        CodePane* memEnum = designer_->designer<CodePane>("memEnum");
-        memEnum->setLines({"alt"});
-        dialog_->show();
-        enterFarbe();
-        press("btnGen2");
-        dialog_->close();
-        QCOMPARE(memEnum->lines(), Lines{"alt"});
-    }
-
-    void codePaneTakesTheLanguagesStyler()
-    {
-        designer_->pick(TTargetLanguage::VBNet);
-        QCOMPARE(code()->styler(), TStyler::Basic);
-        QVERIFY(!code()->caseSensitive());
-        designer_->pick(TTargetLanguage::Java);
-        QCOMPARE(code()->styler(), TStyler::CSharp);
-        QVERIFY(code()->caseSensitive());
-    }
-
-    void tabOrderRunsDownTheLeftThenTheCode()
-    {
-        dialog_->show();
-        const QWidgetList expected{c<QLineEdit>("txtEnumName"), level(),
-                                   flags(),                     c<QLineEdit>("txtMemName"),
-                                   c<QLineEdit>("txtMemWert"),  c<QPushButton>("btnAdd"),
-                                   list(),                      c<QPushButton>("btnGenerate"),
-                                   c<QPushButton>("btnGen2"),   code(),
-                                   c<QPushButton>("Button3"),   c<QPushButton>("Button1")};
-        QCOMPARE(tabChain(expected.constFirst(), static_cast<int>(expected.size()) + 1),
-                 expected + QWidgetList{expected.constFirst()});
-        for (QWidget* w : expected)
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-    }
 };
 
 QTEST_MAIN(Unit6Test)

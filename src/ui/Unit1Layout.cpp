@@ -1,0 +1,425 @@
+// The designer window's controls, their layout and the wiring of its commands.
+
+#include "ui/Unit1.h"
+
+#include "ui/About.h"
+#include "ui/CodePane.h"
+#include "ui/OKCANCL2.h"
+#include "ui/QtText.h"
+#include "ui/ReportList.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Widgets.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+static void initZentaricResources() { Q_INIT_RESOURCE(zentaric); }
+
+namespace zentaric::ui {
+namespace {
+
+const char* const kLanguageIcons[] = {
+    ":/zentaric/lang-vb6.svg",    ":/zentaric/lang-vbnet.svg",     ":/zentaric/lang-csharp.svg",
+    ":/zentaric/lang-delphi7.svg", ":/zentaric/lang-delphi2007.svg", ":/zentaric/lang-delphinet.svg",
+    ":/zentaric/lang-java.svg",    ":/zentaric/lang-cpp.svg",
+};
+
+QIcon icon(const char* path) { return QIcon(QString::fromLatin1(path)); }
+
+QToolButton* makeToolButton(QToolBar* bar, const QString& objectName, const QString& hint, const char* iconPath)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(objectName);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setIcon(icon(iconPath));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    bar->addWidget(button);
+    return button;
+}
+
+QAction* makeAction(QMenu* menu, const QString& objectName, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    return action;
+}
+
+// The hint shows as the tooltip and is what a screen reader says.
+template <class W>
+W* withHint(W* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    if (widget->accessibleName().isEmpty())
+        widget->setAccessibleName(hint);
+    return widget;
+}
+
+QWidget* newPage(const QString& objectName, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    return page;
+}
+
+} // namespace
+
+TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(parent), ui_(interaction)
+{
+    initZentaricResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zentaric 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/zentaric/zentaric.svg")));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    buildMenu();
+    buildToolBar();
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Seiten"));
+    setCentralWidget(PageControl1);
+    PageControl1->addTab(buildDesignerPage(), QStringLiteral("UML Diagramm"));
+
+    auto* sourcePage = newPage(QStringLiteral("TabSheet2"), PageControl1);
+    quellcode = new CodePane(QStringLiteral("quellcode"), sourcePage);
+    quellcode->setAccessibleName(QStringLiteral("Klassencode"));
+    quellcode->showLineNumbers();
+    auto* sourceLayout = new QVBoxLayout(sourcePage);
+    sourceLayout->setContentsMargins(2, 2, 2, 2);
+    sourceLayout->addWidget(quellcode);
+    PageControl1->addTab(sourcePage, QStringLiteral("Klassencode"));
+
+    auto* examplePage = newPage(QStringLiteral("TabSheet3"), PageControl1);
+    Example = new CodePane(QStringLiteral("Example"), examplePage);
+    Example->setAccessibleName(QStringLiteral("Beispiel Deklaration"));
+    Example->setStyler(TStyler::CSharp, true);
+    hiddenRich = new QPlainTextEdit(examplePage);
+    hiddenRich->setObjectName(QStringLiteral("hiddenRich"));
+    hiddenRich->setAccessibleName(QStringLiteral("Druckvorlage"));
+    hiddenRich->hide();
+    auto* exampleLayout = new QVBoxLayout(examplePage);
+    exampleLayout->setContentsMargins(2, 2, 2, 2);
+    exampleLayout->addWidget(Example);
+    PageControl1->addTab(examplePage, QStringLiteral("Beispiel Deklaration"));
+
+    for (const std::string& name : profileControlNames()) {
+        for (QWidget* control : findChildren<QWidget*>(qs(name)))
+            if (control->window() == this)
+                profileControls_.insert(qs(name), control);
+        Q_ASSERT_X(profileControls_.contains(qs(name)), "TForm1", name.c_str());
+    }
+    // Before the first profile the dialogs that depend on a language cannot be opened.
+    for (QWidget* w : {static_cast<QWidget*>(btnEvents), static_cast<QWidget*>(ToolButton1),
+                       static_cast<QWidget*>(btnEnum), static_cast<QWidget*>(ToolButton7),
+                       static_cast<QWidget*>(btnStruct), static_cast<QWidget*>(ToolButton11)})
+        w->setEnabled(false);
+
+    connectCommands();
+    connectExportCommands();
+    resize(925, 833 + menuBar()->sizeHint().height());
+}
+
+void TForm1::buildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("Datei1"));
+    NeueKlasse1 = makeAction(file, QStringLiteral("NeueKlasse1"), QStringLiteral("Neue Klasse"));
+    Einstellungenladen1 = makeAction(file, QStringLiteral("Einstellungenladen1"), QStringLiteral("Klasse öffnen"));
+    file->addSeparator();
+    AlleEinstellungenspeichern1 =
+        makeAction(file, QStringLiteral("AlleEinstellungenspeichern1"), QStringLiteral("Klasse speichern"));
+    Klassenspeichern1 = makeAction(file, QStringLiteral("Klassenspeichern1"), QStringLiteral("Als Klassen exportieren"));
+    file->addSeparator();
+    Quelltextdrucken1 = makeAction(file, QStringLiteral("Quelltextdrucken1"), QStringLiteral("Quelltext drucken"));
+    Deklarationdrucken1 =
+        makeAction(file, QStringLiteral("Deklarationdrucken1"), QStringLiteral("Deklaration drucken"));
+    file->addSeparator();
+    Beenden1 = makeAction(file, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"));
+
+    QMenu* compiler = menuBar()->addMenu(QStringLiteral("&Compiler"));
+    compiler->setObjectName(QStringLiteral("Compiler1"));
+    Einstellungen1 = makeAction(compiler, QStringLiteral("Einstellungen1"), QStringLiteral("Einstellungen"));
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("Info2"));
+    Info1 = makeAction(info, QStringLiteral("Info1"), QStringLiteral("Info"));
+}
+
+void TForm1::buildToolBar()
+{
+    auto* bar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    bar->setObjectName(QStringLiteral("ToolBar2"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(20, 20));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    Sprache = new QComboBox(bar);
+    Sprache->setObjectName(QStringLiteral("Sprache"));
+    const auto& captions = languageCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        Sprache->addItem(icon(kLanguageIcons[i]), qs(captions[i]));
+    Sprache->setCurrentIndex(-1);
+    Sprache->setFixedWidth(234);
+    Sprache->setIconSize(QSize(16, 16));
+    withHint(Sprache, QStringLiteral("Bitte Programmiersprache wählen"));
+    bar->addWidget(Sprache);
+    bar->addSeparator();
+    ToolButton4 = makeToolButton(bar, QStringLiteral("ToolButton4"), QStringLiteral("Klasse öffnen"), ":/zentaric/open.svg");
+    ToolButton5 = makeToolButton(bar, QStringLiteral("ToolButton5"), QStringLiteral("Klasse speichern"), ":/zentaric/save.svg");
+    bar->addSeparator();
+    ToolButton8 = makeToolButton(bar, QStringLiteral("ToolButton8"), QStringLiteral("Quelltext generieren"),
+                                 ":/zentaric/generate.svg");
+    ToolButton10 = makeToolButton(bar, QStringLiteral("ToolButton10"), QStringLiteral("Als Klasse exportieren"),
+                                  ":/zentaric/export.svg");
+    tbtn_Compile = makeToolButton(bar, QStringLiteral("tbtn_Compile"), QStringLiteral("Kompilieren"),
+                                  ":/zentaric/compile.svg");
+    bar->addSeparator();
+    ToolButton1 = makeToolButton(bar, QStringLiteral("ToolButton1"), QStringLiteral("Ereignisse eingeben"),
+                                 ":/zentaric/events.svg");
+    ToolButton7 = makeToolButton(bar, QStringLiteral("ToolButton7"), QStringLiteral("Enum"), ":/zentaric/enum.svg");
+    ToolButton11 = makeToolButton(bar, QStringLiteral("ToolButton11"), QStringLiteral("Struct(ure)"),
+                                  ":/zentaric/struct.svg");
+}
+
+QWidget* TForm1::buildDesignerPage()
+{
+    auto* page = newPage(QStringLiteral("TabSheet1"), PageControl1);
+    auto* split = new QSplitter(Qt::Horizontal, page);
+    split->setObjectName(QStringLiteral("Splitter1"));
+    split->setChildrenCollapsible(false);
+
+    auto* lists = new QSplitter(Qt::Vertical, split);
+    lists->setChildrenCollapsible(false);
+    Eigenschaften = new TReportList(QStringLiteral("Eigenschaften"),
+                                    {{QStringLiteral("Name der Eigenschaft"), 182},
+                                     {QStringLiteral("Datentyp"), 68},
+                                     {QStringLiteral("Zugriffsart"), 108}},
+                                    lists);
+    withHint(Eigenschaften, QStringLiteral("Eigenschaften/Attribute"));
+    EigenschaftLoeschen = Eigenschaften->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    EigenschaftenStatus = Eigenschaften->addMenuEntry(QStringLiteral("Status1"), QStringLiteral("Status"));
+    EigenschaftenLeeren =
+        Eigenschaften->addMenuEntry(QStringLiteral("KompletteListelschen1"), QStringLiteral("Komplette Liste löschen"));
+
+    Methoden = new TReportList(QStringLiteral("Methoden"),
+                               {{QStringLiteral("Name der Methode / Funktion"), 186},
+                                {QStringLiteral("Zugriffsebene"), 90},
+                                {QStringLiteral("Rückgabewert"), 97},
+                                {QStringLiteral("Übergabe Parameter"), 298},
+                                {QStringLiteral("Modifier"), 100}},
+                               lists);
+    withHint(Methoden, QStringLiteral("Methoden/Funktionen und Prozeduren"));
+    MethodeLoeschen = Methoden->addMenuEntry(QStringLiteral("Eintragkschen1"), QStringLiteral("Eintrag köschen"));
+    MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), QStringLiteral("Liste löschen"));
+    MethodenStatus = Methoden->addMenuEntry(QStringLiteral("Status2"), QStringLiteral("Status"));
+    // The keyboard reaches the pop-up entries through the context-menu key; Delete removes a row.
+    for (QAction* remove : {EigenschaftLoeschen, MethodeLoeschen}) {
+        remove->setShortcut(QKeySequence::Delete);
+        remove->setShortcutContext(Qt::WidgetShortcut);
+    }
+
+    tabFunktionen = new QTabWidget(split);
+    tabFunktionen->setObjectName(QStringLiteral("tabFunktionen"));
+    tabFunktionen->setAccessibleName(QStringLiteral("Funktionen"));
+    tabFunktionen->setUsesScrollButtons(false);
+    tabFunktionen->addTab(buildClassPage(), QStringLiteral("Klasse"));
+    tabFunktionen->addTab(buildPropertyPage(), QStringLiteral("Eigenschaften"));
+    tabFunktionen->addTab(buildMethodPage(), QStringLiteral("Methoden"));
+    tabFunktionen->addTab(buildCodeBlockPage(btnEnum, QStringLiteral("btnEnum"),
+                                             QStringLiteral("Enumeration erstellen / ändern"), memEnum,
+                                             QStringLiteral("memEnum")),
+                          QStringLiteral("Enumeration"));
+    tabFunktionen->addTab(buildCodeBlockPage(btnStruct, QStringLiteral("btnStruct"),
+                                             QStringLiteral("Struct(ure) erstellen/ ändern"), memStruct,
+                                             QStringLiteral("memStruct")),
+                          QStringLiteral("Structure"));
+    memEnum->setAccessibleName(QStringLiteral("Enumeration"));
+    memStruct->setAccessibleName(QStringLiteral("Structure"));
+    // All five tabs on one row.
+    tabFunktionen->setMinimumWidth(tabFunktionen->tabBar()->sizeHint().width() + 8);
+
+    split->addWidget(lists);
+    split->addWidget(tabFunktionen);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setSizes({925 - tabFunktionen->minimumWidth(), tabFunktionen->minimumWidth()});
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(split);
+    return page;
+}
+
+QWidget* TForm1::buildClassPage()
+{
+    auto* page = newPage(QStringLiteral("tabKlasse"), tabFunktionen);
+    auto* layout = new QVBoxLayout(page);
+
+    txtKlassenname = withHint(makeEdit(QStringLiteral("txtKlassenname"), page), QStringLiteral("Klassennamen eingeben"));
+    QFont big(QStringLiteral("Tahoma"), 12);
+    big.setBold(true);
+    txtKlassenname->setFont(big);
+    layout->addWidget(makeLabel(QStringLiteral("Klassenname"), txtKlassenname, page));
+    layout->addWidget(txtKlassenname);
+
+    txtErben = makeEdit(QStringLiteral("txtErben"), page);
+    layout->addWidget(makeLabel(QStringLiteral("Erbt von:"), txtErben, page));
+    layout->addWidget(txtErben);
+
+    cboModi = makeEditableBox(QStringLiteral("cboModi"), {}, page);
+    layout->addWidget(makeLabel(QStringLiteral("Modifier für Klasse"), cboModi, page));
+    layout->addWidget(cboModi);
+
+    cboKommentare = makeFixedBox(QStringLiteral("cboKommentare"), qsList(commentStyleCaptions()), page);
+    layout->addWidget(makeLabel(QStringLiteral("Kommentarform"), cboKommentare, page));
+    layout->addWidget(cboKommentare);
+
+    cboZugriffebene = makeEditableBox(QStringLiteral("cboZugriffebene"), {}, page);
+    layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Klasse"), cboZugriffebene, page));
+    layout->addWidget(cboZugriffebene);
+
+    chkToDo = makeCheckBox(QStringLiteral("chkToDo"), QStringLiteral("ToDo Kommentare setzten"), page);
+    layout->addWidget(chkToDo);
+    layout->addSpacing(12);
+
+    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("&Generate"), page);
+    QFont bold = Button2->font();
+    bold.setBold(true);
+    Button2->setFont(bold);
+    Button2->setCursor(Qt::PointingHandCursor);
+    Button2->setMinimumHeight(32);
+    layout->addWidget(Button2);
+    btnNameSpace = makeButton(QStringLiteral("btnNameSpace"), qs(initialNamespaceLabels().buttonCaption), page);
+    layout->addWidget(btnNameSpace);
+    btnEvents = makeButton(QStringLiteral("btnEvents"), QStringLiteral("Ereignisse"), page);
+    layout->addWidget(btnEvents);
+    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Klasse Kompilieren"), page);
+    Button3->setFont(bold);
+    layout->addWidget(Button3);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TForm1::buildPropertyPage()
+{
+    auto* page = newPage(QStringLiteral("tabEigenschaften"), tabFunktionen);
+    auto* layout = new QVBoxLayout(page);
+    txtProperty = withHint(makeEdit(QStringLiteral("txtProperty"), page), QStringLiteral("Name der Eigenschaft"));
+    layout->addWidget(makeLabel(QStringLiteral("Eigenschaftsname"), txtProperty, page));
+    layout->addWidget(txtProperty);
+    cboProDatatyp = withHint(makeEditableBox(QStringLiteral("cboProDatatyp"), {}, page),
+                             QStringLiteral("Datentyp der Eigenschaft"));
+    layout->addWidget(makeLabel(QStringLiteral("Datentyp"), cboProDatatyp, page));
+    layout->addWidget(cboProDatatyp);
+    cboProAccess = withHint(makeEditableBox(QStringLiteral("cboProAccess"),
+                                            {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
+                            QStringLiteral("Zugriffsart der Eigenschaft"));
+    // Boxes with fixed items start on their first one, so the common entry needs no extra pick.
+    cboProAccess->setCurrentIndex(0);
+    layout->addWidget(makeLabel(QStringLiteral("Zugriffsart"), cboProAccess, page));
+    layout->addWidget(cboProAccess);
+    layout->addSpacing(12);
+    btnProperty = makeButton(QStringLiteral("btnProperty"), QStringLiteral("<< Hinzufügen"), page);
+    btnProperty->setAccessibleDescription(QStringLiteral("Eigenschaft hinzufügen"));
+    layout->addWidget(btnProperty);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TForm1::buildMethodPage()
+{
+    auto* page = newPage(QStringLiteral("tabMethoden"), tabFunktionen);
+    auto* layout = new QVBoxLayout(page);
+    txtMethode = withHint(makeEdit(QStringLiteral("txtMethode"), page), QStringLiteral("Name der Methode"));
+    layout->addWidget(makeLabel(QStringLiteral("Methodenname"), txtMethode, page));
+    layout->addWidget(txtMethode);
+    cboMethodeSichtbar = withHint(makeEditableBox(QStringLiteral("cboMethodeSichtbar"),
+                                                  {QStringLiteral("public"), QStringLiteral("private")}, page),
+                                  QStringLiteral("Sichtbarkeit der Methode"));
+    cboMethodeSichtbar->setCurrentIndex(0);
+    layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Methode"), cboMethodeSichtbar, page));
+    layout->addWidget(cboMethodeSichtbar);
+    cboMethModi = makeEditableBox(QStringLiteral("cboMethModi"), {}, page);
+    layout->addWidget(makeLabel(QStringLiteral("Modifier für Methode"), cboMethModi, page));
+    layout->addWidget(cboMethModi);
+    cboMethodeReturn = withHint(makeEditableBox(QStringLiteral("cboMethodeReturn"), {}, page),
+                                QStringLiteral("Rückgabewert der Funktion"));
+    layout->addWidget(makeLabel(QStringLiteral("Rückgabewert"), cboMethodeReturn, page));
+    layout->addWidget(cboMethodeReturn);
+    txtParameter = withHint(makeEdit(QStringLiteral("txtParameter"), page), QStringLiteral("evtl. Übergabe Parameter"));
+    layout->addWidget(makeLabel(QStringLiteral("Übergabe Parameter"), txtParameter, page));
+    layout->addWidget(txtParameter);
+    layout->addSpacing(12);
+    btnMethode = makeButton(QStringLiteral("btnMethode"), QStringLiteral("<< Hinzufügen"), page);
+    btnMethode->setAccessibleDescription(QStringLiteral("Methode hinzufügen"));
+    layout->addWidget(btnMethode);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TForm1::buildCodeBlockPage(QPushButton*& button, const QString& buttonName, const QString& caption,
+                                    CodePane*& pane, const QString& paneName)
+{
+    auto* page = newPage(QStringLiteral("tab") + paneName, tabFunktionen);
+    auto* layout = new QVBoxLayout(page);
+    button = makeButton(buttonName, caption, page);
+    pane = new CodePane(paneName, page);
+    layout->addWidget(button);
+    layout->addWidget(pane, 1);
+    return page;
+}
+
+void TForm1::connectCommands()
+{
+    connect(Sprache, &QComboBox::activated, this, [this] { SpracheSelect(); });
+
+    connect(ToolButton4, &QToolButton::clicked, this, [this] { OpenClassDocumentDialog(); });
+    connect(Einstellungenladen1, &QAction::triggered, this, [this] { OpenClassDocumentDialog(); });
+    connect(ToolButton5, &QToolButton::clicked, this, [this] { SaveClassDocument(); });
+    connect(AlleEinstellungenspeichern1, &QAction::triggered, this, [this] { SaveClassDocument(); });
+
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ToolButton8, &QToolButton::clicked, Button2, &QPushButton::click);
+
+    connect(btnProperty, &QPushButton::clicked, this, [this] { btnPropertyClick(); });
+    connect(btnMethode, &QPushButton::clicked, this, [this] { btnMethodeClick(); });
+    connect(EigenschaftLoeschen, &QAction::triggered, Eigenschaften, &TReportList::deleteSelectedRow);
+    connect(EigenschaftenLeeren, &QAction::triggered, Eigenschaften, &TReportList::clearRows);
+    connect(MethodeLoeschen, &QAction::triggered, Methoden, &TReportList::deleteSelectedRow);
+    connect(MethodenLeeren, &QAction::triggered, Methoden, &TReportList::clearRows);
+    connect(EigenschaftenStatus, &QAction::triggered, this, [this] { StatusClick(); });
+    connect(MethodenStatus, &QAction::triggered, this, [this] { StatusClick(); });
+
+    connect(NeueKlasse1, &QAction::triggered, this, [this] { NeueKlasseClick(); });
+    connect(Quelltextdrucken1, &QAction::triggered, this, [this] { PrintPane(true); });
+    connect(Deklarationdrucken1, &QAction::triggered, this, [this] { PrintPane(false); });
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+
+    connect(btnEvents, &QPushButton::clicked, this, [this] { showDialog(dialogs_.events); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { showDialog(dialogs_.events); });
+    connect(btnNameSpace, &QPushButton::clicked, this, [this] { showDialog(dialogs_.namespaces); });
+    connect(btnEnum, &QPushButton::clicked, this, [this] { showDialog(dialogs_.enumeration); });
+    connect(ToolButton7, &QToolButton::clicked, this, [this] { showDialog(dialogs_.enumeration); });
+    connect(btnStruct, &QPushButton::clicked, this, [this] { showDialog(dialogs_.structure); });
+    connect(ToolButton11, &QToolButton::clicked, this, [this] { showDialog(dialogs_.structure); });
+    connect(Einstellungen1, &QAction::triggered, this, [this] { showDialog(dialogs_.compiler); });
+    connect(Info1, &QAction::triggered, this, [this] { showDialog(dialogs_.about); });
+}
+
+} // namespace zentaric::ui

@@ -1,0 +1,507 @@
+#include "designer/DesignerSession.h"
+
+#include "documents/ClassDocument.h"
+#include "model_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace zentaric;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = TOutcomeKind;
+using Texts = std::vector<std::string>;
+
+// Records what the session asks of a front; the unit-name box answers as told.
+class RecordingFront final : public IDesignerFront {
+public:
+    std::vector<TOutcome> messages;
+    std::vector<std::string> questions; // "caption|prompt|default"
+    std::optional<std::string> answer;
+    std::vector<int> languagesShown;
+    int replaced = 0;
+    int panesCleared = 0;
+    const TDesignerSession* session = nullptr;
+
+    void showMessage(const TOutcome& message) override { messages.push_back(message); }
+    std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override
+    {
+        questions.push_back(caption + "|" + prompt + "|" + defaultText);
+        return answer;
+    }
+    void languageChosen(const TLanguageProfile*) override
+    {
+        languagesShown.push_back(static_cast<int>(session->model().language));
+    }
+    void modelReplaced() override { ++replaced; }
+    void clearCodePanes() override { ++panesCleared; }
+
+    Texts texts() const
+    {
+        Texts out;
+        for (const TOutcome& m : messages)
+            out.push_back(m.text);
+        return out;
+    }
+};
+
+// A session of its own for one row of a table.
+struct FreshSession {
+    RecordingFront front;
+    TDesignerSession session{front};
+    FreshSession() { front.session = &session; }
+};
+
+class DesignerSessionTest : public ::testing::Test {
+protected:
+    RecordingFront front;
+    TDesignerSession session{front};
+    fs::path folder;
+
+    void SetUp() override
+    {
+        front.session = &session;
+        folder = fs::temp_directory_path() /
+                 ("zentaric-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // The designer as it stands after its first show, without a document.
+    void started()
+    {
+        ASSERT_TRUE(session.firstShow(std::nullopt));
+        front.messages.clear();
+        front.languagesShown.clear();
+    }
+
+    std::string saved(const TClassModel& model, const std::string& name)
+    {
+        const std::string path = (folder / name).string();
+        EXPECT_FALSE(SaveClassDocument(model, path).error);
+        return path;
+    }
+};
+
+TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
+{
+    const std::string info = "Hinweis";
+    struct Case {
+        const char* what;
+        std::function<bool(TDesignerSession&)> add;
+        Texts messages;
+        bool added;
+    };
+    const Case cases[] = {
+        {"property, all empty", [](auto& s) { return s.addProperty({"", "", ""}); },
+         {"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben", "Es ist keine Zugriffsart vergeben"}, false},
+        {"property, no data type", [](auto& s) { return s.addProperty({"Zahl", "", "lesen"}); },
+         {"Es ist kein Datentyp vergeben"}, false},
+        {"property, blanks count as filled", [](auto& s) { return s.addProperty({" ", "List<int>", "Lesen"}); }, {},
+         true},
+        {"method, all empty", [](auto& s) { return s.addMethod({"", "", "", "x", "static"}); },
+         {"Es ist kein Name vergeben", "Es ist keine Sichtbarkeit vergeben",
+          "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie \"kein\" aus."},
+         false},
+        {"method, parameters and modifier may stay empty",
+         [](auto& s) { return s.addMethod({"Speichern", "public", "kein", "", ""}); }, {}, true},
+        {"event, no name", [](auto& s) { return s.addEvent({"", "public", "p"}); }, {}, false},
+        {"event, no access level", [](auto& s) { return s.addEvent({"Geaendert", "", ""}); }, {}, false},
+        {"event, parameters may stay empty", [](auto& s) { return s.addEvent({"Geaendert", "public", ""}); }, {},
+         true},
+        {"import, empty", [](auto& s) { return s.addImport(""); }, {}, false},
+        {"import", [](auto& s) { return s.addImport("System.IO"); }, {}, true},
+        {"structure member, all empty", [](auto& s) { return s.addStructMember({"", "", ""}); },
+         {"Es wurde kein Datentyp eingetragen"}, false},
+        {"structure member, no access level", [](auto& s) { return s.addStructMember({"", "Int32", ""}); },
+         {"Es wurde keine Zugriffsart eingetragen"}, false},
+        {"structure member, no name", [](auto& s) { return s.addStructMember({"public", "Int32", ""}); },
+         {"Es wurde kein Name eingetragen"}, false},
+        {"structure member", [](auto& s) { return s.addStructMember({"public", "Int32", "X"}); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshSession f;
+        RecordingFront& fresh = f.front;
+        TDesignerSession& s = f.session;
+        const TClassModel before = s.model();
+        EXPECT_EQ(c.add(s), c.added);
+        EXPECT_EQ(fresh.texts(), c.messages);
+        for (const TOutcome& m : fresh.messages) {
+            EXPECT_EQ(m.kind, Kind::Information);
+            EXPECT_EQ(m.caption, info);
+        }
+        if (!c.added)
+            EXPECT_EQ(zentaric_test::dumpModel(s.model()), zentaric_test::dumpModel(before));
+        else
+            EXPECT_NE(zentaric_test::dumpModel(s.model()), zentaric_test::dumpModel(before));
+    }
+}
+
+TEST_F(DesignerSessionTest, AddedEntriesGoToTheEndOfTheirList)
+{
+    session.addProperty({"A", "int", "lesen"});
+    session.addProperty({"B", "int", "lesen"});
+    session.addMethod({"M", "public", "kein", "", ""});
+    session.addEvent({"E", "public", ""});
+    session.addImport("System");
+    session.addStructMember({"public", "Int32", "X"});
+    session.addEnumMember({"Rot", ""}); // the enumeration takes any member
+    const TClassModel& m = session.model();
+    EXPECT_EQ(m.properties, (std::vector<TPropertyEntry>{{"A", "int", "lesen"}, {"B", "int", "lesen"}}));
+    EXPECT_EQ(m.methods, (std::vector<TMethodEntry>{{"M", "public", "kein", "", ""}}));
+    EXPECT_EQ(m.events, (std::vector<TEventEntry>{{"E", "public", ""}}));
+    EXPECT_EQ(m.imports, Texts{"System"});
+    EXPECT_EQ(m.structModel.members, (std::vector<TStructMember>{{"public", "Int32", "X"}}));
+    EXPECT_EQ(m.enumModel.members, (std::vector<TEnumMember>{{"Rot", ""}}));
+}
+
+TEST_F(DesignerSessionTest, ChoosingALanguageAppliesItsProfileOnceToModelAndLists)
+{
+    struct Case {
+        int language;
+        TCommentStyle comments;
+        const char* accessLevel; // "x": the profile has no list and keeps the level
+        std::size_t dataTypes;
+        Texts modifiers;         // empty: the C# list stays
+        const char* exportFilter;
+        bool enumCodeEmptied;
+        const char* notice;
+    };
+    const Texts cs{"abstract", "partial", "sealed", "static"};
+    const Case cases[] = {
+        {0, TCommentStyle::NormalForm, "x", 12, {}, "*.cls", false, nullptr},
+        {1, TCommentStyle::XmlFormat, "Public", 18,
+         {"MustInherit", "NotInheritable", "NotOverridable", "Overridable"}, "*.vb", false, nullptr},
+        {2, TCommentStyle::XmlFormat, "public", 15, cs, "*.cs", false, nullptr},
+        {3, TCommentStyle::NoComments, "x", 20, {}, "*.pas", false, nullptr},
+        {4, TCommentStyle::NoComments, "x", 20, {}, "*.pas", false, nullptr},
+        {5, TCommentStyle::NoComments, "x", 17, {}, "*.pas", false, nullptr},
+        {6, TCommentStyle::NormalForm, "public", 11, {"abstract", "final", "static"}, "*.cs", true, nullptr},
+        {7, TCommentStyle::NoComments, "x", 12, {}, "*.cs", false,
+         "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        FreshSession f;
+        RecordingFront& fresh = f.front;
+        TDesignerSession& s = f.session;
+        s.firstShow(std::nullopt);
+        fresh.languagesShown.clear();
+        s.model().classAccessLevel = "x";
+        s.model().enumCode = {"    public enum Farbe"};
+        s.selectLanguage(c.language);
+
+        const TClassModel& m = s.model();
+        EXPECT_EQ(m.language, static_cast<TTargetLanguage>(c.language));
+        EXPECT_EQ(m.commentStyle, c.comments);
+        EXPECT_EQ(m.classAccessLevel, c.accessLevel);
+        EXPECT_EQ(m.enumCode, c.enumCodeEmptied ? Lines{} : Lines{"    public enum Farbe"});
+        EXPECT_EQ(s.choices().propertyTypes.size(), c.dataTypes);
+        EXPECT_EQ(s.choices().returnTypes.size(), c.dataTypes + 1);
+        EXPECT_EQ(s.choices().returnTypes.back(), "kein");
+        EXPECT_EQ(s.choices().classModifiers, c.modifiers.empty() ? cs : c.modifiers);
+        EXPECT_EQ(s.exportDialog().filter, c.exportFilter);
+        EXPECT_EQ(fresh.languagesShown, std::vector<int>{c.language});
+        if (c.notice)
+            EXPECT_EQ(fresh.messages, (std::vector<TOutcome>{TOutcome::notice(c.notice)}));
+        else
+            EXPECT_TRUE(fresh.messages.empty());
+    }
+}
+
+TEST_F(DesignerSessionTest, ChoosingNoLanguageKeepsTheListsAndTheModel)
+{
+    started();
+    session.model().commentStyle = TCommentStyle::NoComments;
+    const TDesignerChoices before = session.choices();
+    session.selectLanguage(-1);
+    EXPECT_EQ(session.model().language, TTargetLanguage::None);
+    EXPECT_EQ(session.model().commentStyle, TCommentStyle::NoComments);
+    EXPECT_EQ(session.choices().propertyTypes, before.propertyTypes);
+    EXPECT_EQ(session.choices().returnTypes, before.returnTypes);
+    EXPECT_TRUE(front.messages.empty());
+}
+
+TEST_F(DesignerSessionTest, FirstShowChoosesCSharpThenOpensTheDocumentNamed)
+{
+    TClassModel java;
+    java.language = TTargetLanguage::Java;
+    java.className = "Konto";
+    java.properties = {{"Saldo", "double", "lesen"}};
+    const std::string path = saved(java, "Konto.ztc");
+
+    EXPECT_TRUE(session.firstShow(path));
+    EXPECT_EQ(front.languagesShown, (std::vector<int>{2, 6}));
+    EXPECT_EQ(front.replaced, 1);
+    EXPECT_TRUE(front.messages.empty());
+    const TClassModel& m = session.model();
+    EXPECT_EQ(m.language, TTargetLanguage::Java);
+    EXPECT_EQ(m.commentStyle, TCommentStyle::NormalForm); // the Java preset
+    EXPECT_EQ(m.className, "Konto");
+    EXPECT_EQ(m.properties, java.properties);
+    EXPECT_EQ(m.enumCode, Lines{}); // the Java profile empties it
+    EXPECT_EQ(session.choices().propertyTypes.size(), 11u);
+}
+
+TEST_F(DesignerSessionTest, UnreadableDocumentKeepsTheDesignerAsItWas)
+{
+    EXPECT_FALSE(session.firstShow((folder / "gibtesnicht.ztc").string()));
+    ASSERT_EQ(front.messages.size(), 1u);
+    EXPECT_EQ(front.messages[0].kind, Kind::Error);
+    EXPECT_EQ(session.model().language, TTargetLanguage::CSharp);
+
+    session.model().className = "Bleibt";
+    const std::string before = zentaric_test::dumpModel(session.model());
+    std::ofstream(folder / "kaputt.ztc") << "<Zentaric><Sprache>6</Zentaric>";
+    EXPECT_FALSE(session.openDocument((folder / "kaputt.ztc").string()));
+    EXPECT_EQ(zentaric_test::dumpModel(session.model()), before);
+    EXPECT_EQ(front.replaced, 0);
+}
+
+TEST_F(DesignerSessionTest, OpeningACppDocumentShowsTheNoticeOnce)
+{
+    started();
+    TClassModel cpp;
+    cpp.language = TTargetLanguage::Cpp;
+    ASSERT_TRUE(session.openDocument(saved(cpp, "Cpp.ztc")));
+    EXPECT_EQ(front.messages,
+              (std::vector<TOutcome>{TOutcome::notice("Die C++ Generierung wird erst ab der nächsten Version "
+                                                      "verfügbar sein.")}));
+}
+
+TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
+{
+    started();
+    TClassModel& m = session.model();
+    m.className = "Kunde";
+    m.baseClass = "Person";
+    m.namespaceName = "Firma";
+    m.imports = {"System"};
+    m.properties = {{"A", "int", "lesen"}};
+    m.methods = {{"M", "public", "kein", "", ""}};
+    m.events = {{"E", "public", ""}};
+    m.enumCode = {"enum"};
+    TClassModel expected = m;
+    expected.className.clear();
+    expected.properties.clear();
+    expected.methods.clear();
+    expected.events.clear();
+    const std::vector<std::string> modifiers = session.choices().classModifiers;
+
+    session.newClass();
+    EXPECT_EQ(zentaric_test::dumpModel(session.model()), zentaric_test::dumpModel(expected));
+    EXPECT_TRUE(session.choices().propertyTypes.empty());
+    EXPECT_TRUE(session.choices().returnTypes.empty());
+    EXPECT_EQ(session.choices().classModifiers, modifiers);
+    EXPECT_TRUE(front.messages.empty());
+}
+
+TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits)
+{
+    struct Case {
+        int language;
+        std::optional<std::string> answer;
+        bool asks;
+        const char* firstLine; // of the source pane
+    };
+    const Case cases[] = {
+        {3, std::nullopt, true, "unit Unit1;"}, // cancelled: "Unit1"
+        {4, "Einheit", true, "unit Einheit;"},
+        {5, "", true, "unit ;"},                // an emptied field is taken as it is
+        {2, "Einheit", false, nullptr},
+        {0, "Einheit", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        FreshSession f;
+        RecordingFront& fresh = f.front;
+        TDesignerSession& s = f.session;
+        s.selectLanguage(c.language);
+        s.model().className = "Kasse";
+        fresh.answer = c.answer;
+        PaneWriter source;
+        PaneWriter example;
+        const GenerateResult result = s.generate(source, example);
+        EXPECT_FALSE(result.refused);
+        EXPECT_EQ(fresh.questions, c.asks ? Texts{"Hinweis|Geben Sie unit Name ein.|Unit1"} : Texts{});
+        EXPECT_EQ(fresh.panesCleared, c.asks ? 1 : 0);
+        ASSERT_FALSE(source.lines().empty());
+        if (c.firstLine) {
+            EXPECT_EQ(source.lines().front(), c.firstLine);
+        }
+    }
+}
+
+TEST_F(DesignerSessionTest, GenerateRefusesCppAndNoLanguage)
+{
+    for (int language : {7, -1}) {
+        SCOPED_TRACE(language);
+        FreshSession f;
+        RecordingFront& fresh = f.front;
+        TDesignerSession& s = f.session;
+        s.selectLanguage(language);
+        fresh.messages.clear();
+        PaneWriter source;
+        PaneWriter example;
+        EXPECT_TRUE(s.generate(source, example).refused);
+        EXPECT_EQ(fresh.messages,
+                  (std::vector<TOutcome>{TOutcome::information("Bitte Sprache auswählen", "Sprache wählen")}));
+        EXPECT_TRUE(source.lines().empty());
+        EXPECT_TRUE(example.lines().empty());
+        EXPECT_TRUE(fresh.questions.empty());
+    }
+}
+
+TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
+{
+    session.model().className = "Kunde";
+    const std::vector<TStatusRow> rows = session.status();
+    EXPECT_EQ(rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
+    EXPECT_EQ(rows.back(), (TStatusRow{"Klassenname", "Kunde"}));
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{TOutcome::information("Bitte Sprache wählen", "Hinweis")}));
+}
+
+TEST_F(DesignerSessionTest, DocumentDialogs)
+{
+    const std::string filter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
+    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true}));
+    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false}));
+}
+
+TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
+{
+    started();
+    EXPECT_EQ(session.saveDocument((folder / "Kunde").string()), (folder / "Kunde.ztc").string());
+    EXPECT_TRUE(front.messages.empty());
+    EXPECT_EQ(session.saveDocument((folder / "fehlt" / "Kunde.ztc").string()), std::nullopt);
+    ASSERT_EQ(front.messages.size(), 1u);
+    EXPECT_EQ(front.messages[0].kind, Kind::Error);
+}
+
+TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
+{
+    struct Case {
+        int language;
+        TFileDialogSpec dialog;
+    };
+    const std::string title = "Als Klasse exportieren";
+    const Case cases[] = {
+        {0, {title, "Visual Basic Klasse (*.cls)", "cls", false}},
+        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", false}},
+        {2, {title, "C# Klasse (*.cs)", "cs", false}},
+        {3, {title, "Delphi Klasse (*.pas)", "pas", false}},
+        {6, {title, "Java Klasse (*.java)", "java", false}},
+        // C++ has no format: the dialog stays as the C# export left it.
+        {7, {title, "C# Klasse (*.cs)", "cs", false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        FreshSession f;
+        TDesignerSession& s = f.session;
+        s.firstShow(std::nullopt);
+        s.prepareExportDialog();
+        s.selectLanguage(c.language);
+        EXPECT_EQ(s.prepareExportDialog(), c.dialog);
+    }
+}
+
+TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
+{
+    started();
+    const TCompilerPaths settings{};
+    const auto noDetection = [](TTargetLanguage) { return std::string(); };
+    TCompileStep step = session.compileStep(TCompileControl::ToolButton, settings, noDetection);
+    EXPECT_EQ(step.kind, TCompileStep::Kind::Message);
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{
+                                  TOutcome::information("Die Klasse muss vorher exportiert werden.", "Klasse speichern")}));
+
+    front.messages.clear();
+    session.model().className = "Kunde";
+    const TExportResult exported = session.exportClass((folder / "Kunde").string(), {"public class Kunde {}"});
+    ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
+    EXPECT_EQ(session.exportedFile(), (folder / "Kunde.cs").string());
+    EXPECT_EQ(front.messages,
+              (std::vector<TOutcome>{TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis")}));
+
+    front.messages.clear();
+    ASSERT_TRUE(session.startCompile("/usr/bin/csc"));
+    EXPECT_TRUE(session.isCompiling());
+    EXPECT_EQ(session.startCompile("/usr/bin/csc"), std::nullopt);
+    EXPECT_EQ(front.messages, (std::vector<TOutcome>{TOutcome::information(
+                                  "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.", "Hinweis")}));
+    session.compileFinished();
+    EXPECT_TRUE(session.startCompile("/usr/bin/csc"));
+
+    // A failed export forgets the file exported before.
+    session.compileFinished();
+    session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"});
+    EXPECT_EQ(session.exportedFile(), "");
+}
+
+TEST_F(DesignerSessionTest, DialogsKeepTheShownLevelOnlyWhileTheirListHoldsIt)
+{
+    struct Case {
+        int language;
+        const char* shown;
+        const char* enumLevel;
+        bool flagsChange;
+        bool flagsEnabled;
+        const char* structLevel;
+    };
+    const Case cases[] = {
+        {1, "Friend", "Friend", true, true, "Friend"},
+        {1, "public", "Public", true, true, "Public"}, // compared exactly
+        {2, "internal", "internal", true, true, "internal"},
+        {2, "Public", "public", true, true, "private"},
+        {6, "protected", "protected", true, false, "private"},
+        {0, "irgendwas", "irgendwas", false, false, "private"}, // no enumerations: the level stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.shown);
+        FreshSession f;
+        TDesignerSession& s = f.session;
+        s.selectLanguage(c.language);
+        s.model().enumModel.accessLevel = c.shown;
+        s.model().structModel.accessLevel = c.shown;
+        const TEnumDialogLists enumLists = s.showEnumDialog();
+        EXPECT_EQ(s.model().enumModel.accessLevel, c.enumLevel);
+        EXPECT_EQ(enumLists.flagsEnabledChanges, c.flagsChange);
+        if (c.flagsChange) {
+            EXPECT_EQ(enumLists.flagsEnabled, c.flagsEnabled);
+        }
+        const TStructDialogShow shown = s.showStructDialog();
+        EXPECT_EQ(s.model().structModel.accessLevel, c.structLevel);
+        EXPECT_EQ(shown.dataTypes, s.choices().propertyTypes);
+    }
+}
+
+TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
+{
+    started();
+    session.model().enumModel = {"", false, "public", {{"Rot", ""}}};
+    const EnumGeneration unnamed = session.generateEnum();
+    EXPECT_EQ(unnamed.message, "Bitte geben Sie einen Namen ein.");
+    EXPECT_TRUE(unnamed.lines.empty());
+    EXPECT_EQ(front.messages,
+              (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));
+
+    front.messages.clear();
+    session.model().enumModel.name = "Farbe";
+    EXPECT_FALSE(session.generateEnum().lines.empty());
+    EXPECT_TRUE(front.messages.empty());
+    session.takeEnumCode({"a", "b"});
+    EXPECT_EQ(session.model().enumCode, (Lines{"a", "b"}));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// What the structure and enumeration dialogs share: their code pane, handed to the designer by
+// "Übernehmen", its styler and the way Tab runs through them. One row per dialog.
+
+#include "DesignerFixture.h"
+
+#include "ui/CodeBlockDialog.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DialogCase {
+    TCodeBlockDialog* (*dialog)(const TDesignerDialogs&);
+    const char* designerPane;
+    const char* clear;
+    const char* takeOver;
+    std::string region; // the region the class generator folds the block into (C#)
+    void (*fillAndGenerate)(QWidget* dialog);
+    QStringList tabOrder; // object names, the dialog's code pane as "txtCode"
+};
+
+void press(QWidget* dialog, const char* name) { control<QPushButton>(dialog, QString::fromLatin1(name))->click(); }
+
+void punkt(QWidget* d)
+{
+    control<QLineEdit>(d, u"txtName"_s)->setText(u"Punkt"_s);
+    control<QComboBox>(d, u"cboAccessLevel"_s)->setEditText(u"public"_s);
+    control<QComboBox>(d, u"cboDTZugriff"_s)->setEditText(u"public"_s);
+    control<QComboBox>(d, u"cboDataTyp"_s)->setEditText(u"Int32"_s);
+    control<QLineEdit>(d, u"txtdtName"_s)->setText(u"X"_s);
+    press(d, "btnAdd");
+    press(d, "btnGen");
+}
+
+void farbe(QWidget* d)
+{
+    control<QLineEdit>(d, u"txtEnumName"_s)->setText(u"Farbe"_s);
+    control<QCheckBox>(d, u"chkFlags"_s)->setChecked(true);
+    control<QLineEdit>(d, u"txtMemName"_s)->setText(u"Rot"_s);
+    control<QLineEdit>(d, u"txtMemWert"_s)->setText(u"1"_s);
+    press(d, "btnAdd");
+    press(d, "btnGen2");
+}
+
+const DialogCase kDialogs[] = {
+    {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.structure; }, "memStruct", "btnClear",
+     "btnAbbrechen", "#region Structs", &punkt,
+     {u"txtName"_s, u"cboAccessLevel"_s, u"cboDataTyp"_s, u"cboDTZugriff"_s, u"txtdtName"_s, u"btnAdd"_s,
+      u"btnRemove"_s, u"lvContent"_s, u"btnGen"_s, u"txtCode"_s, u"btnClear"_s, u"btnAbbrechen"_s}},
+    {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.enumeration; }, "memEnum", "Button3", "Button1",
+     "#region Enums", &farbe,
+     {u"txtEnumName"_s, u"cboAccessLV"_s, u"chkFlags"_s, u"txtMemName"_s, u"txtMemWert"_s, u"btnAdd"_s,
+      u"lvEnums"_s, u"btnGenerate"_s, u"btnGen2"_s, u"txtCode"_s, u"Button3"_s, u"Button1"_s}},
+};
+
+} // namespace
+
+class CodeBlockDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDesignerFixture> designer_;
+    const DialogCase* row_ = nullptr;
+    TCodeBlockDialog* dialog_ = nullptr;
+
+    void rows()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("structure") << 0;
+        QTest::newRow("enumeration") << 1;
+    }
+
+    void start()
+    {
+        QFETCH(int, row);
+        row_ = &kDialogs[row];
+        dialog_ = row_->dialog(designer_->dialogs());
+    }
+
+    CodePane* designerPane() { return designer_->designer<CodePane>(row_->designerPane); }
+    Lines generatedSource()
+    {
+        designer_->designer<QPushButton>("Button2")->click();
+        return designer_->designer<CodePane>("quellcode")->lines();
+    }
+
+private slots:
+    void init() { designer_ = std::make_unique<TDesignerFixture>(); }
+    void cleanup() { designer_.reset(); }
+
+    void uebernehmenCopiesThePaneAsItIs_data() { rows(); }
+    void uebernehmenCopiesThePaneAsItIs()
+    {
+        start();
+        designerPane()->setLines({"alt"});
+        dialog_->show();
+        press(dialog_, row_->takeOver); // a fresh pane holds one empty line: a present block
+        QCOMPARE(designerPane()->lines(), Lines{""});
+        QVERIFY(!dialog_->isVisible());
+        QVERIFY(containsBlock(generatedSource(), {"    " + row_->region, "", "    #endregion"}));
+
+        dialog_->show();
+        press(dialog_, row_->clear);
+        press(dialog_, row_->takeOver); // without lines the block is absent
+        QCOMPARE(designerPane()->lines(), Lines{});
+        for (const std::string& line : generatedSource())
+            QVERIFY2(line.find(row_->region) == std::string::npos, line.c_str());
+    }
+
+    void closingByTheFrameChangesNothing_data() { rows(); }
+    void closingByTheFrameChangesNothing()
+    {
+        start();
+        designerPane()->setLines({"alt"});
+        dialog_->show();
+        row_->fillAndGenerate(dialog_);
+        QVERIFY(dialog_->txtCode()->lines().size() > 1);
+        dialog_->close();
+        QCOMPARE(designerPane()->lines(), Lines{"alt"});
+    }
+
+    void codePaneTakesTheLanguagesStyler_data() { rows(); }
+    void codePaneTakesTheLanguagesStyler()
+    {
+        start();
+        designer_->pick(TTargetLanguage::VBNet);
+        QCOMPARE(dialog_->txtCode()->styler(), TStyler::Basic);
+        QVERIFY(!dialog_->txtCode()->caseSensitive());
+        for (TTargetLanguage language : {TTargetLanguage::CSharp, TTargetLanguage::Java}) {
+            designer_->pick(language);
+            QCOMPARE(dialog_->txtCode()->styler(), TStyler::CSharp);
+            QVERIFY(dialog_->txtCode()->caseSensitive());
+        }
+    }
+
+    void tabOrderRunsDownTheLeftThenTheCode_data() { rows(); }
+    void tabOrderRunsDownTheLeftThenTheCode()
+    {
+        start();
+        dialog_->show();
+        QWidgetList expected;
+        for (const QString& name : row_->tabOrder)
+            expected << (name == u"txtCode"_s ? dialog_->txtCode() : control<QWidget>(dialog_, name));
+        QCOMPARE(tabChain(expected.constFirst(), static_cast<int>(expected.size()) + 1),
+                 expected + QWidgetList{expected.constFirst()});
+        for (QWidget* w : expected)
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+};
+
+QTEST_MAIN(CodeBlockDialogTest)
+#include "CodeBlockDialog_test.moc"
