@@ -188,8 +188,7 @@ TEST_F(DesignerSessionTest, ChoosingALanguageAppliesItsProfileOnceToModelAndList
         {4, TCommentStyle::NoComments, "x", 20, {}, "*.pas", false, nullptr},
         {5, TCommentStyle::NoComments, "x", 17, {}, "*.pas", false, nullptr},
         {6, TCommentStyle::NormalForm, "public", 11, {"abstract", "final", "static"}, "*.cs", true, nullptr},
-        {7, TCommentStyle::NoComments, "x", 12, {}, "*.cs", false,
-         "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein."},
+        {7, TCommentStyle::NoComments, "x", 13, {}, "*.h", false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -269,15 +268,13 @@ TEST_F(DesignerSessionTest, UnreadableDocumentKeepsTheDesignerAsItWas)
     EXPECT_EQ(front.replaced, 0);
 }
 
-TEST_F(DesignerSessionTest, OpeningACppDocumentShowsTheNoticeOnce)
+TEST_F(DesignerSessionTest, OpeningACppDocumentShowsNoNotice)
 {
     started();
     TClassModel cpp;
     cpp.language = TTargetLanguage::Cpp;
     ASSERT_TRUE(session.openDocument(saved(cpp, "Cpp.ztc")));
-    EXPECT_EQ(front.messages,
-              (std::vector<TOutcome>{TOutcome::notice("Die C++ Generierung wird erst ab der nächsten Version "
-                                                      "verfügbar sein.")}));
+    EXPECT_EQ(front.messages, std::vector<TOutcome>{});
 }
 
 TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
@@ -343,9 +340,9 @@ TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits
     }
 }
 
-TEST_F(DesignerSessionTest, GenerateRefusesCppAndNoLanguage)
+TEST_F(DesignerSessionTest, GenerateRefusesWithoutLanguage)
 {
-    for (int language : {7, -1}) {
+    for (int language : {-1}) {
         SCOPED_TRACE(language);
         FreshSession f;
         RecordingFront& fresh = f.front;
@@ -402,8 +399,7 @@ TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
         {2, {title, "C# Klasse (*.cs)", "cs", false}},
         {3, {title, "Delphi Klasse (*.pas)", "pas", false}},
         {6, {title, "Java Klasse (*.java)", "java", false}},
-        // C++ has no format: the dialog stays as the C# export left it.
-        {7, {title, "C# Klasse (*.cs)", "cs", false}},
+        {7, {title, "C++ Header (*.h)", "h", false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
