@@ -4,6 +4,7 @@
 #include "generators/Generation.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
+#include "model/Languages.h"
 
 namespace zentaric::cli {
 
@@ -20,7 +21,7 @@ void printLines(TCliIo& io, const Lines& lines)
 std::optional<TClassModel> startDesigner(const std::string& documentPath, TCliIo& io)
 {
     TClassModel model;
-    if (auto notice = applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp)))
+    if (auto notice = applyProfileToModel(model, static_cast<int>(kStartLanguage)))
         showMessage(io, *notice);
     const TOpenResult opened = OpenClassDocumentFile(model, documentPath);
     if (opened.error) {

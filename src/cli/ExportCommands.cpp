@@ -47,9 +47,9 @@ int runCompile(const TArguments& args, TCliIo& io)
         showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C# und Java.");
         return kExitFailed;
     }
-    TCompilerPaths settings;
-    *compilerPathField(settings, exported->language) =
-        args.has("--compiler") ? *args.value("--compiler") : DetectCompilerPath(exported->language, currentDetectionSystem());
+    const TCompilerPaths settings = compilerPaths(
+        {{exported->language, args.has("--compiler") ? *args.value("--compiler")
+                                                     : DetectCompilerPath(exported->language, currentDetectionSystem())}});
     const TCompileStep step = compileCommandStep(TCompileControl::ToolButton, exported->language, exported->path,
                                                  settings, [](TTargetLanguage) { return std::string(); });
     if (step.kind == TCompileStep::Kind::Message) {

@@ -13,7 +13,7 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 {
     using Kind = TCompileStep::Kind;
     const bool toolButton = control == TCompileControl::ToolButton;
-    if (language == TTargetLanguage::None)
+    if (!languageRow(language))
         return {Kind::Message, kChooseLanguageText, kChooseLanguageCaption, {}};
     if (exportedFile.empty())
         return {Kind::Message, toolButton ? kExportFirstText : kSaveFirstText, kExportFirstCaption, {}};
@@ -24,33 +24,54 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
     return {Kind::Compile, {}, {}, path};
 }
 
-bool isCompilable(TTargetLanguage language)
+namespace {
+
+const TCompilerFacts* compilerOf(TTargetLanguage language)
 {
-    return language == TTargetLanguage::VBNet || language == TTargetLanguage::CSharp ||
-           language == TTargetLanguage::Java;
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? &*row->compiler : nullptr;
 }
+
+// Fills "{file}" and "{stem}" into one of the compiler's texts; the file's own text is not searched.
+std::string fillIn(std::string_view text, TTargetLanguage language, const std::string& file)
+{
+    const std::size_t ending = languageRow(language)->exportFormat->testedEnding.size();
+    const std::string stem = file.substr(0, file.size() < ending ? 0 : file.size() - ending);
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        out += text.substr(0, open);
+        if (open == std::string_view::npos)
+            break;
+        text.remove_prefix(open);
+        if (text.starts_with("{file}")) {
+            out += file;
+            text.remove_prefix(6);
+        } else if (text.starts_with("{stem}")) {
+            out += stem;
+            text.remove_prefix(6);
+        } else {
+            out += '{';
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool isCompilable(TTargetLanguage language) { return compilerOf(language) != nullptr; }
 
 std::string compileParameterText(TTargetLanguage language, const std::string& file)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return "/target:library /imports:Microsoft.VisualBasic,System /out:\"" + file + ".dll\" \"" + file;
-    case TTargetLanguage::CSharp:
-        return "/target:library /out:\"" + file + ".dll\" \"" + file;
-    case TTargetLanguage::Java:
-        return "\"" + file;
-    default:
-        return {};
-    }
+    const TCompilerFacts* compiler = compilerOf(language);
+    return compiler ? fillIn(compiler->parameterText, language, file) : std::string{};
 }
 
 std::string compileOutputFile(TTargetLanguage language, const std::string& file)
 {
-    if (language == TTargetLanguage::Java)
-        return file.substr(0, file.size() < 4 ? 0 : file.size() - 4) + "class";
-    if (isCompilable(language))
-        return file + ".dll";
-    return {};
+    const TCompilerFacts* compiler = compilerOf(language);
+    return compiler ? fillIn(compiler->outputFile, language, file) : std::string{};
 }
 
 TPlatform currentPlatform()
@@ -65,28 +86,19 @@ TPlatform currentPlatform()
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
                                         const std::string& file, TPlatform platform)
 {
-    if (!isCompilable(language))
+    const TCompilerFacts* compiler = compilerOf(language);
+    if (!compiler)
         return std::nullopt;
     TCompilePlan plan;
     plan.program = compilerPath;
     plan.outputFile = compileOutputFile(language, file);
-    auto& args = plan.arguments;
     // Class files are written in code page 1252, which only a Windows compiler assumes by itself.
     if (platform == TPlatform::Other)
-        args = language == TTargetLanguage::Java ? std::vector<std::string>{"-encoding", "windows-1252"}
-                                                 : std::vector<std::string>{"-codepage:1252"};
-    // The words of the parameter text, as the compiler's own command-line parsing splits it.
-    if (language == TTargetLanguage::Java) {
-        args.push_back(file);
-        return plan;
-    }
-    args.push_back("/target:library");
-    if (language == TTargetLanguage::VBNet) {
-        args.push_back("/imports:Microsoft.VisualBasic,System");
+        plan.arguments.assign(compiler->encodingArguments.begin(), compiler->encodingArguments.end());
+    for (std::string_view argument : compiler->arguments)
+        plan.arguments.push_back(fillIn(argument, language, file));
+    if (compiler->parameterTextInExample)
         plan.exampleLine = compileParameterText(language, file);
-    }
-    args.push_back("/out:" + file + ".dll");
-    args.push_back(file);
     return plan;
 }
 

@@ -51,7 +51,7 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
                                 const TCompilerPaths& settings,
                                 const std::function<std::string(TTargetLanguage)>& detect);
 
-// Whether the language has a compiler at all (Visual Basic .NET, C#, Java).
+// Whether the language has a compiler at all.
 bool isCompilable(TTargetLanguage language);
 
 // The compiler's parameters as one text, the way the Windows shell would pass them.

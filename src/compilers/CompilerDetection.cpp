@@ -1,9 +1,10 @@
 #include "compilers/CompilerDetection.h"
 
+#include "model/Languages.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -15,38 +16,20 @@
 namespace zentaric {
 namespace {
 
-// Program names looked up on the search path, in order of preference.
-std::vector<std::string_view> pathCandidates(TTargetLanguage language)
-{
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return {"vbnc", "vbc"};
-    case TTargetLanguage::CSharp:
-        return {"csc", "mcs"};
-    case TTargetLanguage::Java:
-        return {"javac"};
-    default:
-        return {};
-    }
-}
-
-std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
+std::string detectOnWindows(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
     const std::string& windows = *system.windowsDirectory;
-    const char* program = language == TTargetLanguage::VBNet    ? "\\vbc.exe"
-                          : language == TTargetLanguage::CSharp ? "\\csc.exe"
-                                                                : nullptr;
-    if (language == TTargetLanguage::Java)
-        return kFixedJavaCompiler;
-    if (!program)
+    if (!compiler.windowsFixedPath.empty())
+        return std::string(compiler.windowsFixedPath);
+    if (compiler.windowsFrameworkProgram.empty())
         return {};
     const std::string entry = system.firstMatch ? system.firstMatch(windows + kFrameworkPattern) : std::string{};
-    return windows + kFrameworkFolder + entry + program;
+    return windows + kFrameworkFolder + entry + "\\" + std::string(compiler.windowsFrameworkProgram);
 }
 
-std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem& system)
+std::string detectOnSearchPath(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
-    for (std::string_view name : pathCandidates(language)) {
+    for (std::string_view name : compiler.searchPathNames) {
         std::string_view rest = system.searchPath;
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);
@@ -135,7 +118,11 @@ TDetectionSystem currentDetectionSystem()
 
 std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
 {
-    return system.windowsDirectory ? detectOnWindows(language, system) : detectOnSearchPath(language, system);
+    const TLanguage* row = languageRow(language);
+    if (!row || !row->compiler)
+        return {};
+    return system.windowsDirectory ? detectOnWindows(*row->compiler, system)
+                                   : detectOnSearchPath(*row->compiler, system);
 }
 
 } // namespace zentaric

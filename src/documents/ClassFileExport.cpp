@@ -8,15 +8,6 @@
 namespace zentaric {
 namespace {
 
-constexpr TExportFormat kVB6{"Visual Basic Klasse|*.cls", ".cls", "cls"};
-constexpr TExportFormat kVBNet{"Visual Basic.Net Klasse|*.vb", ".vb", "vb"};
-constexpr TExportFormat kCSharp{"C# Klasse|*.cs", ".cs", "cs"};
-constexpr TExportFormat kDelphi{"Delphi Klasse|*.pas", ".pas", "pas"};
-constexpr TExportFormat kJava{"Java Klasse|*.java", ".java", "java"};
-
-// By language index 0..6.
-constexpr std::array<const TExportFormat*, 7> kFormats{&kVB6, &kVBNet, &kCSharp, &kDelphi, &kDelphi, &kDelphi, &kJava};
-
 // Code page 1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
 constexpr std::array<char32_t, 32> kHighControls{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -98,10 +89,8 @@ std::string hexBytes(std::string_view bytes)
 
 const TExportFormat* exportFormat(TTargetLanguage language)
 {
-    const int index = static_cast<int>(language);
-    if (index < 0 || index >= static_cast<int>(kFormats.size()))
-        return nullptr;
-    return kFormats[static_cast<std::size_t>(index)];
+    const TLanguage* row = languageRow(language);
+    return row && row->exportFormat ? &*row->exportFormat : nullptr;
 }
 
 std::string exportFileName(const TExportFormat& format, const std::string& confirmedName)
@@ -182,8 +171,8 @@ TExportResult exportClassFile(TTargetLanguage language, const std::string& class
     result.path = exportFileName(*format, confirmedName);
 
     Lines text;
-    if (language == TTargetLanguage::VB6)
-        text = vb6ClassHeader(className);
+    if (format->header)
+        text = format->header(className);
     text.insert(text.end(), sourcePane.begin(), sourcePane.end());
 
     const TEncodedFile encoded = encodeClassFile(text);

@@ -3,6 +3,7 @@
 // Writing the class code pane to a class file of the selected language.
 
 #include "model/ClassModel.h"
+#include "model/Languages.h"
 #include "model/MessageFormat.h"
 
 #include <cstddef>
@@ -17,14 +18,7 @@ inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeiche
 inline constexpr const char* kExportedCaption = "Hinweis";
 inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
 
-// What the export dialog and its extension test use for one language.
-struct TExportFormat {
-    std::string_view filter;           // "C# Klasse|*.cs"
-    std::string_view defaultExtension; // ".cs"
-    std::string_view testedEnding;     // "cs": compared with the last characters of the chosen name
-};
-
-// Languages 0..6; nullptr for C++ and for no language, which export nothing.
+// nullptr for a language without a class file and for no language, which export nothing.
 const TExportFormat* exportFormat(TTargetLanguage language);
 
 // The name the file is written under: the confirmed name, with the extension appended when its

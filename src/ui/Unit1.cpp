@@ -3,6 +3,7 @@
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
 #include "model/DesignerChecks.h"
+#include "model/Languages.h"
 #include "ui/About.h"
 #include "ui/CodePane.h"
 #include "ui/OKCANCL2.h"
@@ -36,12 +37,6 @@ static void initZentaricResources() { Q_INIT_RESOURCE(zentaric); }
 
 namespace zentaric::ui {
 namespace {
-
-const char* const kLanguageIcons[] = {
-    ":/zentaric/lang-vb6.svg",    ":/zentaric/lang-vbnet.svg",     ":/zentaric/lang-csharp.svg",
-    ":/zentaric/lang-delphi7.svg", ":/zentaric/lang-delphi2007.svg", ":/zentaric/lang-delphinet.svg",
-    ":/zentaric/lang-java.svg",    ":/zentaric/lang-cpp.svg",
-};
 
 TFileDialogOptions documentDialog(const QString& title, bool confirmOverwrite)
 {
@@ -184,9 +179,8 @@ void TForm1::buildToolBar()
 
     Sprache = new QComboBox(bar);
     Sprache->setObjectName(QStringLiteral("Sprache"));
-    const auto& captions = languageCaptions();
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        Sprache->addItem(icon(kLanguageIcons[i]), qs(captions[i]));
+    for (const TLanguage& row : languages())
+        Sprache->addItem(QIcon(qs(std::string(row.icon))), qs(std::string(row.caption)));
     Sprache->setCurrentIndex(-1);
     Sprache->setFixedWidth(234);
     Sprache->setIconSize(QSize(16, 16));
@@ -460,7 +454,7 @@ void TForm1::FormShow()
 {
     readCompilerSettings();
     // Qt draws double-buffered already.
-    Sprache->setCurrentIndex(static_cast<int>(TTargetLanguage::CSharp));
+    Sprache->setCurrentIndex(static_cast<int>(kStartLanguage));
     SpracheSelect();
     if (!commandLineDocument_.isEmpty() && !OpenClassDocument(commandLineDocument_))
         return;
@@ -484,7 +478,7 @@ void TForm1::SpracheSelect()
             dialogs_.namespaces->applyLabels(*profile->namespaceLabels);
         }
 
-        for (const TControlState& state : profile->enabled)
+        for (const TControlState& state : profile->enabled.states())
             profileControls_.value(QString::fromLatin1(state.control))->setEnabled(state.enabled);
         cboKommentare->setCurrentIndex(profile->commentStyleIndex);
 

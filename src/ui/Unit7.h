@@ -1,7 +1,7 @@
 #pragma once
 
-// The compiler dialog: its three fields are the compiler paths in use for the whole run; "OK" keeps
-// them for the next start.
+// The compiler dialog: one field per language with a compiler, in table order; the fields are the
+// compiler paths in use for the whole run, and "OK" keeps them for the next start.
 
 #include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -26,15 +27,14 @@ public:
                           std::unique_ptr<ISettingsStore> store = nullptr);
     ~TfrmCompiler() override;
 
-    QString vbPath() const;
-    QString csPath() const;
-    QString javaPath() const;
-    void setPaths(const QString& vb, const QString& cs, const QString& java);
+    // The field of a language; empty for a language without a compiler.
+    QString path(TTargetLanguage language) const;
+    void setPaths(const TCompilerPaths& paths);
     TCompilerPaths paths() const;
     // Seconds a compiler may run, as read at start.
     int timeLimitSeconds() const { return timeLimitSeconds_; }
 
-    // Start-up read: the three values into the fields, in order, and the time limit. A value that
+    // Start-up read: the values into the fields, in order, and the time limit. A value that
     // cannot be read shows its message; the reading of the paths stops there.
     void readSettings();
 
@@ -43,27 +43,25 @@ public:
     void setDetection(std::function<std::string(TTargetLanguage)> detect) { detect_ = std::move(detect); }
 
     // Handlers.
-    void VBBrowseClick();
-    void CSBrowseClick();
-    void JavaBrowseClick();
+    void browseClick(TTargetLanguage language);
     void btnAutoDetectClick();
     void btnOKClick();
 
 private:
-    void browse(QLineEdit* field);
+    struct TCompilerRow {
+        TTargetLanguage language;
+        QLineEdit* field;
+        QPushButton* browse;
+    };
+    QLineEdit* field(TTargetLanguage language) const;
 
     IUserInteraction& ui_;
     std::unique_ptr<ISettingsStore> store_;
     std::function<std::string(TTargetLanguage)> detect_;
-    TFileDialogOptions od_; // shared by the three browse buttons
+    TFileDialogOptions od_; // shared by the browse buttons
     int timeLimitSeconds_ = kDefaultTimeLimitSeconds;
 
-    QLineEdit* txtVB;
-    QLineEdit* txtCS;
-    QLineEdit* txtJava;
-    QPushButton* VBBrowse;
-    QPushButton* CSBrowse;
-    QPushButton* JavaBrowse;
+    std::vector<TCompilerRow> rows_; // txtVB with VBBrowse, txtCS with CSBrowse, ...
     QPushButton* btnAutoDetect;
     QPushButton* btnOK;
     QPushButton* btnAbbrechen;

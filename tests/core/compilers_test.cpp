@@ -43,12 +43,18 @@ public:
     }
 };
 
+// The three fields of the compiler dialog, in its order.
+TCompilerPaths vbCsJava(const std::string& vb, const std::string& cs, const std::string& java)
+{
+    return compilerPaths({{TTargetLanguage::VBNet, vb}, {TTargetLanguage::CSharp, cs}, {TTargetLanguage::Java, java}});
+}
+
 } // namespace
 
 TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
 {
     MemoryStore store;
-    const TCompilerPaths paths{"C:\\vb\\vbc.exe", "", "/usr/bin/javac"};
+    const TCompilerPaths paths = vbCsJava("C:\\vb\\vbc.exe", "", "/usr/bin/javac");
     EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler"}));
     EXPECT_EQ(store.values.at("CS_Compiler"), "");
@@ -69,14 +75,14 @@ TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
     store.notText = {"CS_Compiler"};
     const TReadPathsResult read = readCompilerPaths(store);
     EXPECT_EQ(read.error, "Ungültiger Datentyp für 'CS_Compiler'");
-    EXPECT_EQ(read.paths, (TCompilerPaths{"vb", "", ""}));
+    EXPECT_EQ(read.paths, vbCsJava("vb", "", ""));
 }
 
 TEST(CompilerSettings, FailedWriteNamesValueAndStops)
 {
     MemoryStore store;
     store.failing = {"CS_Compiler"};
-    EXPECT_EQ(writeCompilerPaths(store, {"vb", "cs", "java"}), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(writeCompilerPaths(store, vbCsJava("vb", "cs", "java")), "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
     EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
 }
@@ -195,7 +201,7 @@ TEST(CompileCommand, ChecksOfBothControls)
 {
     using Kind = TCompileStep::Kind;
     using C = TCompileControl;
-    const TCompilerPaths settings{"/set/vbc", "/set/csc", ""};
+    const TCompilerPaths settings = vbCsJava("/set/vbc", "/set/csc", "");
     std::vector<TTargetLanguage> detected;
     const auto detect = [&](TTargetLanguage l) {
         detected.push_back(l);

@@ -13,7 +13,7 @@ namespace {
 std::string enabledMask(const TLanguageProfile& p)
 {
     std::string mask;
-    for (const auto& s : p.enabled)
+    for (const auto& s : p.enabled.states())
         mask += s.enabled ? 'E' : 'D';
     return mask;
 }

@@ -10,11 +10,18 @@ namespace zentaric {
 // So that a failing comparison shows the three paths.
 char* toString(const TCompilerPaths& p)
 {
-    return QTest::toString(QString::fromStdString("vb=" + p.vb + " cs=" + p.cs + " java=" + p.java));
+    return QTest::toString(QString::fromStdString("vb=" + compilerPathFor(p, TTargetLanguage::VBNet) +
+                                                  " cs=" + compilerPathFor(p, TTargetLanguage::CSharp) +
+                                                  " java=" + compilerPathFor(p, TTargetLanguage::Java)));
 }
 } // namespace zentaric
 
 namespace {
+TCompilerPaths vbCsJava(const std::string& vb, const std::string& cs, const std::string& java)
+{
+    return compilerPaths({{TTargetLanguage::VBNet, vb}, {TTargetLanguage::CSharp, cs}, {TTargetLanguage::Java, java}});
+}
+
 QString shown(const std::optional<std::string>& text)
 {
     return text ? QString::fromStdString(*text) : QStringLiteral("(none)");
@@ -28,7 +35,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("settings.conf"));
-        const TCompilerPaths paths{"C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\""};
+        const TCompilerPaths paths = vbCsJava("C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\"");
         {
             QtSettingsStore store(file);
             QCOMPARE(readCompilerPaths(store).paths, TCompilerPaths{});
@@ -55,7 +62,7 @@ private slots:
         QtSettingsStore store(file);
         const TReadPathsResult read = readCompilerPaths(store);
         QCOMPARE(shown(read.error), QStringLiteral("Ungültiger Datentyp für 'CS_Compiler'"));
-        QCOMPARE(read.paths, (TCompilerPaths{"/vb", "", ""}));
+        QCOMPARE(read.paths, vbCsJava("/vb", "", ""));
     }
 
     void failedWriteNamesTheFirstValue()
@@ -66,7 +73,7 @@ private slots:
         regular.close();
         // A folder that cannot exist, since a file holds its name: fails even for root.
         QtSettingsStore store(dir.filePath(QStringLiteral("regular/settings.conf")));
-        QCOMPARE(shown(writeCompilerPaths(store, {"vb", "cs", "java"})),
+        QCOMPARE(shown(writeCompilerPaths(store, vbCsJava("vb", "cs", "java"))),
                  QStringLiteral("Fehler beim Setzen der Daten für 'VB_Compiler'"));
     }
 

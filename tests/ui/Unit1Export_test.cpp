@@ -260,7 +260,7 @@ private slots:
         QFETCH(bool, exported);
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        compilerDialog()->setPaths(standIn(""), standIn(""), standIn(""));
+        compilerDialog()->setPaths(vbCsJava(standIn(""), standIn(""), standIn("")));
         compilerDialog()->setDetection([&](TTargetLanguage) { return ss(standIn("")); });
         if (exported) {
             exportAs(path(u"Kunde"_s));
@@ -279,7 +279,7 @@ private slots:
     {
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
-        compilerDialog()->setPaths(standIn(""), QString(), standIn(""));
+        compilerDialog()->setPaths(vbCsJava(standIn(""), QString(), standIn("")));
         QWidget* shown = nullptr;
         QTimer::singleShot(0, this, [&shown] {
             shown = QApplication::activeModalWidget();
@@ -299,9 +299,9 @@ private slots:
         exportAs(path(u"Klasse.txt"_s));
         interaction_.messages.clear();
         const QString source = path(u"Klasse.txt.cs"_s);
-        compilerDialog()->setPaths(QString(), standIn("while [ ! -e \"$src.go\" ]; do sleep 0.05; done\n"
+        compilerDialog()->setPaths(vbCsJava(QString(), standIn("while [ ! -e \"$src.go\" ]; do sleep 0.05; done\n"
                                                       "echo fertig; : > \"$out\"\n"),
-                                   QString());
+                                   QString()));
         auto* busy = c<QProgressBar>("compileBusy");
         QVERIFY(busy->isHidden());
 
@@ -333,7 +333,7 @@ private slots:
         const QString source = path(u"Kunde.cs"_s);
         const QString detected = standIn("echo erkannt; : > \"$out\"\n");
         const QString typed = standIn("echo getippt; : > \"$out\"\n");
-        compilerDialog()->setPaths(QString(), standIn("echo eingestellt; : > \"$out\"\n"), QString());
+        compilerDialog()->setPaths(vbCsJava(QString(), standIn("echo eingestellt; : > \"$out\"\n"), QString()));
         QString detection = detected;
         compilerDialog()->setDetection([&](TTargetLanguage l) {
             return l == TTargetLanguage::CSharp ? ss(detection) : std::string();
@@ -386,7 +386,7 @@ private slots:
             QFile stale(output);
             QVERIFY(stale.open(QIODevice::WriteOnly));
         }
-        compilerDialog()->setPaths(QString(), standIn(script), QString());
+        compilerDialog()->setPaths(vbCsJava(QString(), standIn(script), QString()));
         compileWith(c<QToolButton>("tbtn_Compile"));
         if (details.contains(u"%1"_s))
             details = details.arg(output);
@@ -399,7 +399,7 @@ private slots:
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
         const QString source = path(u"Kunde.vb"_s);
-        compilerDialog()->setPaths(standIn(": > \"$out\"\n"), QString(), QString());
+        compilerDialog()->setPaths(vbCsJava(standIn(": > \"$out\"\n"), QString(), QString()));
         const Lines before = pane("Example")->lines();
         compileWith(c<QToolButton>("tbtn_Compile"));
         compileWith(c<QToolButton>("tbtn_Compile"));

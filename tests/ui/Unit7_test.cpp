@@ -46,7 +46,10 @@ public:
     }
 };
 
-QStringList fields(const TfrmCompiler* d) { return {d->vbPath(), d->csPath(), d->javaPath()}; }
+QStringList fields(const TfrmCompiler* d)
+{
+    return {d->path(TTargetLanguage::VBNet), d->path(TTargetLanguage::CSharp), d->path(TTargetLanguage::Java)};
+}
 
 } // namespace
 
@@ -86,7 +89,7 @@ private slots:
 
     void browseButtonsShareOneOpenDialog()
     {
-        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"));
+        dialog_->setPaths(vbCsJava(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java")));
         struct Case {
             const char* button;
             QString chosen;
@@ -105,7 +108,7 @@ private slots:
         // Cancelling leaves the field as it was.
         interaction_.openAnswers = {std::nullopt};
         button("CSBrowse")->click();
-        QCOMPARE(dialog_->csPath(), QStringLiteral("/x/mcs"));
+        QCOMPARE(dialog_->path(TTargetLanguage::CSharp), QStringLiteral("/x/mcs"));
 
         QCOMPARE(interaction_.fileDialogs.size(), 4u);
         for (const TFileDialogOptions& od : interaction_.fileDialogs) {
@@ -125,7 +128,7 @@ private slots:
                    : language == TTargetLanguage::CSharp ? std::string("/usr/bin/mcs")
                                                          : std::string();
         });
-        dialog_->setPaths(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac"));
+        dialog_->setPaths(vbCsJava(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac")));
         button("btnAutoDetect")->click();
         QCOMPARE(fields(dialog_.get()), (QStringList{QString(), QStringLiteral("/usr/bin/mcs"), QStringLiteral("/usr/bin/javac")}));
         QCOMPARE(asked, (QList<int>{2, 1, 6}));
@@ -152,7 +155,7 @@ private slots:
     void okWritesInOrderAndCloses()
     {
         dialog_->show();
-        dialog_->setPaths(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"));
+        dialog_->setPaths(vbCsJava(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac")));
         button("btnOK")->click();
         QCOMPARE(store_->writes, (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Java_Compiler"_s}));
         QCOMPARE(store_->values, (std::map<std::string, std::string>{
@@ -166,7 +169,7 @@ private slots:
     {
         store_->failing = {"CS_Compiler"};
         dialog_->show();
-        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"));
+        dialog_->setPaths(vbCsJava(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java")));
         button("btnOK")->click();
         QCOMPARE(interaction_.messages,
                  (QList<TShownMessage>{{u"error"_s, QString(), u"Fehler beim Setzen der Daten für 'CS_Compiler'"_s}}));
@@ -181,7 +184,7 @@ private slots:
         button("btnAbbrechen")->click();
         QVERIFY(!dialog_->isVisible());
         QVERIFY(store_->writes.isEmpty());
-        QCOMPARE(dialog_->csPath(), QStringLiteral("/getippt/csc"));
+        QCOMPARE(dialog_->path(TTargetLanguage::CSharp), QStringLiteral("/getippt/csc"));
     }
 
     void startUpRead_data()
@@ -230,10 +233,10 @@ private slots:
             TfrmCompiler first(interaction_);
             first.readSettings();
             QCOMPARE(fields(&first), (QStringList{QString(), QString(), QString()}));
-            first.setPaths(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"));
+            first.setPaths(vbCsJava(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac")));
             control<QPushButton>(&first, u"btnOK"_s)->click();
             // Typed after "OK" and left with "Abbrechen": in use for this run, gone after a restart.
-            first.setPaths(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders"));
+            first.setPaths(vbCsJava(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders")));
             control<QPushButton>(&first, u"btnAbbrechen"_s)->click();
         }
         TfrmCompiler second(interaction_);

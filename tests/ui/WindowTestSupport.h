@@ -4,6 +4,7 @@
 // names of their own (Button1, Button3), so a search stops at the window's border.
 
 #include "../core/model_dump.h"
+#include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
@@ -16,6 +17,13 @@
 #include <QWidget>
 
 namespace zentaric::ui {
+
+// The compiler dialog's three fields, in its order.
+inline TCompilerPaths vbCsJava(const QString& vb, const QString& cs, const QString& java)
+{
+    return compilerPaths(
+        {{TTargetLanguage::VBNet, ss(vb)}, {TTargetLanguage::CSharp, ss(cs)}, {TTargetLanguage::Java, ss(java)}});
+}
 
 template <class T>
 T* control(QWidget* window, const QString& name)
