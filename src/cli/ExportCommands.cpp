@@ -44,7 +44,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (!exported)
         return kExitFailed;
     if (!isCompilable(exported->language)) {
-        showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C# und Java.");
+        showMessage(io, "Kompiliert werden können nur " + compilableLanguagesText() + ".");
         return kExitFailed;
     }
     const TCompilerPaths settings = compilerPaths(
@@ -75,6 +75,8 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (!verdict.details.empty())
         io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");
     io.out << verdict.message << '\n';
+    if (!verdict.hint.empty())
+        showMessage(io, verdict.hint);
     return verdict.success ? kExitDone : kExitFailed;
 }
 

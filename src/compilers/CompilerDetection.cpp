@@ -14,6 +14,13 @@
 #endif
 
 namespace zentaric {
+
+std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
+{
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? row->compiler->searchPathNames : std::vector<std::string_view>{};
+}
+
 namespace {
 
 std::string detectOnWindows(const TCompilerFacts& compiler, const TDetectionSystem& system)

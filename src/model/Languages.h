@@ -53,6 +53,7 @@ struct TCompilerFacts {
     std::string_view field{};        // the compiler dialog's edit field
     std::string_view browseButton{}; // and its browse button
     std::string_view label{};
+    std::string_view languageName{}; // in messages about the compiler: "ein C#-Compiler"
     int autoDetectRank = 0; // "Automatisch ermitteln" fills the fields from the lowest rank up
     std::vector<std::string_view> searchPathNames{};  // looked up on the search path, in order of preference
     std::string_view windowsFrameworkProgram{};       // on Windows: below the .NET framework folder
