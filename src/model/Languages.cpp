@@ -33,7 +33,8 @@ std::vector<TLanguage> buildLanguages()
         "ANSIchar", "widechar", "ShortString", "AnsiString", "String", "WideString",
     };
 
-    const TExportFormat delphiFormat{.filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
+    const TExportFormat delphiFormat{
+        .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
 
     // The .NET compilers take the code page as one option.
     const std::vector<std::string_view> codePageArguments{"-codepage:1252"};
@@ -86,7 +87,8 @@ std::vector<TLanguage> buildLanguages()
                 .exportPattern = "*.vb",
             },
         .generator = {.write = &WriteVBNet, .sourceCaseSensitive = false},
-        .exportFormat = TExportFormat{.filter = "Visual Basic.Net Klasse|*.vb", .defaultExtension = ".vb", .testedEnding = "vb"},
+        .exportFormat =
+            TExportFormat{.filter = "Visual Basic.Net Klasse|*.vb", .defaultExtension = ".vb", .testedEnding = "vb"},
         .enumDialog = {.accessLevels = {"Public", "Private", "Friend", "Protected", "Protected Friend"},
                        .flagsEnabledChanges = true,
                        .flagsEnabled = true},
@@ -233,8 +235,8 @@ std::vector<TLanguage> buildLanguages()
                             .Button3 = true,
                             .tbtn_Compile = true},
                 .commentStyleIndex = 1,
-                .propertyTypes = {"boolean", "byte", "short", "int", "long", "float", "double", "char", "string", "Char",
-                                  "String"},
+                .propertyTypes = {"boolean", "byte", "short", "int", "long", "float", "double", "char", "string",
+                                  "Char", "String"},
                 .classModifiers = std::vector<std::string>{"abstract", "final", "static"},
                 .classAccessLevels = std::vector<std::string>{"public", "internal", "private"},
                 .methodModifiers = std::vector<std::string>{"abstract", "final", "native", "static"},
