@@ -60,6 +60,7 @@ std::vector<TLanguage> buildLanguages()
                                       .testedEnding = "cls",
                                       .header = &vb6ClassHeader},
         .structDialog = cStyleStructLists(),
+        .nameRules = &kVB6NameRules,
     });
     rows.push_back({
         .language = TTargetLanguage::VBNet,
@@ -96,6 +97,7 @@ std::vector<TLanguage> buildLanguages()
                          .memberAccessLevels = {"Public", "Friend", "Private"}},
         .enumGenerator = &WriteVBNetEnum,
         .structGenerator = &WriteVBNetStruct,
+        .nameRules = &kVBNetNameRules,
         .compiler =
             TCompilerFacts{
                 .settingName = "VB_Compiler",
@@ -143,6 +145,7 @@ std::vector<TLanguage> buildLanguages()
         .structDialog = cStyleStructLists(),
         .enumGenerator = &WriteCSharpEnum,
         .structGenerator = &WriteCSharpStruct,
+        .nameRules = &kCSharpNameRules,
         .compiler =
             TCompilerFacts{
                 .settingName = "CS_Compiler",
@@ -175,6 +178,7 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteDelphi7, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
         .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
     });
     rows.push_back({
         .language = TTargetLanguage::Delphi2007,
@@ -192,6 +196,7 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteDelphi2007, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
         .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
     });
     rows.push_back({
         .language = TTargetLanguage::DelphiNet,
@@ -210,6 +215,7 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteDelphiNet, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
         .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
     });
     rows.push_back({
         .language = TTargetLanguage::Java,
@@ -250,6 +256,7 @@ std::vector<TLanguage> buildLanguages()
                        .flagsEnabled = false},
         .structDialog = cStyleStructLists(),
         .enumGenerator = &WriteJavaEnum,
+        .nameRules = &kJavaNameRules,
         .compiler =
             TCompilerFacts{
                 .settingName = "Java_Compiler",
@@ -283,6 +290,7 @@ std::vector<TLanguage> buildLanguages()
         // No generator yet: Generate refuses as it does without a language.
         .generator = {.write = nullptr},
         .structDialog = cStyleStructLists(),
+        .nameRules = &kCppNameRules,
     });
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "model/ClassModel.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
+#include "model/NameRules.h"
 
 #include <optional>
 #include <string>
@@ -76,6 +77,7 @@ struct TLanguage {
     TStructDialogLists structDialog{};
     TEnumGenerator enumGenerator = nullptr;     // none: the enumeration pane stays empty
     TStructGenerator structGenerator = nullptr; // none: the Visual Basic form
+    const TNameRules* nameRules = nullptr;      // what the name checks allow
     std::optional<TCompilerFacts> compiler{};     // none: nothing is compiled
 };
 
