@@ -1,6 +1,7 @@
 #include "cli/Designer.h"
 
 #include "documents/ClassDocument.h"
+#include "documents/TextCoding.h"
 #include "generators/Generation.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
@@ -9,7 +10,7 @@ namespace zentaric::cli {
 
 const TOption kCommentsOption{"--comments", "xml|normal|none", {"xml", "normal", "none"}};
 
-void showMessage(TCliIo& io, std::string_view text) { io.err << text << '\n'; }
+void showMessage(TCliIo& io, std::string_view text) { io.err << messageText(text) << '\n'; }
 
 void printLines(TCliIo& io, const Lines& lines)
 {

@@ -3,6 +3,7 @@
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "documents/ClassFileExport.h"
+#include "documents/TextCoding.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"
 
@@ -23,10 +24,17 @@ std::optional<TExported> generateAndExport(const TArguments& args, TCliIo& io)
     auto model = startDesigner(args.operand(0), io);
     if (!model)
         return std::nullopt;
-    const auto panes = generateAsAsked(args, *model, io);
-    if (!panes)
+    // The class code pane goes to the file as it is generated, so that a class of many members is
+    // never held whole; a refused generation leaves the target as it was.
+    ClassFileExport file(model->language, model->className, args.operand(1));
+    PaneWriter source([&file](std::string_view text) { file.addText(text); });
+    PaneWriter example([](std::string_view) {});
+    if (!generateAsAsked(args, *model, io, source, example)) {
+        file.abandon();
         return std::nullopt;
-    const TExportResult exported = exportClassFile(model->language, model->className, panes->source, args.operand(1));
+    }
+    source.finish();
+    const TExportResult exported = file.finish();
     if (!exported.message.empty())
         showMessage(io, exported.message);
     if (exported.outcome != TExportResult::Outcome::Written)
@@ -47,9 +55,19 @@ int runCompile(const TArguments& args, TCliIo& io)
         showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C# und Java.");
         return kExitFailed;
     }
+    // The designer's order: the path given, else the per-user setting, else what detection finds.
+    QtSettingsStore store;
+    TReadPathsResult stored = readCompilerPaths(store);
+    if (stored.error)
+        showMessage(io, *stored.error);
     TCompilerPaths settings;
-    *compilerPathField(settings, exported->language) =
-        args.has("--compiler") ? *args.value("--compiler") : DetectCompilerPath(exported->language, currentDetectionSystem());
+    std::string& path = *compilerPathField(settings, exported->language);
+    if (args.has("--compiler"))
+        path = *args.value("--compiler");
+    else if (const std::string set = compilerPathFor(stored.paths, exported->language); !set.empty())
+        path = set;
+    else
+        path = DetectCompilerPath(exported->language, currentDetectionSystem());
     const TCompileStep step = compileCommandStep(TCompileControl::ToolButton, exported->language, exported->path,
                                                  settings, [](TTargetLanguage) { return std::string(); });
     if (step.kind == TCompileStep::Kind::Message) {
@@ -61,9 +79,8 @@ int runCompile(const TArguments& args, TCliIo& io)
         return kExitFailed;
     }
 
-    QtSettingsStore store;
     const TTimeLimitResult limit = readTimeLimit(store);
-    if (limit.error)
+    if (limit.error && limit.error != stored.error) // an unreadable store is told once
         showMessage(io, *limit.error);
 
     int argc = 1;
@@ -72,8 +89,9 @@ int runCompile(const TArguments& args, TCliIo& io)
     QCoreApplication app(argc, argv);
     const auto plan = planCompile(exported->language, step.compilerPath, exported->path, currentPlatform());
     const TCompileVerdict verdict = CompileRun::run(*plan, limit.seconds);
+    // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
-        io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");
+        io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");
     io.out << verdict.message << '\n';
     return verdict.success ? kExitDone : kExitFailed;
 }

@@ -63,10 +63,17 @@ TPlatform currentPlatform()
 }
 
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& file, TPlatform platform)
+                                        const std::string& typedFile, TPlatform platform)
 {
     if (!isCompilable(language))
         return std::nullopt;
+    // A typed name may begin with "@" or "-", which compilers take for a file of options or an option;
+    // a full path never does.
+    std::string file = typedFile;
+    std::error_code ec;
+    if (!file.empty() && platform == currentPlatform())
+        if (const auto full = std::filesystem::absolute(file, ec); !ec)
+            file = full.string();
     TCompilePlan plan;
     plan.program = compilerPath;
     plan.outputFile = compileOutputFile(language, file);
@@ -112,7 +119,11 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
 {
     TCompileVerdict verdict;
     verdict.caption = kCompileCaption;
-    verdict.details = outcome.output;
+    if (outcome.droppedOutputBytes > 0)
+        verdict.details = formatMessage("[Die Ausgabe des Compilers ist gekürzt: Die ersten %s Bytes fehlen, es "
+                                        "folgen die letzten 1 MiB.]\n",
+                                        {std::to_string(outcome.droppedOutputBytes)});
+    verdict.details += outcome.output;
     std::string reason;
     if (!outcome.started)
         reason = formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s",

@@ -51,8 +51,9 @@ std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem&
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);
             const std::string_view folder = rest.substr(0, cut);
-            // An empty entry would mean the current folder, which is no place to pick a compiler from.
-            if (!folder.empty()) {
+            // An empty or relative entry means a folder below the current one, which is no place to
+            // pick a compiler from.
+            if (!folder.empty() && folder.front() == '/') {
                 std::string candidate(folder);
                 if (candidate.back() != '/')
                     candidate += '/';

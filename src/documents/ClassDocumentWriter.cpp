@@ -4,6 +4,7 @@
 #include "documents/TextCoding.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace zentaric {
 namespace {
@@ -269,6 +270,11 @@ TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confi
 {
     TSaveResult result;
     result.writtenPath = CompleteDocumentName(confirmedPath);
+    // An empty name would write a hidden ".ztc".
+    if (!std::filesystem::path(confirmedPath).has_filename()) {
+        result.error = "Die Datei \"" + result.writtenPath + "\" kann nicht geschrieben werden: " + kNoFileName;
+        return result;
+    }
     const TBuiltDocument built = BuildClassDocument(model);
     if (built.refusal)
         result.error = built.refusal;
