@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "model/MessageFormat.h"
 
 #include <cerrno>
 #include <cstring>
@@ -60,8 +61,8 @@ int main(int argc, char** argv)
     int code = zentaric::cli::runCli({argv + 1, argv + argc}, io);
     out.flush();
     if (stdoutBuffer.error() != 0 || !out) {
-        std::cerr << "Die Ausgabe konnte nicht vollständig geschrieben werden: "
-                  << std::strerror(stdoutBuffer.error() != 0 ? stdoutBuffer.error() : EIO) << '\n';
+        const int error = stdoutBuffer.error() != 0 ? stdoutBuffer.error() : EIO;
+        std::cerr << zentaric::formatMessage(zentaric::kOutputNotWritten, {std::strerror(error)}) << '\n';
         code = zentaric::cli::kExitFailed;
     }
     return code;

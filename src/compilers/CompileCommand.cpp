@@ -120,9 +120,7 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
     TCompileVerdict verdict;
     verdict.caption = kCompileCaption;
     if (outcome.droppedOutputBytes > 0)
-        verdict.details = formatMessage("[Die Ausgabe des Compilers ist gekürzt: Die ersten %s Bytes fehlen, es "
-                                        "folgen die letzten 1 MiB.]\n",
-                                        {std::to_string(outcome.droppedOutputBytes)});
+        verdict.details = formatMessage(kCompilerOutputCut, {std::to_string(outcome.droppedOutputBytes)});
     verdict.details += outcome.output;
     std::string reason;
     if (!outcome.started)

@@ -179,7 +179,7 @@ TWriteTarget resolveWriteTarget(const std::string& path)
     if (S_ISDIR(result.existing.st_mode))
         result.refusal = reasonOf(EISDIR);
     else if (!S_ISREG(result.existing.st_mode))
-        result.refusal = formatMessage(kNotARegularFile, {kindOf(result.existing.st_mode)});
+        result.refusal = formatMessage(kNoRegularTarget, {kindOf(result.existing.st_mode)});
     // The rename would replace a file its owner protected against writing; refuse as a write would.
     else if (::access(current.c_str(), W_OK) != 0)
         result.refusal = reasonOf(errno);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Texts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,14 +9,6 @@
 #include <sys/stat.h>
 
 namespace zentaric {
-
-inline constexpr const char* kNoFileName = "Es ist kein Dateiname angegeben.";
-inline constexpr const char* kNotARegularFile = "Das Ziel ist %s und keine gewöhnliche Datei; es wird nicht ersetzt.";
-inline constexpr const char* kForeignLink =
-    "Der Verweis \"%s\" liegt in einem Ordner, in den alle schreiben dürfen, und gehört einem anderen Benutzer; "
-    "ihm wird nicht gefolgt.";
-inline constexpr const char* kLinkLoop = "Der Verweis \"%s\" führt im Kreis.";
-inline constexpr const char* kLinkIntoNowhere = "Der Verweis \"%s\" zeigt auf \"%s\", dessen Ordner es nicht gibt.";
 
 // Where a write to a path really goes: the path itself, or the file its links lead to. Links are
 // followed only where the kernel's protected-symlinks rule would follow them (outside a sticky

@@ -8,10 +8,6 @@
 namespace zentaric {
 
 inline constexpr long long kMaxSettingsBytes = 1024 * 1024;
-inline constexpr const char* kSettingsNotAFile =
-    "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.";
-inline constexpr const char* kSettingsTooLarge =
-    "Die Einstellungsdatei \"%s\" ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.";
 
 // The per-user settings: on Windows the values under HKEY_CURRENT_USER\Software\Zentaric, elsewhere
 // the file Zentaric/Zentaric.conf in the user's configuration folder. Each operation opens the store

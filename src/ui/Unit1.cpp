@@ -649,7 +649,7 @@ void TForm1::SaveClassDocument()
         return;
     const TSaveResult saved = zentaric::SaveClassDocument(model, ss(*name));
     if (saved.error)
-        ui_.error(this, qs(*saved.error));
+        showOutcome(ui_, this, *saved.error);
 }
 
 void TForm1::OpenClassDocumentDialog()
@@ -663,7 +663,7 @@ bool TForm1::OpenClassDocument(const QString& path)
     TClassModel model = classModel();
     const TOpenResult opened = OpenClassDocumentFile(model, ss(path));
     if (opened.error) {
-        ui_.error(this, qs(*opened.error));
+        showOutcome(ui_, this, *opened.error);
         return false;
     }
     // The language and its profile first (SpracheSelect shows the notice), then the fields.

@@ -663,8 +663,9 @@ private slots:
         interaction_.openAnswers.push_back(path);
         c<QToolButton>("ToolButton4")->click();
 
-        const std::string reason = ReadClassDocumentFile(ss(path)).error;
-        QVERIFY(!reason.empty());
+        const auto read = ReadClassDocumentFile(ss(path));
+        QVERIFY(read.error);
+        const std::string reason = read.error->text;
         QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), qs(reason)}}));
         QCOMPARE(dump(form_->classModel()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
