@@ -6,6 +6,7 @@
 #include "documents/ClassFileExport.h"
 #include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
+#include "OutcomeText.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(MessageText, ReaderAndExportMessagesQuoteByTheRule)
         applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp));
         const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Zentaric Version=\"2.0\"><Sprache>" +
                                 sprache + "</Sprache><ToDo>0</ToDo></Zentaric>\n";
-        return OpenClassDocument(model, doc).error.value_or("(opened)");
+        return shownText(OpenClassDocument(model, doc).error, "(opened)");
     };
     EXPECT_EQ(opened("\u202E1"), "'\uFFFD1' is not a valid integer value");
     EXPECT_EQ(opened("&#x9B;2"), "'\uFFFD2' is not a valid integer value");
