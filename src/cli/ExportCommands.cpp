@@ -28,7 +28,7 @@ std::optional<TExported> generateAndExport(const TArguments& args, TCliIo& io)
     // never held whole; a refused generation leaves the target as it was.
     ClassFileExport file(model->language, model->className, args.operand(1));
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
-    PaneWriter example([](std::string_view) {});
+    PaneWriter example = PaneWriter::discarding();
     if (!generateAsAsked(args, *model, io, source, example)) {
         file.abandon();
         return std::nullopt;

@@ -96,8 +96,8 @@ Lines vb6ClassHeader(const std::string& className)
 
 namespace {
 
-// Appends one line and its CR LF to out; false, with the fault, for a character the code page lacks.
-bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
+// Appends the text to out; false, with the fault, for a character the code page lacks.
+bool encodeText(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
 {
     std::size_t pos = 0;
     while (pos < line.size()) {
@@ -114,6 +114,14 @@ bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out,
         }
         out += *byte;
     }
+    return true;
+}
+
+// The same for a whole line, with its CR LF.
+bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
+{
+    if (!encodeText(line, lineNumber, out, fault))
+        return false;
     out += "\r\n";
     return true;
 }
@@ -170,14 +178,30 @@ void ClassFileExport::addLine(std::string_view line)
 {
     if (!format_ || fault_)
         return;
-    if (!encodeLine(line, ++lines_, buffer_, fault_)) {
-        buffer_.clear();
-        if (writer_)
-            writer_->discard();
-        return;
+    ++lines_;
+    // A line of megabytes goes out in chunks too, cut between characters.
+    while (line.size() > kChunkBytes) {
+        std::size_t cut = kChunkBytes;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (cut == 0)
+            cut = kChunkBytes; // no character boundary: the encoding reports the bytes
+        if (!encodeText(line.substr(0, cut), lines_, buffer_, fault_))
+            return refuse();
+        line.remove_prefix(cut);
+        flush();
     }
+    if (!encodeLine(line, lines_, buffer_, fault_))
+        return refuse();
     if (buffer_.size() >= kChunkBytes)
         flush();
+}
+
+void ClassFileExport::refuse()
+{
+    buffer_.clear();
+    if (writer_)
+        writer_->discard();
 }
 
 void ClassFileExport::addText(std::string_view text)

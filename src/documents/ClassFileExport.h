@@ -83,6 +83,7 @@ public:
 private:
     static constexpr std::size_t kChunkBytes = 64 * 1024;
     void flush();
+    void refuse();
 
     const TExportFormat* format_;
     TExportResult result_;
