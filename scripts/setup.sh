@@ -10,6 +10,8 @@ packages=(
     default-jdk-headless mono-mcs libmono-i18n-west4.0-cil
     fonts-dejavu-core
     poppler-utils
+    qt6-translations-l10n
+    desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "model/DesignerChecks.h"
 #include "ui/About.h"
 #include "ui/CodePane.h"
+#include "ui/DesktopConventions.h"
 #include "ui/OKCANCL2.h"
 #include "ui/PlainTextPrint.h"
 #include "ui/QtText.h"
@@ -143,6 +144,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
 
     connectCommands();
     connectExportCommands();
+    buildDesktopCommands();
     resize(925, 833 + menuBar()->sizeHint().height());
 }
 
@@ -404,7 +406,7 @@ void TForm1::connectCommands()
 
     connect(ToolButton4, &QToolButton::clicked, this, [this] { OpenClassDocumentDialog(); });
     connect(Einstellungenladen1, &QAction::triggered, this, [this] { OpenClassDocumentDialog(); });
-    connect(ToolButton5, &QToolButton::clicked, this, [this] { SaveClassDocument(); });
+    connect(ToolButton5, &QToolButton::clicked, this, [this] { Speichern1Click(); });
     connect(AlleEinstellungenspeichern1, &QAction::triggered, this, [this] { SaveClassDocument(); });
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -435,7 +437,11 @@ void TForm1::connectCommands()
     connect(Info1, &QAction::triggered, this, [this] { showDialog(dialogs_.about); });
 }
 
-void TForm1::attachDialogs(const TDesignerDialogs& dialogs) { dialogs_ = dialogs; }
+void TForm1::attachDialogs(const TDesignerDialogs& dialogs)
+{
+    dialogs_ = dialogs;
+    wireDesktopDialogs();
+}
 
 void TForm1::showDialog(QWidget* dialog)
 {
@@ -462,7 +468,10 @@ void TForm1::FormShow()
     // Qt draws double-buffered already.
     Sprache->setCurrentIndex(static_cast<int>(TTargetLanguage::CSharp));
     SpracheSelect();
-    if (!commandLineDocument_.isEmpty() && !OpenClassDocument(commandLineDocument_))
+    documentStarted();
+    if (commandLineDocument_.isEmpty())
+        restoreRecoveryFile();
+    else if (!OpenClassDocument(commandLineDocument_))
         return;
     txtKlassenname->setFocus();
 }
@@ -511,6 +520,7 @@ void TForm1::SpracheSelect()
     ToolButton1->setEnabled(btnEvents->isEnabled());
     if (profile && profile->exportPattern)
         SaveDialog1_.filter = qs(*profile->exportPattern);
+    assignMnemonics(this); // the namespace button's caption may have changed
 }
 
 TClassModel TForm1::classModel() const
@@ -614,6 +624,7 @@ void TForm1::NeueKlasseClick()
     txtMethode->clear();
     Example->clear();
     dialogs_.events->clearForNewClass();
+    documentStarted();
 }
 
 void TForm1::Button2Click()
@@ -647,9 +658,7 @@ void TForm1::SaveClassDocument()
     const std::optional<QString> name = ui_.saveFileName(this, documentDialog(QStringLiteral("Klasse speichern"), true));
     if (!name)
         return;
-    const TSaveResult saved = zentaric::SaveClassDocument(model, ss(*name));
-    if (saved.error)
-        ui_.error(this, qs(*saved.error));
+    saveDocumentTo(model, *name);
 }
 
 void TForm1::OpenClassDocumentDialog()
@@ -659,6 +668,14 @@ void TForm1::OpenClassDocumentDialog()
 }
 
 bool TForm1::OpenClassDocument(const QString& path)
+{
+    if (!loadClassDocument(path))
+        return false;
+    documentOpened(path);
+    return true;
+}
+
+bool TForm1::loadClassDocument(const QString& path)
 {
     TClassModel model = classModel();
     const TOpenResult opened = OpenClassDocumentFile(model, ss(path));
