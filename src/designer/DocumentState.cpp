@@ -29,4 +29,9 @@ std::string TDocumentState::documentName() const
 
 bool TDocumentState::isModified(const std::string& design) const { return !saved_ || *saved_ != design; }
 
+std::string openFailedMessage(const std::string& path, const std::string& reason)
+{
+    return "Die Datei \"" + path + "\" kann nicht geöffnet werden:\n" + reason;
+}
+
 } // namespace zentaric

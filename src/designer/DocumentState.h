@@ -28,4 +28,7 @@ private:
     std::optional<std::string> saved_; // none: modified whatever the design holds
 };
 
+// The error box of a document that cannot be opened: the file, then the reader's reason.
+std::string openFailedMessage(const std::string& path, const std::string& reason);
+
 } // namespace zentaric

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -680,7 +681,7 @@ bool TForm1::loadClassDocument(const QString& path)
     TClassModel model = classModel();
     const TOpenResult opened = OpenClassDocumentFile(model, ss(path));
     if (opened.error) {
-        ui_.error(this, qs(*opened.error));
+        ui_.error(this, qs(openFailedMessage(ss(QDir::toNativeSeparators(path)), *opened.error)));
         return false;
     }
     // The language and its profile first (SpracheSelect shows the notice), then the fields.
