@@ -29,7 +29,7 @@ void BM_ReadClassDocument(benchmark::State& state)
     for (auto _ : state) {
         const TReadResult read = ReadClassDocument(text);
         if (!read.document)
-            state.SkipWithError(read.error.c_str());
+            state.SkipWithError(read.error->text.c_str());
         benchmark::DoNotOptimize(read.document->properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -45,7 +45,7 @@ void BM_ReadClassDocumentOtherLayout(benchmark::State& state)
     for (auto _ : state) {
         const TReadResult read = ReadClassDocument(text);
         if (!read.document)
-            state.SkipWithError(read.error.c_str());
+            state.SkipWithError(read.error->text.c_str());
         benchmark::DoNotOptimize(read.document->properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -61,7 +61,7 @@ void BM_OpenClassDocument(benchmark::State& state)
         TClassModel designer;
         const TOpenResult opened = OpenClassDocument(designer, text);
         if (opened.error)
-            state.SkipWithError(opened.error->c_str());
+            state.SkipWithError(opened.error->text.c_str());
         benchmark::DoNotOptimize(designer.properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

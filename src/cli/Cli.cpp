@@ -67,6 +67,7 @@ const std::vector<TCommand>& commands()
         structCommand(),
         exportCommand(),
         compileCommand(),
+        checkCommand(),
     };
     return table;
 }

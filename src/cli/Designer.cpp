@@ -11,6 +11,8 @@ const TOption kCommentsOption{"--comments", "xml|normal|none", {"xml", "normal",
 
 void showMessage(TCliIo& io, std::string_view text) { io.err << text << '\n'; }
 
+void showMessage(TCliIo& io, const TOutcome& outcome) { showMessage(io, outcome.text); }
+
 void printLines(TCliIo& io, const Lines& lines)
 {
     for (const std::string& line : lines)

@@ -6,6 +6,7 @@
 #include "generators/EnumStructGenerators.h"
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
+#include "model/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ namespace zentaric::cli {
 
 // A message box: its text on stderr, one line each.
 void showMessage(TCliIo& io, std::string_view text);
+// The box's text; details (a compiler's output) are the command's to print.
+void showMessage(TCliIo& io, const TOutcome& outcome);
 
 void printLines(TCliIo& io, const Lines& lines);
 

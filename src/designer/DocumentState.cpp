@@ -1,5 +1,8 @@
 #include "designer/DocumentState.h"
 
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
+
 #include <filesystem>
 
 namespace zentaric {
@@ -31,7 +34,10 @@ bool TDocumentState::isModified(const std::string& design) const { return !saved
 
 std::string openFailedMessage(const std::string& path, const std::string& reason)
 {
-    return "Die Datei \"" + path + "\" kann nicht geöffnet werden:\n" + reason;
+    // A fault of the file itself names it already; a fault of its contents does not.
+    if (reason.find("\"" + path + "\"") != std::string::npos)
+        return reason;
+    return formatMessage(kCannotOpenDocument, {path, reason});
 }
 
 } // namespace zentaric

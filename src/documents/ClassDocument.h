@@ -3,6 +3,7 @@
 // The class document: one class design as an XML file (".ztc") in ISO-8859-1.
 
 #include "model/ClassModel.h"
+#include "model/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -31,10 +32,8 @@ struct TClassDocument {
 
 struct TReadResult {
     std::optional<TClassDocument> document;
-    std::string error; // the error box's text when document is empty
+    std::optional<TOutcome> error; // set exactly when document is empty
 };
-
-inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
 
 // Reads the bytes of a class document. ISO-8859-1 (as declared), UTF-8 and the other encodings
 // of DocumentText.h all give UTF-8 text. A document beyond the limits there, with a DTD, or not
@@ -50,8 +49,8 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDo
 std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);
 
 struct TOpenResult {
-    std::optional<std::string> error;  // the error box's text; the designer is then unchanged
-    std::optional<std::string> notice; // the language profile's notice, shown after opening
+    std::optional<TOutcome> error;  // the designer is then unchanged
+    std::optional<TOutcome> notice; // the language profile's notice, shown after opening
 };
 // Opening as the designer does it: the whole document read and checked before anything changes.
 TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes);
@@ -67,7 +66,7 @@ std::string WriteClassDocument(const TClassModel& model);
 // beyond the limits that opening sets. Saving never drops or replaces a character.
 struct TBuiltDocument {
     std::string bytes; // empty when refused
-    std::optional<std::string> refusal;
+    std::optional<TOutcome> refusal;
 };
 TBuiltDocument BuildClassDocument(const TClassModel& model);
 
@@ -76,7 +75,7 @@ std::string CompleteDocumentName(const std::string& confirmedPath);
 
 struct TSaveResult {
     std::string writtenPath;
-    std::optional<std::string> error; // the refusal or the system's reason; an existing file is left intact
+    std::optional<TOutcome> error; // the refusal or the system's reason; an existing file is left intact
 };
 TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
 

@@ -4,6 +4,7 @@
 #include "documents/DocumentText.h"
 #include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
+#include "model/MessageFormat.h"
 
 #include <pugixml.hpp>
 
@@ -111,12 +112,15 @@ std::string parseErrorMessage(std::string_view reason, std::string_view text, st
         lineEnd = text.size();
     if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
         --lineEnd;
-    return std::string(reason) + "\nLinie: " + std::to_string(line) + "\n" +
-           displayText(text.substr(lineStart, lineEnd - lineStart), kExcerptLength, false);
+    return formatMessage(kParseFault, {reason, std::to_string(line),
+                                       displayText(text.substr(lineStart, lineEnd - lineStart), kExcerptLength, false)});
 }
 
 // A value quoted in a conversion error: a multi-megabyte value must not become the message.
-std::string quotedValue(std::string_view value) { return "'" + displayText(value, kQuotedLength) + "'"; }
+std::string quotedValue(const char* pattern, std::string_view value)
+{
+    return formatMessage(pattern, {displayText(value, kQuotedLength)});
+}
 
 // The text of a value element: its only text child. A missing element and one without children
 // read as the empty text. Text that comes first in an element is kept in the element itself (see
@@ -144,7 +148,7 @@ bool boolean(pugi::xml_node parent, const char* name)
     const std::string value = text(parent, name);
     const auto b = toBoolean(value);
     if (!b)
-        throw ReadFault{quotedValue(value) + " is not a valid boolean value"};
+        throw ReadFault{quotedValue(kNotABoolean, value)};
     return *b;
 }
 
@@ -187,7 +191,7 @@ TClassDocument readDocument(pugi::xml_node root)
     const std::string language = text(root, "Sprache");
     const auto index = toWholeNumber(language);
     if (!index)
-        throw ReadFault{quotedValue(language) + " is not a valid integer value"};
+        throw ReadFault{quotedValue(kNotAnInteger, language)};
     doc.language = *index;
 
     doc.className = text(root, "Klassenname");
@@ -274,19 +278,21 @@ TClassDocument readDocument(pugi::xml_node root)
 
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
+TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
+
 // Reads the bytes; when `owner` holds them, they are released as soon as the parsed tree has taken
 // their text, so that a large document is not held twice while its entries are read.
 TReadResult readBytes(std::string_view bytes, std::string* owner)
 {
     if (bytes.size() > kMaxDocumentBytes)
-        return {std::nullopt, kDocumentTooLarge};
+        return failed(kDocumentTooLarge);
     const TDocumentText decoded = decodeDocumentText(bytes);
     const std::string& text = decoded.text;
     std::optional<TTextFault> fault = decoded.fault;
     if (!fault)
         fault = scanMarkup(text);
     if (fault)
-        return {std::nullopt, parseErrorMessage(fault->reason, text, fault->offset)};
+        return failed(parseErrorMessage(fault->reason, text, fault->offset));
     // The decoded text is a copy: the file's bytes need not be held while the entries are read.
     if (owner)
         std::string().swap(*owner);
@@ -299,22 +305,22 @@ TReadResult readBytes(std::string_view bytes, std::string* owner)
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
         pugi::encoding_utf8);
     if (!parsed)
-        return {std::nullopt,
-                parseErrorMessage(parsed.description(), text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)))};
+        return failed(
+            parseErrorMessage(parsed.description(), text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))));
 
     // The root is the document element; comments and processing instructions beside it are not
     // nodes here, but a second element makes the document ill-formed.
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
         if (extra.type() == pugi::node_element)
-            return {std::nullopt, parseErrorMessage("Only one top level element is allowed in an XML document", text,
-                                                    static_cast<std::size_t>(extra.offset_debug()))};
+            return failed(parseErrorMessage("Only one top level element is allowed in an XML document", text,
+                                            static_cast<std::size_t>(extra.offset_debug())));
     }
 
     try {
-        return {readDocument(root), {}};
+        return {readDocument(root), std::nullopt};
     } catch (const ReadFault& f) {
-        return {std::nullopt, f.message};
+        return failed(f.message);
     }
 }
 
@@ -324,9 +330,7 @@ TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, 
 
 TReadResult ReadClassDocumentFile(const std::string& path)
 {
-    const auto failure = [&](const std::string& reason) {
-        return TReadResult{std::nullopt, "Die Datei \"" + path + "\" kann nicht geöffnet werden: " + reason};
-    };
+    const auto failure = [&](const std::string& reason) { return failed(formatMessage(kCannotOpenFile, {path, reason})); };
     // A device or a pipe could block or never end: only regular files are read, and never more
     // than the limit, should the file grow meanwhile.
     namespace fs = std::filesystem;
@@ -335,7 +339,7 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     if (status.type() == fs::file_type::directory)
         return failure(systemReason(EISDIR));
     if (fs::exists(status) && status.type() != fs::file_type::regular)
-        return failure("Das ist keine gewöhnliche Datei");
+        return failure(kNotARegularFile);
     if (fs::exists(status) && fs::file_size(path, ec) > kMaxDocumentBytes && !ec)
         return failure(kDocumentTooLarge);
 
@@ -406,8 +410,11 @@ namespace {
 TOpenResult openRead(TClassModel& model, TReadResult read)
 {
     if (!read.document)
-        return {read.error, std::nullopt};
-    return {std::nullopt, ApplyClassDocument(model, std::move(*read.document))};
+        return {std::move(read.error), std::nullopt};
+    std::optional<TOutcome> notice;
+    if (auto text = ApplyClassDocument(model, std::move(*read.document)))
+        notice = TOutcome::notice(std::move(*text));
+    return {std::nullopt, std::move(notice)};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentText.h"
 #include "documents/TextCoding.h"
+#include "model/MessageFormat.h"
 
 #include <cstdint>
 
@@ -213,8 +214,6 @@ void forEachStoredText(const TClassModel& m, Visit&& visit)
     }
 }
 
-constexpr const char* kNotSaved = "Die Klasse wurde nicht gespeichert: ";
-
 std::string hexBytes(std::string_view bytes)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -229,20 +228,18 @@ std::string hexBytes(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> storableTextFault(const TClassModel& model)
+std::optional<TOutcome> storableTextFault(const TClassModel& model)
 {
-    std::optional<std::string> fault;
+    std::optional<TOutcome> fault;
     forEachStoredText(model, [&](const std::string& where, const std::string& value) {
         for (std::size_t pos = 0; !fault && pos < value.size();) {
             const std::size_t at = pos;
             const auto cp = decodeUtf8(value, pos);
             if (!cp)
-                fault = std::string(kNotSaved) + "\"" + where + "\" enthält die Bytefolge " +
-                        hexBytes(value.substr(at, std::min<std::size_t>(4, value.size() - at))) +
-                        ", die kein gültiges Zeichen ist.";
+                fault = TOutcome::error(formatMessage(
+                    kNotSavedBytes, {where, hexBytes(value.substr(at, std::min<std::size_t>(4, value.size() - at)))}));
             else if (!isXmlCharacter(*cp))
-                fault = std::string(kNotSaved) + "Das Zeichen " + codePointName(*cp) + " in \"" + where +
-                        "\" kann ein XML-Dokument nicht enthalten.";
+                fault = TOutcome::error(formatMessage(kNotSavedCharacter, {codePointName(*cp), where}));
         }
     });
     return fault;
@@ -257,9 +254,9 @@ TBuiltDocument BuildClassDocument(const TClassModel& model)
     TBuiltDocument built{WriteClassDocument(model), std::nullopt};
     // What could not be opened again is not saved either.
     if (built.bytes.size() > kMaxDocumentBytes)
-        built.refusal = std::string(kNotSaved) + kDocumentTooLarge + ".";
+        built.refusal = TOutcome::error(formatMessage(kNotSaved, {kDocumentTooLarge}));
     else if (const auto fault = scanMarkup(built.bytes))
-        built.refusal = std::string(kNotSaved) + fault->reason + ".";
+        built.refusal = TOutcome::error(formatMessage(kNotSaved, {fault->reason}));
     if (built.refusal)
         built.bytes.clear();
     return built;
@@ -273,7 +270,7 @@ TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confi
     if (built.refusal)
         result.error = built.refusal;
     else if (auto reason = writeFileAtomically(result.writtenPath, built.bytes))
-        result.error = "Die Datei \"" + result.writtenPath + "\" kann nicht geschrieben werden: " + *reason;
+        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, *reason}));
     return result;
 }
 

@@ -3,6 +3,8 @@
 // The stage before the XML parser: a document's bytes turned into checked UTF-8 text, and the
 // markup counted, so that the parser only ever sees text within the limits below.
 
+#include "model/Texts.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,8 +18,6 @@ inline constexpr std::size_t kMaxDocumentBytes = std::size_t{64} << 20;
 inline constexpr std::size_t kMaxDocumentDepth = 256;
 // Elements, attributes, comments, processing instructions and CDATA sections together.
 inline constexpr std::size_t kMaxDocumentNodes = 1'000'000;
-
-inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 
 struct TTextFault {
     std::string reason;

@@ -4,14 +4,13 @@
 // designer show the same messages and values.
 
 #include "model/ClassModel.h"
+#include "model/Texts.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zentaric {
-
-inline constexpr const char* kMessageCaption = "Hinweis";
 
 // All checks run; each failed one gives its message, in order. Empty: the entry may be added.
 std::vector<std::string> propertyInputMessages(const TPropertyEntry& input);

@@ -681,7 +681,9 @@ bool TForm1::loadClassDocument(const QString& path)
     TClassModel model = classModel();
     const TOpenResult opened = OpenClassDocumentFile(model, ss(path));
     if (opened.error) {
-        ui_.error(this, qs(openFailedMessage(ss(QDir::toNativeSeparators(path)), *opened.error)));
+        TOutcome named = *opened.error;
+        named.text = openFailedMessage(ss(QDir::toNativeSeparators(path)), named.text);
+        showOutcome(ui_, this, named);
         return false;
     }
     // The language and its profile first (SpracheSelect shows the notice), then the fields.

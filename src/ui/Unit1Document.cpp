@@ -181,7 +181,7 @@ bool TForm1::saveDocumentTo(const TClassModel& model, const QString& confirmedPa
 {
     const TSaveResult saved = zentaric::SaveClassDocument(model, ss(confirmedPath));
     if (saved.error) {
-        ui_.error(this, qs(*saved.error));
+        showOutcome(ui_, this, *saved.error);
         return false;
     }
     document_.setDocument(saved.writtenPath, designText(model));

@@ -42,6 +42,22 @@ std::optional<QString> fileName(QWidget* owner, const TFileDialogOptions& option
 
 } // namespace
 
+void showOutcome(IUserInteraction& ui, QWidget* owner, const TOutcome& outcome)
+{
+    const QString text = QString::fromStdString(outcome.text);
+    const QString caption = QString::fromStdString(outcome.caption);
+    switch (outcome.kind) {
+    case TOutcomeKind::Notice: ui.notice(owner, caption, text); break;
+    case TOutcomeKind::Information:
+        if (outcome.details.empty())
+            ui.information(owner, caption, text);
+        else
+            ui.report(owner, caption, text, QString::fromStdString(outcome.details));
+        break;
+    case TOutcomeKind::Error: ui.error(owner, text); break;
+    }
+}
+
 void QtUserInteraction::information(QWidget* owner, const QString& title, const QString& text)
 {
     messageBox(owner, QMessageBox::Information, title, text);

@@ -2,6 +2,8 @@
 
 // Everything a window asks of the person goes through here, so that a test can answer in its place.
 
+#include "model/Outcome.h"
+
 #include <QString>
 
 #include <optional>
@@ -42,6 +44,9 @@ public:
     // Hands an address ("mailto:", web) to the desktop's default program; its result is not reported.
     virtual void openUrl(const QUrl& url) = 0;
 };
+
+// The box the outcome's kind asks for, with its caption and text.
+void showOutcome(IUserInteraction& ui, QWidget* owner, const TOutcome& outcome);
 
 // Shows real Qt dialogs.
 class QtUserInteraction final : public IUserInteraction {

@@ -61,8 +61,8 @@ inline std::optional<std::string> documentRoundTripViolation(std::string_view by
     TClassModel designer = before;
     const TOpenResult opened = OpenClassDocument(designer, bytes);
     if (!read.document) {
-        if (!isCleanMessage(read.error))
-            return "unclear read error: [" + read.error + "]";
+        if (!read.error || !isCleanMessage(read.error->text))
+            return "unclear read error: [" + (read.error ? read.error->text : "") + "]";
         if (opened.error != read.error || !(designer == before))
             return "a failed open changed the designer or its message";
         return std::nullopt;
@@ -77,11 +77,12 @@ inline std::optional<std::string> documentRoundTripViolation(std::string_view by
     ApplyClassDocument(first, *read.document);
     const TBuiltDocument built = BuildClassDocument(first);
     if (built.refusal)
-        return isCleanMessage(*built.refusal) ? std::nullopt
-                                              : std::optional<std::string>("unclear refusal: [" + *built.refusal + "]");
+        return isCleanMessage(built.refusal->text)
+                   ? std::nullopt
+                   : std::optional<std::string>("unclear refusal: [" + built.refusal->text + "]");
     const TReadResult again = ReadClassDocument(built.bytes);
     if (!again.document)
-        return "a saved document does not open: " + again.error;
+        return "a saved document does not open: " + (again.error ? again.error->text : "");
     TClassModel second = freshDesigner();
     ApplyClassDocument(second, *again.document);
     if (!(second == first))

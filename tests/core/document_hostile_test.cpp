@@ -2,6 +2,7 @@
 // message with the designer unchanged, within the size, depth and node limits.
 
 #include "DocumentRoundTrip.h"
+#include "OutcomeText.h"
 #include "TestFiles.h"
 #include "documents/ClassDocument.h"
 #include "documents/DocumentText.h"
@@ -51,10 +52,10 @@ void expectRefused(const std::string& bytes, const std::string& message)
 {
     const TReadResult read = ReadClassDocument(bytes);
     EXPECT_EQ(read.document, std::nullopt);
-    EXPECT_EQ(read.error, message);
+    EXPECT_EQ(shownText(read.error, "(read)"), message);
     const TClassModel before = busyDesigner();
     TClassModel designer = before;
-    EXPECT_EQ(OpenClassDocument(designer, bytes).error.value_or("(opened)"), message);
+    EXPECT_EQ(shownText(OpenClassDocument(designer, bytes).error, "(opened)"), message);
     EXPECT_SAME_MODEL(designer, before);
 }
 
@@ -162,7 +163,7 @@ TEST(HostileDocument, FilesThatAreNoDocumentsAreNotRead)
         SCOPED_TRACE(c.path.string());
         const TClassModel before = busyDesigner();
         TClassModel designer = before;
-        EXPECT_EQ(OpenClassDocumentFile(designer, c.path.string()).error.value_or("(opened)"),
+        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, c.path.string()).error, "(opened)"),
                   prefix + c.path.string() + "\" kann nicht geöffnet werden: " + c.reason);
         EXPECT_SAME_MODEL(designer, before);
     }
@@ -172,7 +173,7 @@ TEST(HostileDocument, DocumentsWithinTheLimitsOpen)
 {
     // The deepest nesting allowed, a value of some megabytes, and a class of 100,000 members.
     const std::string deepest = "<Zentaric>" + kHeader + nested(kMaxDocumentDepth - 1) + "</Zentaric>";
-    EXPECT_TRUE(ReadClassDocument(deepest).document.has_value()) << ReadClassDocument(deepest).error;
+    EXPECT_TRUE(ReadClassDocument(deepest).document.has_value()) << shownText(ReadClassDocument(deepest).error, "");
 
     TClassModel big = freshDesigner();
     big.className = std::string(8 << 20, 'K');
@@ -190,12 +191,12 @@ TEST(HostileDocument, TheLimitsHoldForSavingToo)
     // What could not be opened again is refused, and the message says why.
     TClassModel many = freshDesigner();
     many.properties.assign(kMaxDocumentNodes / 4, {"p", "int", "lesen"});
-    EXPECT_EQ(BuildClassDocument(many).refusal.value_or("(saved)"),
+    EXPECT_EQ(shownText(BuildClassDocument(many).refusal, "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Dokument hat mehr als 1000000 Elemente und Attribute.");
 
     TClassModel huge = freshDesigner();
     huge.methods.assign(4, {std::string(kMaxDocumentBytes / 4, 'x'), "", "", "", ""});
-    EXPECT_EQ(BuildClassDocument(huge).refusal.value_or("(saved)"),
+    EXPECT_EQ(shownText(BuildClassDocument(huge).refusal, "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Dokument ist größer als 64 MiB.");
 }
 

@@ -2,6 +2,7 @@
 // rule for characters that XML 1.0 cannot carry.
 
 #include "DocumentRoundTrip.h"
+#include "OutcomeText.h"
 #include "TestFiles.h"
 #include "documents/ClassDocument.h"
 #include "documents/TextCoding.h"
@@ -179,7 +180,7 @@ TEST(DocumentRoundTrip, TextXmlCannotCarryIsRefusedNamingCharacterAndField)
         TempFolder folder;
         const std::filesystem::path target = folder.path() / "Kunde.ztc";
         writeFile(target, "bisheriger Inhalt");
-        EXPECT_EQ(SaveClassDocument(model, target.string()).error.value_or("(saved)"), c.message);
+        EXPECT_EQ(shownText(SaveClassDocument(model, target.string()).error, "(saved)"), c.message);
         EXPECT_EQ(readFile(target), "bisheriger Inhalt");
         EXPECT_SAME_MODEL(model, before);
     }
@@ -193,7 +194,7 @@ TEST(DocumentRoundTrip, ControlCharacterReferencesOfEarlierDocumentsStillOpen)
     TClassModel designer = freshDesigner();
     ASSERT_EQ(OpenClassDocument(designer, bytes).error, std::nullopt);
     EXPECT_EQ(designer.className, "a\x01" "b\x1F");
-    EXPECT_EQ(BuildClassDocument(designer).refusal.value_or("(saved)"),
+    EXPECT_EQ(shownText(BuildClassDocument(designer).refusal, "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Zeichen U+0001 in \"Klassenname\" kann ein XML-Dokument nicht "
               "enthalten.");
 }

@@ -1,4 +1,5 @@
 #include "documents/ClassDocument.h"
+#include "OutcomeText.h"
 #include "TestFiles.h"
 #include "model_dump.h"
 #include "model/LanguageProfile.h"
@@ -55,7 +56,7 @@ TClassModel sampleModel()
 TClassModel opened(TClassModel designer, const std::string& bytes)
 {
     const TOpenResult result = OpenClassDocument(designer, bytes);
-    EXPECT_EQ(result.error.value_or(""), "");
+    EXPECT_EQ(shownText(result.error, ""), "");
     return designer;
 }
 
@@ -382,7 +383,8 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
         EXPECT_EQ(ReadClassDocument(c.bytes).document, std::nullopt);
         TClassModel designer = before;
         const TOpenResult result = OpenClassDocument(designer, c.bytes);
-        EXPECT_EQ(result.error.value_or("(none)"), c.message);
+        EXPECT_EQ(shownText(result.error, "(none)"), c.message);
+        EXPECT_TRUE(result.error && result.error->kind == TOutcomeKind::Error);
         EXPECT_EQ(result.notice, std::nullopt);
         EXPECT_SAME_MODEL(designer, before);
     }
@@ -393,7 +395,8 @@ TEST(ClassDocument, CppDocumentOpensWithTheProfilesNotice)
     TClassModel designer = freshDesigner();
     const TOpenResult result = OpenClassDocument(designer, document("<Sprache>7</Sprache><ToDo>0</ToDo>"));
     EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.notice.value_or(""), "Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.");
+    EXPECT_EQ(result.notice, TOutcome::notice("Die C++ Generierung wird erst ab der nächsten Version verfügbar sein.",
+                                              "Hinweis"));
     EXPECT_EQ(designer.language, TTargetLanguage::Cpp);
 }
 
@@ -430,9 +433,9 @@ TEST(ClassDocument, FileThatCannotBeOpened)
     TempFolder folder;
     const std::string missing = (folder.path() / "fehlt.ztc").string();
     const std::string dir = folder.path().string();
-    EXPECT_EQ(ReadClassDocumentFile(missing).error,
+    EXPECT_EQ(shownText(ReadClassDocumentFile(missing).error, "(read)"),
               "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory");
-    EXPECT_EQ(ReadClassDocumentFile(dir).error,
+    EXPECT_EQ(shownText(ReadClassDocumentFile(dir).error, "(read)"),
               "Die Datei \"" + dir + "\" kann nicht geöffnet werden: Is a directory");
 
     TClassModel designer = sampleModel();

@@ -32,7 +32,10 @@ struct Writer {
 const Writer kWriters[] = {
     {"class document",
      [](const std::string& confirmed) { return CompleteDocumentName(confirmed); },
-     [](const TClassModel& m, const std::string& confirmed) { return SaveClassDocument(m, confirmed).error; },
+     [](const TClassModel& m, const std::string& confirmed) {
+         const auto error = SaveClassDocument(m, confirmed).error;
+         return error ? std::optional<std::string>(error->text) : std::nullopt;
+     },
      [](const std::string& target, const std::string& reason) {
          return "Die Datei \"" + target + "\" kann nicht geschrieben werden: " + reason;
      }},

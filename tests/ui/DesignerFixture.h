@@ -58,7 +58,7 @@ public:
     {
         const QString path = folder_.filePath(QStringLiteral("Klasse.ztc"));
         if (const auto saved = zentaric::SaveClassDocument(model, ss(path)); saved.error)
-            qFatal("cannot save %s: %s", qPrintable(path), saved.error->c_str());
+            qFatal("cannot save %s: %s", qPrintable(path), saved.error->text.c_str());
         interaction.openAnswers.push_back(path);
         designer<QToolButton>("ToolButton4")->click();
     }

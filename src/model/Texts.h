@@ -1,0 +1,34 @@
+#pragma once
+
+// Every text the system shows the person, in one place and all German. Texts with "%s" are
+// filled with formatMessage (model/MessageFormat.h), in the order of their placeholders.
+// A few texts keep the wording documents and users have always seen, English included.
+
+namespace zentaric {
+
+// Captions.
+inline constexpr const char* kMessageCaption = "Hinweis";
+// The general error box, in which errors raised while a command runs are shown.
+inline constexpr const char* kErrorCaption = "Zentaric";
+
+// Opening class documents.
+inline constexpr const char* kCannotOpenFile = "Die Datei \"%s\" kann nicht geöffnet werden: %s";
+// A fault in the contents of a document, named with its file.
+inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht geöffnet werden:\n%s";
+inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Datei";
+inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
+// A parse fault: the reason, the line and the start of that line.
+inline constexpr const char* kParseFault = "%s\nLinie: %s\n%s";
+inline constexpr const char* kNotAnInteger = "'%s' is not a valid integer value";
+inline constexpr const char* kNotABoolean = "'%s' is not a valid boolean value";
+inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
+
+// Saving class documents.
+inline constexpr const char* kNotSaved = "Die Klasse wurde nicht gespeichert: %s.";
+inline constexpr const char* kNotSavedBytes =
+    "Die Klasse wurde nicht gespeichert: \"%s\" enthält die Bytefolge %s, die kein gültiges Zeichen ist.";
+inline constexpr const char* kNotSavedCharacter =
+    "Die Klasse wurde nicht gespeichert: Das Zeichen %s in \"%s\" kann ein XML-Dokument nicht enthalten.";
+inline constexpr const char* kCannotWriteFile = "Die Datei \"%s\" kann nicht geschrieben werden: %s";
+
+} // namespace zentaric
