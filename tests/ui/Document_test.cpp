@@ -64,13 +64,13 @@ private:
         m.properties = {{"Saldo", "double", "lesen"}};
         const TSaveResult saved = zentaric::SaveClassDocument(m, ss(path(name)));
         if (saved.error)
-            qFatal("%s", saved.error->c_str());
+            qFatal("%s", saved.error->text.c_str());
         return path(name);
     }
     std::string storedClassName(const QString& file)
     {
         const TReadResult read = ReadClassDocumentFile(ss(file));
-        return read.document ? read.document->className : "(" + read.error + ")";
+        return read.document ? read.document->className : "(" + read.error->text + ")";
     }
     void open(const QString& file)
     {

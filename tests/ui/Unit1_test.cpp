@@ -668,8 +668,7 @@ private slots:
         QVERIFY(read.error);
         const std::string reason = read.error->text;
         // The box names the file, then gives the reader's reason.
-        const QString shown = u"Die Datei \"%1\" kann nicht geöffnet werden:
-"_s.arg(path) + qs(reason);
+        const QString shown = u"Die Datei \"%1\" kann nicht geöffnet werden:\n"_s.arg(path) + qs(reason);
         QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown}}));
         QCOMPARE(dump(form_->classModel()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
