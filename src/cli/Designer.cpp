@@ -68,8 +68,8 @@ bool generateAsAsked(const TArguments& args, TClassModel& model, TCliIo& io, Pan
 
     const GenerateResult result =
         GenerateInto(model, source, example, args.value("--unit").value_or(kDefaultUnitName));
-    if (result.refused) {
-        showMessage(io, result.message);
+    if (result.refusal) {
+        showMessage(io, *result.refusal);
         return false;
     }
     return true;

@@ -27,8 +27,8 @@ std::optional<TExported> generateAndExport(const TArguments& args, TCliIo& io)
     if (!panes)
         return std::nullopt;
     const TExportResult exported = exportClassFile(model->language, model->className, panes->source, args.operand(1));
-    if (!exported.message.empty())
-        showMessage(io, exported.message);
+    if (exported.message)
+        showMessage(io, *exported.message);
     if (exported.outcome != TExportResult::Outcome::Written)
         return std::nullopt;
     io.out << exported.path << '\n';

@@ -1,9 +1,9 @@
 #include "documents/ClassFileExport.h"
 
 #include "documents/AtomicFile.h"
+#include "documents/TextCoding.h"
 
 #include <array>
-#include <cstdio>
 
 namespace zentaric {
 namespace {
@@ -35,64 +35,6 @@ std::optional<char> toCodePage1252(char32_t c)
 }
 
 constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-
-// Decodes one UTF-8 sequence at pos; gives kNotUtf8 for a malformed, overlong or surrogate sequence.
-char32_t decodeUtf8(std::string_view s, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1Fu, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0Fu, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07u, minimum = 0x10000;
-    } else {
-        ++pos;
-        return kNotUtf8;
-    }
-    if (pos + length > s.size()) {
-        ++pos;
-        return kNotUtf8;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return kNotUtf8;
-        }
-        c = (c << 6) | (b & 0x3Fu);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++pos;
-        return kNotUtf8;
-    }
-    pos += length;
-    return c;
-}
-
-std::string codePointText(char32_t c)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-    return buffer;
-}
-
-std::string hexBytes(std::string_view bytes)
-{
-    std::string out;
-    for (unsigned char b : bytes) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "%s0x%02X", out.empty() ? "" : " ", b);
-        out += buffer;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -145,12 +87,14 @@ TEncodedFile encodeClassFile(const Lines& lines)
         std::size_t pos = 0;
         while (pos < line.size()) {
             const std::size_t start = pos;
-            const char32_t c = decodeUtf8(line, pos);
-            const std::optional<char> byte = c == kNotUtf8 ? std::nullopt : toCodePage1252(c);
+            const std::optional<char32_t> c = decodeUtf8(line, pos);
+            const std::optional<char> byte = c ? toCodePage1252(*c) : std::nullopt;
             if (!byte) {
-                const std::string_view raw = line.substr(start, pos - start);
                 result.bytes.clear();
-                result.fault = TEncodingFault{c, n + 1, c == kNotUtf8 ? hexBytes(raw) : std::string(raw)};
+                if (c)
+                    result.fault = TEncodingFault{*c, n + 1, std::string(line.substr(start, pos - start))};
+                else
+                    result.fault = TEncodingFault{kNotUtf8, n + 1, hexBytes(line.substr(start, 1))};
                 return result;
             }
             result.bytes += *byte;
@@ -164,12 +108,8 @@ std::string encodingFaultMessage(const TEncodingFault& fault)
 {
     const std::string line = std::to_string(fault.line);
     if (fault.codePoint == kNotUtf8)
-        return formatMessage("Die Klasse wurde nicht exportiert: Zeile %s enthält die Bytefolge %s, die kein "
-                             "gültiges Zeichen ist.",
-                             {line, fault.character});
-    return formatMessage("Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in Zeile %s kann in der "
-                         "Windows-Codepage 1252 nicht gespeichert werden.",
-                         {fault.character, codePointText(fault.codePoint), line});
+        return formatMessage(kNotExportedBytes, {line, fault.character});
+    return formatMessage(kNotExportedCharacter, {fault.character, codePointName(fault.codePoint), line});
 }
 
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
@@ -189,19 +129,16 @@ TExportResult exportClassFile(TTargetLanguage language, const std::string& class
     const TEncodedFile encoded = encodeClassFile(text);
     if (encoded.fault) {
         result.outcome = TExportResult::Outcome::Refused;
-        result.message = encodingFaultMessage(*encoded.fault);
-        result.caption = kExportedCaption;
+        result.message = TOutcome::information(encodingFaultMessage(*encoded.fault));
         return result;
     }
     if (const auto reason = writeFileAtomically(result.path, encoded.bytes)) {
         result.outcome = TExportResult::Outcome::Failed;
-        result.message = formatMessage(kCannotCreateFile, {result.path, *reason});
-        result.caption = kErrorCaption;
+        result.message = TOutcome::error(formatMessage(kCannotCreateFile, {result.path, *reason}));
         return result;
     }
     result.outcome = TExportResult::Outcome::Written;
-    result.message = kExportedText;
-    result.caption = kExportedCaption;
+    result.message = TOutcome::information(kExportedText);
     return result;
 }
 

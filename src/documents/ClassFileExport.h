@@ -4,6 +4,7 @@
 
 #include "model/ClassModel.h"
 #include "model/MessageFormat.h"
+#include "model/Outcome.h"
 
 #include <cstddef>
 #include <optional>
@@ -11,11 +12,6 @@
 #include <string_view>
 
 namespace zentaric {
-
-inline constexpr const char* kExportDialogTitle = "Als Klasse exportieren";
-inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeichert.";
-inline constexpr const char* kExportedCaption = "Hinweis";
-inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
 
 // What the export dialog and its extension test use for one language.
 struct TExportFormat {
@@ -59,9 +55,8 @@ struct TExportResult {
         Failed,      // the file could not be created or written
     };
     Outcome outcome = Outcome::NotExported;
-    std::string path;    // the file written (or that could not be written)
-    std::string message; // empty for NotExported
-    std::string caption;
+    std::string path;               // the file written (or that could not be written)
+    std::optional<TOutcome> message; // empty for NotExported
 };
 
 // The export's can-close step: decides the name, builds the text and writes it atomically.

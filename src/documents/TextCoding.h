@@ -25,6 +25,9 @@ constexpr bool isXmlCharacter(char32_t c)
 // "U+0001", "U+20AC", "U+1F600".
 std::string codePointName(char32_t codePoint);
 
+// Bytes as every message shows them: "0xFF 0x79".
+std::string hexBytes(std::string_view bytes);
+
 // Text fit for a message box: at most maxCharacters characters (an ellipsis marks a cut when
 // markCut is set), with control characters and bytes that are not UTF-8 shown as U+FFFD, so that
 // a hostile value can neither flood the box nor steer a terminal.

@@ -72,7 +72,7 @@ constexpr std::array<TEnumForm, 3> kEnumForms{{
 EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
 {
     if (enumModel.name.empty())
-        return {kEnumNameMissing, {}};
+        return {TOutcome::information(kEnumNameMissing), {}};
     PaneWriter pane;
     for (const auto& form : kEnumForms) {
         if (form.language == language)

@@ -46,9 +46,7 @@ GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWr
     GenerateResult result;
     const int index = static_cast<int>(model.language);
     if (index < 0 || index >= static_cast<int>(kDispatch.size())) {
-        result.refused = true;
-        result.message = kNoLanguageText;
-        result.caption = kNoLanguageCaption;
+        result.refusal = TOutcome::information(kNoLanguageText, kNoLanguageCaption);
         return result;
     }
     const TDispatch& d = kDispatch[static_cast<std::size_t>(index)];

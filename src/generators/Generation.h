@@ -3,13 +3,12 @@
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
+#include "model/Outcome.h"
 
 #include <string>
 
 namespace zentaric {
 
-inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
-inline constexpr const char* kNoLanguageCaption = "Sprache wählen";
 inline constexpr const char* kDefaultUnitName = "Unit1";
 
 struct TPaneStyle {
@@ -19,9 +18,7 @@ struct TPaneStyle {
 };
 
 struct GenerateResult {
-    bool refused = false; // C++ or no language: the panes stay as they were
-    std::string message;  // the refusal's text and caption
-    std::string caption;
+    std::optional<TOutcome> refusal; // C++ or no language: the panes stay as they were
     GeneratedPanes panes;
     TPaneStyle exampleStyle;
     TPaneStyle sourceStyle;

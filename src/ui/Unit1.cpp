@@ -630,8 +630,8 @@ void TForm1::Button2Click()
         unitName = answer ? ss(*answer) : std::string(kDefaultUnitName);
     }
     const GenerateResult result = Generate(model, unitName);
-    if (result.refused) {
-        ui_.information(this, qs(result.caption), qs(result.message));
+    if (result.refusal) {
+        showOutcome(ui_, this, *result.refusal);
     } else {
         Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);
         quellcode->setStyler(result.sourceStyle.styler, result.sourceStyle.caseSensitive);

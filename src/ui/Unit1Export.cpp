@@ -74,17 +74,8 @@ void TForm1::SaveDialog1CanClose(const QString& fileName)
     const TExportResult result = exportClassFile(language, ss(txtKlassenname->text()), quellcode->lines(), ss(fileName));
     // Only a file that was written can be compiled.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? qs(result.path) : QString();
-    switch (result.outcome) {
-    case TExportResult::Outcome::NotExported:
-        break;
-    case TExportResult::Outcome::Written:
-    case TExportResult::Outcome::Refused:
-        ui_.information(this, qs(result.caption), qs(result.message));
-        break;
-    case TExportResult::Outcome::Failed:
-        ui_.error(this, qs(result.message));
-        break;
-    }
+    if (result.message)
+        showOutcome(ui_, this, *result.message);
 }
 
 bool TForm1::isCompiling() const { return compileRun_->isRunning(); }

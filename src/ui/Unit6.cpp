@@ -125,7 +125,7 @@ void TfrmEnum::btnGenerateClick()
     const EnumGeneration generated =
         GenerateEnum(enumModel(), designer_.selectedLanguage(), designer_.selectedCommentStyle());
     if (generated.message)
-        ui_.information(this, qs(kMessageCaption), qs(*generated.message));
+        showOutcome(ui_, this, *generated.message);
     else
         txtCode_->appendLines(generated.lines);
 }

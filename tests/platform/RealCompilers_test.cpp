@@ -40,7 +40,7 @@ struct Compiled {
 Compiled exportAndCompile(const QTemporaryDir& dir, TTargetLanguage language, const Lines& extraLines = {})
 {
     const GenerateResult generated = Generate(kunde(language));
-    if (generated.refused || generated.panes.source.empty())
+    if (generated.refusal || generated.panes.source.empty())
         return {"nothing generated", {}, {}};
     Lines pane = generated.panes.source;
     pane.insert(pane.end(), extraLines.begin(), extraLines.end());
