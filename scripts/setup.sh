@@ -3,11 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Everything the build, the tests and the compile command use. Mono's core library only recommends the
+# western code pages that C# compiling in code page 1252 needs (installed here without recommends).
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libqt6svg6
     libqscintilla2-qt6-dev libpugixml-dev libgtest-dev
-    default-jdk-headless mono-mcs libmono-i18n-west4.0-cil
+    default-jdk-headless
+    mono-mcs libmono-i18n-west4.0-cil
     fonts-dejavu-core
     poppler-utils
 )
@@ -24,5 +27,6 @@ if ((${#missing[@]})); then
 fi
 
 build=${ZENTARIC_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja ${ZENTARIC_CMAKE_ARGS:-}
+# Warnings stop only the build that scripts/test.sh makes (ZENTARIC_WERROR=ON).
+cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=${ZENTARIC_WERROR:-OFF} ${ZENTARIC_CMAKE_ARGS:-}
 cmake --build "$build"

@@ -1,6 +1,6 @@
 // Figures of the designer window, driven offscreen: cold start to first paint, opening, saving and
-// generating a class of 10,000 members, adding the 10,000th property, and scrolling a pane of more
-// than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
+// generating a class of 10,000 members, adding the 10,000th property, the live preview following a
+// change and typing, and scrolling a pane of more than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
 //   zentaric_window_bench [--runs N]
 // The cold start runs this program again with --first-paint, which prints when its window first
 // painted and quits.
@@ -10,6 +10,7 @@
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
 #include "ui/CodePane.h"
+#include "ui/PreviewDock.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/UserInteraction.h"
@@ -22,11 +23,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -177,6 +180,41 @@ std::vector<double> coldStarts(const QString& program, int runs)
     return ms;
 }
 
+// A letter typed as the keyboard delivers it: pressed and released.
+void typeLetter(QWidget* field, char letter)
+{
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(static_cast<unsigned char>(letter)) - 'A'));
+    const QString text(QChar::fromLatin1(letter));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &press);
+    QCoreApplication::sendEvent(field, &release);
+}
+
+// Waits until the preview shows the design as it is; returns false when it never did.
+bool previewFollowed(TPreviewDock* dock)
+{
+    for (const auto start = Clock::now(); millisecondsSince(start) < 10'000;) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!dock->updatePending())
+            return true;
+    }
+    return false;
+}
+
+TPreviewDock* shownPreview(TForm1* form)
+{
+    auto* dock = form->findChild<TPreviewDock*>();
+    if (!dock)
+        qFatal("no preview");
+    if (!dock->isVisible())
+        dock->toggleAction()->trigger();
+    settle();
+    if (!previewFollowed(dock))
+        qFatal("the preview did not follow");
+    return dock;
+}
+
 // A design whose C# source has at least this many lines.
 TClassModel designWithSourceLines(std::size_t lines)
 {
@@ -213,6 +251,9 @@ int main(int argc, char** argv)
     const std::string ninetyNineNinetyNine = ss(dir.filePath(QStringLiteral("eigenschaften.ztc")));
     if (SaveClassDocument(properties, ninetyNineNinetyNine).error)
         qFatal("cannot write the class documents");
+    const std::string thousand = ss(dir.filePath(QStringLiteral("tausend.ztc")));
+    if (SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).error)
+        qFatal("cannot write the class documents");
 
     std::vector<Figure> figures{
         {"cold start to first paint", coldStarts(QCoreApplication::applicationFilePath(), runs), 300},
@@ -220,6 +261,10 @@ int main(int argc, char** argv)
         {"Generate a 10,000-member class into the panes", {}, 200},
         {"save a 10,000-member document", {}, 200},
         {"add the 10,000th property", {}, 0},
+        {"preview: a change to the updated preview of a 1,000-member class", {}, 50},
+        {"preview: a key typed into the class name of a 10,000-member class and the update it causes", {}, 50,
+         true},
+        {"preview: a key typed into the class name of a 10,000-member class to the updated preview", {}, 0},
     };
     BenchInteraction interaction;
     for (int run = 0; run < runs; ++run) {
@@ -246,6 +291,46 @@ int main(int argc, char** argv)
         figures[4].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
         if (control<TReportList>(fresh.form1.get(), "Eigenschaften")->rowCount() != 10'000)
             qFatal("the 10,000th property was not added");
+
+        // The preview: from a change (a property added, as the person would) until it shows it.
+        const TApplicationWindows previewed = createWindows(interaction, QString());
+        TForm1* p = previewed.form1.get();
+        p->show();
+        settle();
+        p->OpenClassDocument(qs(thousand));
+        TPreviewDock* dock = shownPreview(p);
+        control<QLineEdit>(p, "txtProperty")->setText(QStringLiteral("Neu%1").arg(run));
+        choose(control<QComboBox>(p, "cboProDatatyp"), QStringLiteral("string"));
+        choose(control<QComboBox>(p, "cboProAccess"), qs(kAccessReadWrite));
+        figures[5].ms.push_back(timed([&] {
+            control<QPushButton>(p, "btnProperty")->click();
+            if (!previewFollowed(dock))
+                qFatal("the preview did not follow");
+        }));
+
+        // Typing: each key and the preview update it leads to; then the same from the key until the
+        // preview shows it, the gathering wait included.
+        p->OpenClassDocument(qs(tenThousand));
+        if (!previewFollowed(dock))
+            qFatal("the preview did not follow");
+        auto* name = control<QLineEdit>(p, "txtKlassenname");
+        name->setFocus();
+        for (const char key : std::string("Haendler")) {
+            figures[6].ms.push_back(timed([&] {
+                typeLetter(name, key);
+                dock->updateNow();
+            }));
+        }
+        for (const char key : std::string("Kunde")) {
+            figures[7].ms.push_back(timed([&] {
+                typeLetter(name, key);
+                if (!previewFollowed(dock))
+                    qFatal("the preview did not follow");
+            }));
+        }
+        if (!dock->pane()->text().contains(QStringLiteral("HaendlerKunde")))
+            qFatal("the preview does not show the typed name");
+        dock->toggleAction()->trigger(); // the other figures are taken without it, as at a first start
     }
 
     // Scrolling: page by page through the whole source pane, then jumps across it; each step

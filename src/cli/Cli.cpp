@@ -63,6 +63,7 @@ const std::vector<TCommand>& commands()
         structCommand(),
         exportCommand(),
         compileCommand(),
+        checkCommand(),
     };
     return table;
 }

@@ -12,5 +12,6 @@ TCommand enumCommand();
 TCommand structCommand();
 TCommand exportCommand();
 TCommand compileCommand();
+TCommand checkCommand();
 
 } // namespace zentaric::cli

@@ -75,6 +75,8 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (!verdict.details.empty())
         io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");
     io.out << verdict.message << '\n';
+    if (!verdict.hint.empty())
+        showMessage(io, verdict.hint);
     return verdict.success ? kExitDone : kExitFailed;
 }
 

@@ -1,11 +1,58 @@
 #include "compilers/CompileCommand.h"
 
+#include "compilers/CompilerDetection.h"
 #include "model/MessageFormat.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace zentaric {
+namespace {
+
+const char* compilerKindName(TTargetLanguage language)
+{
+    switch (language) {
+    case TTargetLanguage::VBNet:
+        return "Visual Basic .NET";
+    case TTargetLanguage::CSharp:
+        return "C#";
+    case TTargetLanguage::Java:
+        return "Java";
+    default:
+        return "";
+    }
+}
+
+// The program's name as the search path would know it: no folder, no ".exe", in lower case. Both
+// separators count, since a setting may hold a Windows path on any system.
+std::string programName(const std::string& program)
+{
+    std::string name = program.substr(program.find_last_of("/\\") + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    if (name.size() > 4 && name.ends_with(".exe"))
+        name.resize(name.size() - 4);
+    return name;
+}
+
+bool isCompilerOf(TTargetLanguage language, const std::string& name)
+{
+    const auto names = compilerProgramNames(language);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A verdict that says why no compiler ran: the source is not to blame, so the box does not say so.
+TCompileVerdict notCompiled(std::string message, std::string details = {})
+{
+    TCompileVerdict verdict;
+    verdict.caption = kCompileCaption;
+    verdict.message = std::move(message);
+    verdict.details = std::move(details);
+    return verdict;
+}
+
+} // namespace
 
 TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage language, const std::string& exportedFile,
                                 const TCompilerPaths& settings,
@@ -68,6 +115,7 @@ std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::str
     if (!isCompilable(language))
         return std::nullopt;
     TCompilePlan plan;
+    plan.language = language;
     plan.program = compilerPath;
     plan.outputFile = compileOutputFile(language, file);
     auto& args = plan.arguments;
@@ -107,17 +155,39 @@ std::optional<TCompileVerdict> removeStaleOutput(const TCompilePlan& plan)
     return verdict;
 }
 
+std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
+{
+    if (plan.program.empty())
+        return notCompiled("Kompilierung nicht möglich: Es wurde kein Compiler angegeben.");
+    const std::string name = programName(plan.program);
+    if (!isCompilerOf(plan.language, name)) {
+        for (TTargetLanguage other : {TTargetLanguage::VBNet, TTargetLanguage::CSharp, TTargetLanguage::Java}) {
+            if (!isCompilerOf(other, name))
+                continue;
+            std::string expected;
+            for (std::string_view known : compilerProgramNames(plan.language))
+                expected += (expected.empty() ? "" : ", ") + std::string(known);
+            return notCompiled(formatMessage("Kompilierung nicht möglich: \"%s\" ist der %s-Compiler, kein %s-Compiler "
+                                             "(erwartet: %s). Bitte den Pfad in \"Compiler > Einstellungen\" prüfen.",
+                                             {plan.program, compilerKindName(other), compilerKindName(plan.language),
+                                              expected}));
+        }
+    }
+    return removeStaleOutput(plan);
+}
+
 TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& outcome, bool outputExists,
                              int timeLimitSeconds)
 {
+    if (!outcome.started)
+        return notCompiled(
+            formatMessage("Kompilierung nicht möglich: Der Compiler \"%s\" konnte nicht gestartet werden.", {plan.program}),
+            formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s", {plan.program, outcome.startError}));
     TCompileVerdict verdict;
     verdict.caption = kCompileCaption;
     verdict.details = outcome.output;
     std::string reason;
-    if (!outcome.started)
-        reason = formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s",
-                               {plan.program, outcome.startError});
-    else if (outcome.timedOut)
+    if (outcome.timedOut)
         reason = formatMessage("Der Compiler lief nach %s s noch und wurde abgebrochen.", {std::to_string(timeLimitSeconds)});
     else if (outcome.crashed)
         reason = "Der Compiler ist abgestürzt.";
@@ -126,6 +196,9 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
     else if (!outputExists)
         reason = formatMessage("Die Ausgabedatei \"%s\" wurde nicht erzeugt.", {plan.outputFile});
 
+    // Mono's compilers read class files in code page 1252 only with their western code pages installed.
+    if (outcome.output.find("error CS2016") != std::string::npos)
+        verdict.hint = kMissingCodePageHint;
     verdict.success = reason.empty();
     verdict.message = verdict.success ? kCompileSucceeded : kCompileFailed;
     if (!reason.empty()) {

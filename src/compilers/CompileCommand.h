@@ -63,6 +63,7 @@ enum class TPlatform { Windows, Other };
 TPlatform currentPlatform();
 
 struct TCompilePlan {
+    TTargetLanguage language = TTargetLanguage::None;
     std::string program;
     std::vector<std::string> arguments;     // given to the program as they are, no shell between
     std::string outputFile;
@@ -88,11 +89,19 @@ struct TCompileVerdict {
     std::string message; // the result for the message box
     std::string caption;
     std::string details; // the compiler's output and, on failure, why
+    std::string hint;    // what the machine lacks, when the compiler's output tells
 };
+
+inline constexpr const char* kMissingCodePageHint =
+    "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).";
 
 // Removes an output file left from an earlier run so that only a fresh one counts; gives the
 // verdict to show when it cannot be removed.
 std::optional<TCompileVerdict> removeStaleOutput(const TCompilePlan& plan);
+
+// Everything to settle before the compiler starts: no compiler given, a program that is the compiler
+// of another language, an output file left from an earlier run. nullopt when it may start.
+std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan);
 
 // Success: the compiler ran to its end with exit code 0 and the output file exists.
 TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& outcome, bool outputExists,

@@ -13,10 +13,8 @@
 #endif
 
 namespace zentaric {
-namespace {
 
-// Program names looked up on the search path, in order of preference.
-std::vector<std::string_view> pathCandidates(TTargetLanguage language)
+std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
 {
     switch (language) {
     case TTargetLanguage::VBNet:
@@ -29,6 +27,8 @@ std::vector<std::string_view> pathCandidates(TTargetLanguage language)
         return {};
     }
 }
+
+namespace {
 
 std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
 {
@@ -46,7 +46,7 @@ std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& sy
 
 std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem& system)
 {
-    for (std::string_view name : pathCandidates(language)) {
+    for (std::string_view name : compilerProgramNames(language)) {
         std::string_view rest = system.searchPath;
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zentaric {
 
@@ -25,6 +27,9 @@ struct TDetectionSystem {
     char searchPathSeparator = ':';
     std::function<bool(const std::string& path)> isExecutable;
 };
+
+// The names a compiler of the language goes by on the search path, in order of preference.
+std::vector<std::string_view> compilerProgramNames(TTargetLanguage language);
 
 // The system this program runs on.
 TDetectionSystem currentDetectionSystem();

@@ -100,7 +100,7 @@ void CompileRun::start(const TCompilePlan& plan, int timeLimitSeconds)
     plan_ = plan;
     timeLimitSeconds_ = timeLimitSeconds;
     running_ = true;
-    if (const auto refused = removeStaleOutput(plan_)) {
+    if (const auto refused = refuseBeforeStart(plan_)) {
         QMetaObject::invokeMethod(
             this,
             [this, verdict = *refused] {

@@ -128,7 +128,8 @@ void TForm1::CompileClassFile(const QString& compilerPath)
 void TForm1::compileDone(const TCompileVerdict& verdict)
 {
     compileBusy_->hide();
-    ui_.report(this, qs(verdict.caption), qs(verdict.message), qs(verdict.details));
+    const QString text = verdict.hint.empty() ? qs(verdict.message) : qs(verdict.message + "\n\n" + verdict.hint);
+    ui_.report(this, qs(verdict.caption), text, qs(verdict.details));
     emit compileFinished(verdict.success);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Windows.h"
 
 #include "ui/About.h"
+#include "ui/DesignerPreview.h"
 #include "ui/OKCANCL2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -30,6 +31,7 @@ TApplicationWindows createWindows(IUserInteraction& interaction, const QString& 
     windows.dialogs.enumeration = new TfrmEnum(interaction, *owner, owner);
     windows.dialogs.compiler = new TfrmCompiler(interaction, owner);
     owner->attachDialogs(windows.dialogs);
+    attachPreview(*owner, windows.dialogs);
     owner->setCommandLineDocument(commandLineDocument);
     return windows;
 }

@@ -214,7 +214,20 @@ TEST_F(CliExport, CompileRefusals)
     const std::string prefix = target("Kunde.cs") + "\nDer Compiler \"" + target("fehlt") +
                                "\" konnte nicht gestartet werden. ";
     EXPECT_EQ(missing.out.substr(0, prefix.size()), prefix);
-    EXPECT_EQ(missing.out.substr(missing.out.size() - kFailed.size()), kFailed);
+    const std::string notStarted =
+        "Kompilierung nicht möglich: Der Compiler \"" + target("fehlt") + "\" konnte nicht gestartet werden.\n";
+    EXPECT_EQ(missing.out.substr(missing.out.size() - notStarted.size()), notStarted);
+
+    // The missing code page is named on stderr, below the compiler's own words on stdout.
+    const std::string standIn = target("mcs-ohne-codepage.sh");
+    std::ofstream(standIn) << "#!/bin/sh\necho \"error CS2016: Code page '1252' is invalid or not installed\"\nexit 1\n";
+    fs::permissions(standIn, fs::perms::owner_exec, fs::perm_options::add);
+    const CliRun codePage = run({"compile", "--compiler", standIn, csharp, target("Kunde")}, settingsEnv());
+    EXPECT_EQ(codePage.exitCode, 1);
+    EXPECT_EQ(codePage.out, target("Kunde.cs") + "\nerror CS2016: Code page '1252' is invalid or not installed\n"
+                                                 "Der Compiler endete mit dem Code 1.\n" + kFailed);
+    EXPECT_EQ(codePage.err,
+              kSaved + "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).\n");
 }
 
 TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)

@@ -300,29 +300,80 @@ TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)
     };
     const std::string failed =
         "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+    const std::string notStarted =
+        "Kompilierung nicht möglich: Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden.";
+    const std::string codePage = "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).";
     struct Row {
         TProcessOutcome outcome;
         bool outputExists;
         bool success;
         std::string details;
+        std::string message; // empty: the verdict's usual text
+        std::string hint;
     };
     const Row rows[] = {
-        {outcome(true, false, false, 0, "ok\n"), true, true, "ok\n"},
-        {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt."},
+        {outcome(true, false, false, 0, "ok\n"), true, true, "ok\n", "", ""},
+        {outcome(true, false, false, 0, ""), false, false, "Die Ausgabedatei \"/k/Kunde.cs.dll\" wurde nicht erzeugt.", "",
+         ""},
         {outcome(true, false, false, 1, "K.cs(1,25): error CS1525"), true, false,
-         "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1."},
-        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen."},
-        {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt."},
+         "K.cs(1,25): error CS1525\nDer Compiler endete mit dem Code 1.", "", ""},
+        {outcome(true, true, false, 9, ""), true, false, "Der Compiler lief nach 30 s noch und wurde abgebrochen.", "",
+         ""},
+        {outcome(true, false, true, 0, ""), true, false, "Der Compiler ist abgestürzt.", "", ""},
+        // Nothing was compiled: the box does not blame the source.
         {outcome(false, false, false, -1, ""), false, false,
-         "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory"},
+         "Der Compiler \"/usr/bin/mcs\" konnte nicht gestartet werden. No such file or directory", notStarted, ""},
+        // Mono without its western code pages: the source is fine, the machine lacks a package.
+        {outcome(true, false, false, 1, "error CS2016: Code page '1252' is invalid or not installed\n"), false, false,
+         "error CS2016: Code page '1252' is invalid or not installed\nDer Compiler endete mit dem Code 1.", "",
+         codePage},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.details);
         const TCompileVerdict v = judgeCompile(plan, r.outcome, r.outputExists, 30);
         EXPECT_EQ(v.success, r.success);
-        EXPECT_EQ(v.message, r.success ? "Kompilierung erfolgreich!" : failed);
+        EXPECT_EQ(v.message, !r.message.empty() ? r.message : r.success ? "Kompilierung erfolgreich!" : failed);
         EXPECT_EQ(v.caption, "Hinweis");
         EXPECT_EQ(v.details, r.details);
+        EXPECT_EQ(v.hint, r.hint);
+    }
+}
+
+TEST(CompileCommand, NoCompilerOrOneOfAnotherLanguageIsRefusedBeforeTheStart)
+{
+    struct Row {
+        TTargetLanguage language;
+        std::string program;
+        std::string message; // empty: it may start
+    };
+    const Row rows[] = {
+        {TTargetLanguage::CSharp, "", "Kompilierung nicht möglich: Es wurde kein Compiler angegeben."},
+        {TTargetLanguage::CSharp, "/usr/bin/javac",
+         "Kompilierung nicht möglich: \"/usr/bin/javac\" ist der Java-Compiler, kein C#-Compiler (erwartet: csc, mcs). "
+         "Bitte den Pfad in \"Compiler > Einstellungen\" prüfen."},
+        {TTargetLanguage::Java, "C:\\Windows\\Microsoft.NET\\Framework\\v2.0\\CSC.EXE",
+         "Kompilierung nicht möglich: \"C:\\Windows\\Microsoft.NET\\Framework\\v2.0\\CSC.EXE\" ist der C#-Compiler, "
+         "kein Java-Compiler (erwartet: javac). Bitte den Pfad in \"Compiler > Einstellungen\" prüfen."},
+        {TTargetLanguage::VBNet, "/usr/bin/mcs",
+         "Kompilierung nicht möglich: \"/usr/bin/mcs\" ist der C#-Compiler, kein Visual Basic .NET-Compiler "
+         "(erwartet: vbnc, vbc). Bitte den Pfad in \"Compiler > Einstellungen\" prüfen."},
+        {TTargetLanguage::CSharp, "/usr/bin/mcs", ""},
+        {TTargetLanguage::Java, "/opt/jdk/bin/javac.exe", ""},
+        {TTargetLanguage::CSharp, "/opt/mono/bin/mein-compiler", ""}, // a name of no known compiler is the user's choice
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.program);
+        TCompilePlan plan;
+        plan.language = r.language;
+        plan.program = r.program;
+        plan.outputFile = (fs::temp_directory_path() / "zentaric-kein-ausgang.dll").string();
+        const auto refused = refuseBeforeStart(plan);
+        EXPECT_EQ(refused.has_value(), !r.message.empty());
+        if (refused) {
+            EXPECT_FALSE(refused->success);
+            EXPECT_EQ(refused->caption, "Hinweis");
+            EXPECT_EQ(refused->message, r.message);
+        }
     }
 }
 

@@ -349,11 +349,11 @@ private slots:
         QCOMPARE(interaction_.messages.size(), 5);
         QCOMPARE(interaction_.messages.mid(0, 4),
                  (QList<TShownMessage>{report(kSucceeded, u"erkannt\n"_s), ask, report(kSucceeded, u"getippt\n"_s), ask}));
-        // Cancelled: compiling goes on with the empty path, which cannot start.
-        const TShownMessage last = interaction_.messages.at(4);
-        QCOMPARE(last.text, kFailed);
-        QVERIFY2(last.details.startsWith(u"Der Compiler \"\" konnte nicht gestartet werden. "_s), qPrintable(last.details));
-        QVERIFY(!QFile::exists(source + u".dll"_s));
+        // Cancelled: no compiler starts, and the box says so instead of blaming the source.
+        QCOMPARE(interaction_.messages.at(4),
+                 report(u"Kompilierung nicht möglich: Es wurde kein Compiler angegeben."_s, QString()));
+        // Nothing ran, so the output of the run before is left alone.
+        QVERIFY(QFile::exists(source + u".dll"_s));
     }
 
     void successNeedsExitZeroFreshOutputAndTheTimeLimit_data()
@@ -364,6 +364,10 @@ private slots:
         QTest::addColumn<QString>("details");
         QTest::newRow("exit code 1") << QByteArray("echo 'Kunde.cs(3,1): error CS1002'; : > \"$out\"; exit 1\n") << false
                                      << QString() << u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s;
+        QTest::newRow("code page missing")
+            << QByteArray("echo \"error CS2016: Code page '1252' is invalid or not installed\"; exit 1\n") << false
+            << QString()
+            << u"error CS2016: Code page '1252' is invalid or not installed\nDer Compiler endete mit dem Code 1."_s;
         QTest::newRow("output left from before") << QByteArray("exit 0\n") << true << QString()
                                                  << u"Die Ausgabedatei \"%1\" wurde nicht erzeugt."_s;
         QTest::newRow("time limit") << QByteArray(": > \"$out\"; exec sleep 600\n") << false << u"1"_s
@@ -390,7 +394,12 @@ private slots:
         compileWith(c<QToolButton>("tbtn_Compile"));
         if (details.contains(u"%1"_s))
             details = details.arg(output);
-        QCOMPARE(interaction_.messages, QList<TShownMessage>{report(kFailed, details)});
+        // The box keeps its text and the compiler's output, and names what the machine lacks.
+        const QString text = details.startsWith(u"error CS2016"_s)
+                                 ? kFailed + u"\n\nDem C#-Compiler fehlt die Codepage 1252 (Debian: Paket "
+                                             u"libmono-i18n-west4.0-cil)."_s
+                                 : kFailed;
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{report(text, details)});
     }
 
     void vbNetAddsTheParameterLineToTheExample()

@@ -1,0 +1,258 @@
+#include "model/NameChecks.h"
+
+#include "documents/TextCoding.h"
+#include "generators/Rules.h"
+#include "model/NameRules.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zentaric {
+namespace {
+
+struct TLetterRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr TLetterRange kLetters[] = {
+#include "model/UnicodeLetters.inc"
+};
+
+constexpr bool isAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+bool isLetter(const TNameRules& rules, char32_t c)
+{
+    if (rules.dollarIsLetter && c == '$')
+        return true;
+    return rules.letters == TNameRules::Letters::Ascii ? isAsciiLetter(c) : isUnicodeLetter(c);
+}
+
+bool isIdentifier(const TNameRules& rules, std::string_view name)
+{
+    if (name.empty() || name == "_")
+        return false;
+    bool first = true;
+    for (std::size_t pos = 0; pos < name.size(); first = false) {
+        const std::optional<char32_t> c = decodeUtf8(name, pos);
+        if (!c)
+            return false;
+        const bool letter = isLetter(rules, *c);
+        if (first) {
+            if (!letter && !(*c == '_' && !rules.startsWithLetter))
+                return false;
+        } else if (!letter && *c != '_' && !isDigit(*c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The identifier inside an escaped name ("@class", "[End]"), if the name is one.
+std::optional<std::string_view> escapedIdentifier(const TNameRules& rules, std::string_view name)
+{
+    std::string_view inner;
+    if (rules.escape == TNameRules::Escape::At && name.starts_with('@'))
+        inner = name.substr(1);
+    else if (rules.escape == TNameRules::Escape::Brackets && name.size() >= 2 && name.front() == '[' &&
+             name.back() == ']')
+        inner = name.substr(1, name.size() - 2);
+    else
+        return std::nullopt;
+    if (!isIdentifier(rules, inner))
+        return std::nullopt;
+    return inner;
+}
+
+// ASCII and the Latin-1 letters À–Þ (but not ×) folded to lower case.
+std::string foldCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = decodeUtf8(text, pos);
+        if (!c) {
+            out += text[pos++];
+            continue;
+        }
+        if ((*c >= 'A' && *c <= 'Z') || (*c >= 0xC0 && *c <= 0xDE && *c != 0xD7))
+            appendUtf8(out, *c + 0x20);
+        else
+            out.append(text.substr(start, pos - start));
+    }
+    return out;
+}
+
+std::string caseKey(const TNameRules& rules, std::string_view name)
+{
+    return rules.ignoresCase ? foldCase(name) : std::string(name);
+}
+
+bool isBlank(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
+
+class TReservedWords {
+public:
+    explicit TReservedWords(const TNameRules& rules) : rules_(rules)
+    {
+        for (std::string_view word : rules.reservedWords)
+            words_.insert(caseKey(rules, word));
+    }
+    bool contains(std::string_view name) const { return words_.contains(caseKey(rules_, name)); }
+
+private:
+    const TNameRules& rules_;
+    std::unordered_set<std::string> words_;
+};
+
+const TReservedWords& reservedWords(const TNameRules& rules)
+{
+    // Built once for every language's rules; the rules live for the whole run.
+    static const std::unordered_map<const TNameRules*, TReservedWords> sets = [] {
+        std::unordered_map<const TNameRules*, TReservedWords> all;
+        for (int index = 0; isLanguageIndex(index); ++index) {
+            if (const TNameRules* r = nameRules(languageFromIndex(index)))
+                all.try_emplace(r, *r);
+        }
+        return all;
+    }();
+    return sets.at(&rules);
+}
+
+std::string quoted(std::string_view name)
+{
+    // A name's control characters would break the one line a finding is printed on.
+    return "\"" + displayText(name, name.size()) + "\"";
+}
+
+class TNameChecker {
+public:
+    TNameChecker(const TClassModel& model, const TNameRules& rules)
+        : rules_(rules), reserved_(reservedWords(rules)), languageCaption_(captionOf(model.language))
+    {
+    }
+
+    // The first of: missing, not an identifier, reserved. Returns the name the duplicate rule
+    // compares, or nullopt for a missing name.
+    std::optional<std::string_view> checkForm(TNamePlace place, int index, std::string_view name)
+    {
+        if (isBlank(name)) {
+            add(place, index, "Der Name fehlt.");
+            return std::nullopt;
+        }
+        if (const auto inner = escapedIdentifier(rules_, name))
+            return inner;
+        if (!isIdentifier(rules_, name))
+            add(place, index, quoted(name) + " ist kein gültiger Bezeichner in " + languageCaption_ + ".");
+        else if (reserved_.contains(name))
+            add(place, index, quoted(name) + " ist ein reserviertes Wort in " + languageCaption_ + ".");
+        return name;
+    }
+
+    // Properties and events clash with any earlier member, methods only with earlier properties and
+    // events: methods of one name are overloads.
+    void checkDuplicate(TNamePlace place, int index, std::string_view name, std::string_view compared)
+    {
+        TSeen& seen = seen_[caseKey(rules_, compared)];
+        const bool clash = place == TNamePlace::Method ? seen.propertyOrEvent : seen.propertyOrEvent || seen.method;
+        if (clash)
+            add(place, index, quoted(name) + " ist mehrfach vergeben.");
+        (place == TNamePlace::Method ? seen.method : seen.propertyOrEvent) = true;
+    }
+
+    void add(TNamePlace place, int index, std::string text) { findings_.push_back({place, index, std::move(text)}); }
+    std::vector<TNameFinding> take() { return std::move(findings_); }
+
+private:
+    struct TSeen {
+        bool propertyOrEvent = false;
+        bool method = false;
+    };
+
+    static std::string captionOf(TTargetLanguage language)
+    {
+        return languageCaptions().at(static_cast<std::size_t>(language));
+    }
+
+    const TNameRules& rules_;
+    const TReservedWords& reserved_;
+    std::string languageCaption_;
+    std::unordered_map<std::string, TSeen> seen_;
+    std::vector<TNameFinding> findings_;
+};
+
+// "Get"/"Set" + property name -> the first property with that accessor, numbered from 1.
+std::unordered_map<std::string, int> accessorNames(const std::vector<TPropertyEntry>& properties)
+{
+    std::unordered_map<std::string, int> names;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (hasGetter(properties[i].access))
+            names.try_emplace("Get" + properties[i].name, number);
+        if (hasSetter(properties[i].access))
+            names.try_emplace("Set" + properties[i].name, number);
+    }
+    return names;
+}
+
+} // namespace
+
+bool isUnicodeLetter(char32_t codePoint)
+{
+    const auto* it = std::upper_bound(std::begin(kLetters), std::end(kLetters), codePoint,
+                                      [](char32_t c, const TLetterRange& r) { return c < r.first; });
+    return it != std::begin(kLetters) && codePoint <= std::prev(it)->last;
+}
+
+std::vector<TNameFinding> nameFindings(const TClassModel& model)
+{
+    const TNameRules* rules = nameRules(model.language);
+    if (!rules)
+        return {};
+    TNameChecker checker(model, *rules);
+    checker.checkForm(TNamePlace::ClassName, 0, model.className);
+
+    const auto member = [&](TNamePlace place, std::size_t row, const std::string& name) {
+        const int index = static_cast<int>(row);
+        if (const auto compared = checker.checkForm(place, index, name))
+            checker.checkDuplicate(place, index, name, *compared);
+    };
+    for (std::size_t i = 0; i < model.properties.size(); ++i)
+        member(TNamePlace::Property, i, model.properties[i].name);
+
+    std::unordered_map<std::string, int> accessors;
+    if (rules->checksAccessors)
+        accessors = accessorNames(model.properties);
+    for (std::size_t i = 0; i < model.methods.size(); ++i) {
+        const std::string& name = model.methods[i].name;
+        member(TNamePlace::Method, i, name);
+        if (const auto it = accessors.find(name); it != accessors.end())
+            checker.add(TNamePlace::Method, static_cast<int>(i),
+                        quoted(name) + " ist schon der Zugriff auf Eigenschaft " + std::to_string(it->second) + ".");
+    }
+    if (rules->checksEvents) {
+        for (std::size_t i = 0; i < model.events.size(); ++i)
+            member(TNamePlace::Event, i, model.events[i].name);
+    }
+    return checker.take();
+}
+
+std::string findingPlace(const TNameFinding& finding)
+{
+    const std::string number = std::to_string(finding.index + 1);
+    switch (finding.place) {
+    case TNamePlace::ClassName: return "Klassenname";
+    case TNamePlace::Property: return "Eigenschaft " + number;
+    case TNamePlace::Method: return "Methode " + number;
+    case TNamePlace::Event: return "Ereignis " + number;
+    }
+    return {};
+}
+
+std::string findingLine(const TNameFinding& finding) { return findingPlace(finding) + ": " + finding.text; }
+
+} // namespace zentaric

@@ -1,0 +1,35 @@
+#pragma once
+
+// The name checks: names that would keep the generated class from compiling in its language.
+// They only advise; Generate, save and export never depend on them.
+
+#include "model/ClassModel.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentaric {
+
+enum class TNamePlace { ClassName, Property, Method, Event };
+
+struct TNameFinding {
+    TNamePlace place;
+    int index = 0; // the row in its list, from 0; 0 for the class name
+    std::string text;
+    bool operator==(const TNameFinding&) const = default;
+};
+
+// The findings name by name: the class name, then the properties, methods and events in list
+// order. None without a language.
+std::vector<TNameFinding> nameFindings(const TClassModel& model);
+
+// "Klassenname", "Eigenschaft 2", ...
+std::string findingPlace(const TNameFinding& finding);
+// One line as it is printed and listed: "{place}: {text}".
+std::string findingLine(const TNameFinding& finding);
+
+// Whether a code point is a Unicode letter (general categories Lu, Ll, Lt, Lm, Lo).
+bool isUnicodeLetter(char32_t codePoint);
+
+} // namespace zentaric

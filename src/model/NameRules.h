@@ -1,0 +1,30 @@
+#pragma once
+
+// What makes a name valid in each target language: its identifier form, its reserved words and
+// whether case tells names apart. The name checks read nothing else about a language.
+
+#include "model/ClassModel.h"
+
+#include <span>
+#include <string_view>
+
+namespace zentaric {
+
+struct TNameRules {
+    enum class Letters { Ascii, Unicode }; // Unicode: general categories Lu, Ll, Lt, Lm, Lo
+    enum class Escape { None, At, Brackets }; // C# "@name", Visual Basic .NET "[name]"
+
+    Letters letters;
+    bool startsWithLetter; // else a letter or "_"
+    bool dollarIsLetter;
+    Escape escape;
+    bool ignoresCase;      // reserved words and duplicates compared with Latin-1 case folding
+    bool checksEvents;     // only the generators that write events
+    bool checksAccessors;  // "Get"/"Set" + property name is taken by the accessors
+    std::span<const std::string_view> reservedWords;
+};
+
+// nullptr for no language.
+const TNameRules* nameRules(TTargetLanguage language);
+
+} // namespace zentaric

@@ -1,0 +1,324 @@
+#include "ui/PreviewDock.h"
+
+#include "designer/LineDiff.h"
+#include "generators/Rules.h"
+#include "platform/QtSettingsStore.h"
+#include "ui/CodePane.h"
+#include "ui/QtText.h"
+#include "ui/ReportList.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSplitter>
+#include <QStyle>
+
+#include <charconv>
+#include <string>
+
+namespace zentaric::ui {
+namespace {
+
+constexpr int kChangeMarker = 1;
+constexpr int kChangeMargin = 1;
+// Beyond this many changed lines the whole text is replaced: a new language, a new document.
+constexpr std::size_t kMaxDiffChanges = 4000;
+
+const char* const kShownSetting = "Preview_Visible";
+const char* const kWidthSetting = "Preview_Width";
+constexpr int kMinWidth = 120;
+constexpr int kMaxWidth = 8000;
+
+std::optional<int> storedWidth(ISettingsStore& store)
+{
+    const ISettingsStore::ReadResult read = store.readText(kWidthSetting);
+    if (!read.value)
+        return std::nullopt;
+    int width = 0;
+    const std::string& text = *read.value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    // A value the person did not leave (edited by hand, cut off) keeps the dock's own width.
+    if (error != std::errc{} || end != text.data() + text.size() || width < kMinWidth || width > kMaxWidth)
+        return std::nullopt;
+    return width;
+}
+
+// Lines as the pane holds them: each ended by a line break.
+std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
+{
+    std::size_t size = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        size += lines[i].size() + 1;
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t i = first; i < first + count; ++i) {
+        bytes += lines[i];
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+bool changesText(const QList<int>& roles)
+{
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+}
+
+} // namespace
+
+TPreviewDock::TPreviewDock(QMainWindow& window, std::function<TClassModel()> design,
+                           std::unique_ptr<ISettingsStore> store)
+    : QDockWidget(QStringLiteral("Vorschau"), &window), design_(std::move(design)),
+      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
+{
+    setObjectName(QStringLiteral("Vorschau"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("VorschauTeilung"));
+    pane_ = new CodePane(QStringLiteral("memVorschau"), split);
+    pane_->setAccessibleName(QStringLiteral("Vorschau"));
+    pane_->setReadOnly(true);
+    pane_->showLineNumbers();
+    pane_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+    pane_->setMarginType(kChangeMargin, QsciScintilla::SymbolMargin);
+    pane_->setMarginWidth(kChangeMargin, 5);
+    pane_->setMarginMarkerMask(kChangeMargin, 1 << kChangeMarker);
+    pane_->setMarginSensitivity(kChangeMargin, false);
+    pane_->markerDefine(QsciScintilla::FullRectangle, kChangeMarker);
+    pane_->setMarkerBackgroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
+    pane_->setMarkerForegroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
+    pane_->clear();
+
+    findings_ = new QListWidget(split);
+    findings_->setObjectName(QStringLiteral("lvHinweise"));
+    findings_->setAccessibleName(QStringLiteral("Hinweise"));
+    findings_->setSelectionMode(QAbstractItemView::SingleSelection);
+    split->addWidget(pane_);
+    split->addWidget(findings_);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    setWidget(split);
+
+    QAction* toggle = toggleViewAction();
+    toggle->setObjectName(QStringLiteral("Vorschau1"));
+    toggle->setText(QStringLiteral("&Vorschau"));
+    toggle->setShortcut(QKeySequence(Qt::Key_F8));
+    // Only the person's own choice is kept, not a hide that comes with closing the window.
+    connect(toggle, &QAction::triggered, this, [this](bool on) {
+        // A setting that cannot be written costs the person nothing but this choice next time.
+        (void)store_->writeText(kShownSetting, on ? "1" : "0");
+    });
+
+    timer_.setSingleShot(true);
+    timer_.setInterval(kDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &TPreviewDock::updateNow);
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(300);
+    connect(&saveTimer_, &QTimer::timeout, this, &TPreviewDock::saveWidth);
+
+    window.addDockWidget(Qt::RightDockWidgetArea, this);
+    const ISettingsStore::ReadResult shown = store_->readText(kShownSetting);
+    setVisible(shown.value && *shown.value == "1"); // off at the first start
+    restoreWidth_ = storedWidth(*store_);
+}
+
+TPreviewDock::~TPreviewDock() = default;
+
+void TPreviewDock::watch(const TDesignControls& controls)
+{
+    controls_ = controls;
+    for (QObject* object : controls.watched) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            connect(edit, &QLineEdit::textChanged, this, &TPreviewDock::designChanged);
+        } else if (auto* box = qobject_cast<QComboBox*>(object)) {
+            connect(box, &QComboBox::currentTextChanged, this, &TPreviewDock::designChanged);
+            connect(box, &QComboBox::currentIndexChanged, this, &TPreviewDock::designChanged);
+        } else if (auto* check = qobject_cast<QCheckBox*>(object)) {
+            connect(check, &QCheckBox::toggled, this, &TPreviewDock::designChanged);
+        } else if (auto* list = qobject_cast<TReportList*>(object)) {
+            QAbstractItemModel* model = list->model();
+            connect(model, &QAbstractItemModel::rowsInserted, this, &TPreviewDock::designChanged);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &TPreviewDock::designChanged);
+            connect(model, &QAbstractItemModel::modelReset, this, &TPreviewDock::designChanged);
+            // The marks set below change icons and tooltips only; they are not changes of the design.
+            connect(model, &QAbstractItemModel::dataChanged, this,
+                    [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                        if (changesText(roles))
+                            designChanged();
+                    });
+        } else if (auto* pane = qobject_cast<CodePane*>(object)) {
+            connect(pane, &QsciScintilla::textChanged, this, &TPreviewDock::designChanged);
+        } else if (auto* dialog = qobject_cast<QDialog*>(object)) {
+            connect(dialog, &QDialog::finished, this, &TPreviewDock::designChanged);
+        }
+    }
+    if (controls.className) {
+        classNameMark_ = controls.className->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                                       QLineEdit::TrailingPosition);
+        classNameMark_->setObjectName(QStringLiteral("KlassennameHinweis"));
+        classNameMark_->setVisible(false);
+    }
+    designChanged();
+}
+
+void TPreviewDock::designChanged()
+{
+    // Changes that come together (a document opened, a list cleared) make one update; a change
+    // during a pending update does not put it off.
+    if (isVisible() && !timer_.isActive())
+        timer_.start();
+}
+
+void TPreviewDock::updateNow()
+{
+    timer_.stop();
+    if (!isVisible())
+        return;
+    const TClassModel model = design_();
+    PaneWriter source;
+    PaneWriter example([](std::string_view) {}); // the example is not shown
+    // Generate as the button would, without asking: Delphi's unit is Unit1.
+    const GenerateResult result = GenerateInto(model, source, example, kDefaultUnitName);
+    showLines(result.refused ? Lines{} : source.take(), result.refused ? TPaneStyle{} : result.sourceStyle);
+    showFindings(nameFindings(model));
+    emit updated();
+}
+
+void TPreviewDock::showLines(Lines lines, const TPaneStyle& style)
+{
+    if (shownStyle_ != style) {
+        pane_->setStyler(style.styler, style.caseSensitive);
+        shownStyle_ = style;
+    }
+    // The marks show what the last update changed, so an update that changed nothing clears them.
+    pane_->markerDeleteAll(kChangeMarker);
+    if (shown_ && *shown_ == lines)
+        return;
+
+    const auto firstLine = pane_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+    const auto xOffset = pane_->SendScintilla(QsciScintilla::SCI_GETXOFFSET);
+    pane_->setReadOnly(false);
+    std::optional<std::vector<TLineEdit>> edits;
+    if (shown_)
+        edits = lineEdits(*shown_, lines, kMaxDiffChanges);
+    if (edits) {
+        // From the last to the first, so that the lines before an edit keep their numbers.
+        for (auto it = edits->rbegin(); it != edits->rend(); ++it) {
+            const auto start = pane_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, it->oldFirst);
+            const auto end = pane_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, it->oldFirst + it->oldCount);
+            const std::string bytes = paneBytes(lines, it->newFirst, it->newCount);
+            pane_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
+            pane_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, bytes.size(), bytes.c_str());
+        }
+        for (const TLineEdit& edit : *edits) {
+            // A line that went marks the line now in its place.
+            const std::size_t count = std::max<std::size_t>(edit.newCount, edit.newFirst < lines.size() ? 1 : 0);
+            for (std::size_t line = edit.newFirst; line < edit.newFirst + count; ++line)
+                pane_->markerAdd(static_cast<int>(line), kChangeMarker);
+        }
+    } else {
+        const bool marks = shown_.has_value(); // the first text is not a change
+        pane_->SendScintilla(QsciScintilla::SCI_SETTEXT, 0UL, paneBytes(lines, 0, lines.size()).c_str());
+        if (marks)
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                pane_->markerAdd(static_cast<int>(line), kChangeMarker);
+    }
+    pane_->setReadOnly(true);
+    pane_->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, firstLine);
+    pane_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, xOffset);
+    shown_ = std::move(lines);
+}
+
+void TPreviewDock::showFindings(const std::vector<TNameFinding>& found)
+{
+    if (found != shownFindings_) {
+        findings_->clear();
+        for (const TNameFinding& finding : found)
+            findings_->addItem(qs(findingLine(finding)));
+    }
+    // The marks are set again each time: rows may have moved under unchanged findings.
+
+    QHash<QPair<TReportList*, int>, QStringList> rows;
+    QStringList classTexts;
+    for (const TNameFinding& finding : found) {
+        TReportList* list = finding.place == TNamePlace::Property ? controls_.properties
+                            : finding.place == TNamePlace::Method ? controls_.methods
+                            : finding.place == TNamePlace::Event  ? controls_.events
+                                                                  : nullptr;
+        if (finding.place == TNamePlace::ClassName)
+            classTexts << qs(findingLine(finding));
+        else if (list && finding.index < list->rowCount())
+            rows[{list, finding.index}] << qs(findingLine(finding));
+    }
+    clearMarks();
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        QTableWidgetItem* item = it.key().first->item(it.key().second, 0);
+        if (!item)
+            continue;
+        item->setIcon(icon);
+        item->setToolTip(it.value().join(QLatin1Char('\n')));
+        marked_ << QPersistentModelIndex(it.key().first->model()->index(it.key().second, 0));
+    }
+    if (classNameMark_) {
+        classNameMark_->setToolTip(classTexts.join(QLatin1Char('\n')));
+        classNameMark_->setVisible(!classTexts.isEmpty());
+    }
+    shownFindings_ = found;
+}
+
+void TPreviewDock::clearMarks()
+{
+    for (const QPersistentModelIndex& index : std::as_const(marked_)) {
+        if (!index.isValid())
+            continue;
+        auto* model = const_cast<QAbstractItemModel*>(index.model());
+        model->setData(index, QVariant(), Qt::DecorationRole);
+        model->setData(index, QVariant(), Qt::ToolTipRole);
+    }
+    marked_.clear();
+    if (classNameMark_)
+        classNameMark_->setVisible(false);
+}
+
+void TPreviewDock::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (restoreWidth_) {
+        if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
+            window->resizeDocks({this}, {*restoreWidth_}, Qt::Horizontal);
+        restoreWidth_.reset();
+    }
+    timer_.start();
+}
+
+void TPreviewDock::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    timer_.stop();
+    // Without the preview the lists carry no marks of it.
+    clearMarks();
+    shownFindings_.clear();
+    findings_->clear();
+}
+
+void TPreviewDock::resizeEvent(QResizeEvent* event)
+{
+    QDockWidget::resizeEvent(event);
+    if (isVisible())
+        saveTimer_.start();
+}
+
+void TPreviewDock::saveWidth()
+{
+    // As with the shown state: a width that cannot be kept is not worth a message.
+    (void)store_->writeText(kWidthSetting, std::to_string(width()));
+}
+
+} // namespace zentaric::ui

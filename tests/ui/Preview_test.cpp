@@ -1,0 +1,346 @@
+#include "DesignerFixture.h"
+
+#include "generators/Generation.h"
+#include "platform/QtSettingsStore.h"
+#include "ui/OKCANCL2.h"
+#include "ui/PreviewDock.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TDesignerFixture> designer_;
+
+    TForm1* form() { return designer_->form; }
+    TPreviewDock* dock() { return form()->findChild<TPreviewDock*>(); }
+    template <class T>
+    T* d(const char* name) { return designer_->designer<T>(name); }
+    QAction* toggle() { return action(form(), u"Vorschau1"_s); }
+
+    // Runs a change of the design and waits until the preview has followed it.
+    void change(const std::function<void()>& step)
+    {
+        QSignalSpy updated(dock(), &TPreviewDock::updated);
+        step();
+        QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty() && !dock()->updatePending(), 5000);
+    }
+
+    void turnOn()
+    {
+        change([this] { toggle()->trigger(); });
+    }
+
+    Lines generated() { return Generate(form()->classModel(), kDefaultUnitName).panes.source; }
+
+    QStringList findingRows()
+    {
+        QStringList out;
+        for (int i = 0; i < dock()->findings()->count(); ++i)
+            out << dock()->findings()->item(i)->text();
+        return out;
+    }
+
+    std::set<int> markedLines()
+    {
+        std::set<int> out;
+        for (int line = dock()->pane()->markerFindNext(0, 1 << 1); line >= 0;
+             line = dock()->pane()->markerFindNext(line + 1, 1 << 1))
+            out.insert(line);
+        return out;
+    }
+
+    void addProperty(const QString& name, const QString& type = u"string"_s, const QString& access = u"schreiben/lesen"_s)
+    {
+        d<QLineEdit>("txtProperty")->setText(name);
+        d<QComboBox>("cboProDatatyp")->setEditText(type);
+        d<QComboBox>("cboProAccess")->setEditText(access);
+        d<QPushButton>("btnProperty")->click();
+    }
+
+    void addMethod(const QString& name)
+    {
+        d<QLineEdit>("txtMethode")->setText(name);
+        d<QComboBox>("cboMethodeSichtbar")->setEditText(u"public"_s);
+        d<QComboBox>("cboMethodeReturn")->setEditText(u"kein"_s);
+        d<QPushButton>("btnMethode")->click();
+    }
+
+    static QString setting(const char* name)
+    {
+        return QString::fromStdString(QtSettingsStore().readText(name).value.value_or("(keiner)"));
+    }
+
+    static void forgetSettings() { QFile::remove(QtSettingsStore().location()); }
+
+private slots:
+    void init()
+    {
+        forgetSettings();
+        designer_ = std::make_unique<TDesignerFixture>();
+    }
+    void cleanup() { designer_.reset(); }
+
+    void offAtFirstStartThenKeptWithItsWidth()
+    {
+        QVERIFY(!dock()->isVisible());
+        auto* view = form()->menuBar()->findChild<QMenu*>(u"Ansicht1"_s);
+        QVERIFY(view);
+        QCOMPARE(view->title(), u"&Ansicht"_s);
+        QVERIFY(view->actions().contains(toggle()));
+        QCOMPARE(toggle()->text(), u"&Vorschau"_s);
+        QVERIFY(toggle()->isCheckable());
+        QVERIFY(!toggle()->isChecked());
+        QVERIFY(!toggle()->shortcut().isEmpty());
+        QCOMPARE(dock()->pane()->accessibleName(), u"Vorschau"_s);
+        QCOMPARE(dock()->findings()->accessibleName(), u"Hinweise"_s);
+        QVERIFY(dock()->pane()->isReadOnly());
+
+        turnOn();
+        QVERIFY(dock()->isVisible());
+        QVERIFY(toggle()->isChecked());
+        form()->resizeDocks({dock()}, {333}, Qt::Horizontal);
+        QTRY_COMPARE_WITH_TIMEOUT(setting("Preview_Width"), u"333"_s, 5000);
+        QCOMPARE(setting("Preview_Visible"), u"1"_s);
+
+        // The next start shows it again, as wide as it was left.
+        designer_ = std::make_unique<TDesignerFixture>();
+        QVERIFY(dock()->isVisible());
+        QVERIFY(toggle()->isChecked());
+        QTRY_COMPARE(dock()->width(), 333);
+
+        toggle()->trigger();
+        QVERIFY(!dock()->isVisible());
+        QCOMPARE(setting("Preview_Visible"), u"0"_s);
+        designer_ = std::make_unique<TDesignerFixture>();
+        QVERIFY(!dock()->isVisible());
+    }
+
+    void followsEveryKindOfChangeAndLeavesThePanesAlone()
+    {
+        turnOn();
+        QCOMPARE(dock()->pane()->lines(), generated());
+        // Something in the designer's own panes that the preview must not touch.
+        d<QPushButton>("Button2")->click();
+        auto* pages = d<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(0);
+        const Lines source = d<CodePane>("quellcode")->lines();
+        const Lines example = d<CodePane>("Example")->lines();
+        const qsizetype messages = designer_->interaction.messages.size();
+
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"typing the class name", [&] { QTest::keyClicks(d<QLineEdit>("txtKlassenname"), u"Kunde"_s); }},
+            {"typing the base class", [&] { QTest::keyClicks(d<QLineEdit>("txtErben"), u"Person"_s); }},
+            {"a class modifier", [&] { d<QComboBox>("cboModi")->setEditText(u"sealed"_s); }},
+            {"the comment form", [&] { d<QComboBox>("cboKommentare")->setCurrentIndex(1); }},
+            {"the access level", [&] { d<QComboBox>("cboZugriffebene")->setEditText(u"internal"_s); }},
+            {"adding a property", [&] { addProperty(u"Name"_s); }},
+            {"adding another", [&] { addProperty(u"Alter"_s, u"int"_s, u"lesen"_s); }},
+            {"adding a method", [&] { addMethod(u"Speichern"_s); }},
+            {"ToDo comments", [&] { d<QCheckBox>("chkToDo")->setChecked(true); }},
+            {"deleting a property",
+             [&] {
+                 auto* list = d<TReportList>("Eigenschaften");
+                 list->selectRow(0);
+                 list->findChild<QAction*>(u"Eintraglschen1"_s)->trigger();
+             }},
+            {"clearing the methods",
+             [&] { d<TReportList>("Methoden")->findChild<QAction*>(u"Listelschen1"_s)->trigger(); }},
+            {"an event and OK",
+             [&] {
+                 auto* events = designer_->dialogs().events;
+                 control<QLineEdit>(events, u"Ereignis"_s)->setText(u"Geaendert"_s);
+                 control<QPushButton>(events, u"Button1"_s)->click();
+                 control<QPushButton>(events, u"OKBtn"_s)->click();
+             }},
+            {"the namespace and OK",
+             [&] {
+                 auto* spaces = designer_->dialogs().namespaces;
+                 control<QLineEdit>(spaces, u"namespace"_s)->setText(u"Firma"_s);
+                 control<QPushButton>(spaces, u"Button1"_s)->click();
+             }},
+            {"the enumeration taken over",
+             [&] {
+                 TfrmEnum* e = designer_->dialogs().enumeration;
+                 e->txtCode()->setLines({"enum Farbe { Rot }"});
+                 control<QPushButton>(e, u"Button1"_s)->click();
+             }},
+            {"the structure taken over",
+             [&] {
+                 TfrmStruct* s = designer_->dialogs().structure;
+                 s->txtCode()->setLines({"struct Punkt { }"});
+                 control<QPushButton>(s, u"btnAbbrechen"_s)->click();
+             }},
+            {"another language", [&] { designer_->pick(TTargetLanguage::VBNet); }},
+            {"Delphi, whose unit is not asked for", [&] { designer_->pick(TTargetLanguage::Delphi2007); }},
+        };
+        for (const auto& [what, step] : steps) {
+            const Lines before = dock()->pane()->lines();
+            change(step);
+            if (QTest::currentTestFailed())
+                QFAIL(what);
+            QVERIFY2(dock()->pane()->lines() == generated(), what);
+            QVERIFY2(dock()->pane()->lines() != before, what);
+            QVERIFY2(d<CodePane>("quellcode")->lines() == source, what);
+            QVERIFY2(d<CodePane>("Example")->lines() == example, what);
+            QVERIFY2(pages->currentIndex() == 0, what);
+        }
+        QCOMPARE(designer_->interaction.messages.size(), messages); // nothing asked, nothing said
+        QVERIFY(dock()->pane()->styler() == TStyler::Pascal);
+        QVERIFY(!dock()->pane()->caseSensitive());
+
+        // Generate then writes what the preview showed (the unit name box left at its default).
+        designer_->interaction.inputAnswers.push_back(u"Unit1"_s);
+        const Lines shown = dock()->pane()->lines();
+        d<QPushButton>("Button2")->click();
+        QCOMPARE(d<CodePane>("quellcode")->lines(), shown);
+    }
+
+    void followsOpeningAndNewClass()
+    {
+        turnOn();
+        TClassModel m;
+        m.language = TTargetLanguage::Java;
+        m.className = "Konto";
+        m.properties = {{"Saldo", "double", "lesen"}};
+        change([&] { designer_->openDocument(m); });
+        QCOMPARE(dock()->pane()->lines(), generated());
+        QVERIFY(toQ(dock()->pane()->lines()).contains(u"class Konto {"_s));
+
+        change([&] { action(form(), u"NeueKlasse1"_s)->trigger(); });
+        QCOMPARE(dock()->pane()->lines(), generated());
+        QCOMPARE(findingRows(), QStringList{u"Klassenname: Der Name fehlt."_s});
+    }
+
+    void keepsItsScrollPositionAndMarksChangedLines()
+    {
+        TClassModel m;
+        m.language = TTargetLanguage::CSharp;
+        m.className = "Kunde";
+        for (int i = 0; i < 60; ++i)
+            m.properties.push_back({"Wert" + std::to_string(i), "int", "schreiben/lesen"});
+        designer_->openDocument(m);
+        turnOn();
+        QVERIFY(markedLines().empty()); // the first text is no change
+
+        CodePane* pane = dock()->pane();
+        pane->setFirstVisibleLine(100);
+        const Lines before = pane->lines();
+        change([&] { d<QLineEdit>("txtKlassenname")->setText(u"Kaeufer"_s); });
+        const Lines after = pane->lines();
+        QCOMPARE(after, generated());
+        QCOMPARE(pane->firstVisibleLine(), 100);
+        // A new class name keeps the number of lines; exactly the lines that differ are marked.
+        QCOMPARE(after.size(), before.size());
+        std::set<int> differing;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            if (after[i] != before[i])
+                differing.insert(static_cast<int>(i));
+        QVERIFY(!differing.empty());
+        QVERIFY(markedLines() == differing);
+
+        // A property added: exactly as many lines are marked as came in, those naming it among them;
+        // the untouched start of the class is not.
+        change([&] { addProperty(u"Neu"_s); });
+        QCOMPARE(pane->firstVisibleLine(), 100);
+        const Lines added = pane->lines();
+        QCOMPARE(added, generated());
+        const std::set<int> marked = markedLines();
+        QCOMPARE(marked.size(), added.size() - after.size());
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (QString::fromStdString(added[i]).contains(u"Neu"_s))
+                QVERIFY(marked.contains(static_cast<int>(i)));
+        QVERIFY(!marked.contains(0));
+
+        // A change that the class code does not show (ToDo lines without methods) leaves no marks.
+        change([&] { d<QCheckBox>("chkToDo")->toggle(); });
+        QCOMPARE(pane->lines(), added);
+        QVERIFY(markedLines().empty());
+    }
+
+    void findingsAreListedAndMarkTheirRows()
+    {
+        turnOn();
+        change([&] {
+            d<QLineEdit>("txtKlassenname")->setText(u"1Kunde"_s);
+            addProperty(u"class"_s);
+            addProperty(u"Name"_s);
+            addProperty(u"Name"_s);
+            addMethod(u"Run"_s);
+            auto* events = designer_->dialogs().events;
+            control<QLineEdit>(events, u"Ereignis"_s)->setText(u"Run"_s);
+            control<QPushButton>(events, u"Button1"_s)->click();
+        });
+        const QString cs = u"C# für Framework 1.0 - 3.5"_s;
+        const QStringList expected{
+            u"Klassenname: \"1Kunde\" ist kein gültiger Bezeichner in "_s + cs + u"."_s,
+            u"Eigenschaft 1: \"class\" ist ein reserviertes Wort in "_s + cs + u"."_s,
+            u"Eigenschaft 3: \"Name\" ist mehrfach vergeben."_s,
+            u"Ereignis 1: \"Run\" ist mehrfach vergeben."_s,
+        };
+        QCOMPARE(findingRows(), expected);
+
+        auto* properties = d<TReportList>("Eigenschaften");
+        const auto marked = [](TReportList* list, int row) { return !list->item(row, 0)->icon().isNull(); };
+        QVERIFY(marked(properties, 0));
+        QCOMPARE(properties->item(0, 0)->toolTip(), expected[1]);
+        QVERIFY(!marked(properties, 1));
+        QVERIFY(marked(properties, 2));
+        QCOMPARE(properties->item(2, 0)->toolTip(), expected[2]);
+        QVERIFY(!marked(d<TReportList>("Methoden"), 0));
+        auto* events = control<TReportList>(designer_->dialogs().events, u"Ereignisse"_s);
+        QVERIFY(marked(events, 0));
+        QCOMPARE(events->item(0, 0)->toolTip(), expected[3]);
+        auto* classMark = d<QLineEdit>("txtKlassenname")->findChild<QAction*>(u"KlassennameHinweis"_s);
+        QVERIFY(classMark && classMark->isVisible());
+        QCOMPARE(classMark->toolTip(), expected[0]);
+
+        // Put right, the marks go; a mark follows its row when an earlier row goes.
+        change([&] {
+            d<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+            properties->selectRow(0);
+            properties->findChild<QAction*>(u"Eintraglschen1"_s)->trigger();
+        });
+        QCOMPARE(findingRows(), (QStringList{u"Eigenschaft 2: \"Name\" ist mehrfach vergeben."_s, expected[3]}));
+        QVERIFY(!classMark->isVisible());
+        QVERIFY(!marked(properties, 0));
+        QVERIFY(marked(properties, 1));
+
+        // Visual Basic .NET ignores case: "name" beside "Name".
+        change([&] {
+            designer_->pick(TTargetLanguage::VBNet);
+            properties->item(1, 0)->setText(u"name"_s);
+        });
+        QCOMPARE(findingRows(), (QStringList{u"Eigenschaft 2: \"name\" ist mehrfach vergeben."_s,
+                                             u"Ereignis 1: \"Run\" ist mehrfach vergeben."_s}));
+
+        // Without a preview there are no marks.
+        toggle()->trigger();
+        QVERIFY(!marked(properties, 1));
+        QVERIFY(!marked(events, 0));
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "Preview_test.moc"
