@@ -49,7 +49,7 @@ Compiled exportAndCompile(const QTemporaryDir& dir, TTargetLanguage language, co
     const TExportResult exported =
         exportClassFile(language, "Kunde", pane, dir.filePath(QStringLiteral("Kunde")).toStdString());
     if (exported.outcome != TExportResult::Outcome::Written)
-        return {exported.message, {}, {}};
+        return {exported.message ? exported.message->text : "not exported", {}, {}};
 
     const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
     if (compiler.empty())
