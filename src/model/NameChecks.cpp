@@ -2,6 +2,7 @@
 
 #include "documents/TextCoding.h"
 #include "generators/Rules.h"
+#include "model/MessageFormat.h"
 #include "model/NameRules.h"
 
 #include <algorithm>
@@ -123,11 +124,8 @@ const TReservedWords& reservedWords(const TNameRules& rules)
     return sets.at(&rules);
 }
 
-std::string quoted(std::string_view name)
-{
-    // A name's control characters would break the one line a finding is printed on.
-    return "\"" + displayText(name, name.size()) + "\"";
-}
+// A name's control characters would break the one line a finding is printed on.
+std::string shown(std::string_view name) { return displayText(name, name.size()); }
 
 class TNameChecker {
 public:
@@ -141,15 +139,15 @@ public:
     std::optional<std::string_view> checkForm(TNamePlace place, int index, std::string_view name)
     {
         if (isBlank(name)) {
-            add(place, index, "Der Name fehlt.");
+            add(place, index, kNameMissing);
             return std::nullopt;
         }
         if (const auto inner = escapedIdentifier(rules_, name))
             return inner;
         if (!isIdentifier(rules_, name))
-            add(place, index, quoted(name) + " ist kein gültiger Bezeichner in " + languageCaption_ + ".");
+            add(place, index, formatMessage(kNotAnIdentifier, {shown(name), languageCaption_}));
         else if (reserved_.contains(name))
-            add(place, index, quoted(name) + " ist ein reserviertes Wort in " + languageCaption_ + ".");
+            add(place, index, formatMessage(kReservedWord, {shown(name), languageCaption_}));
         return name;
     }
 
@@ -160,7 +158,7 @@ public:
         TSeen& seen = seen_[caseKey(rules_, compared)];
         const bool clash = place == TNamePlace::Method ? seen.propertyOrEvent : seen.propertyOrEvent || seen.method;
         if (clash)
-            add(place, index, quoted(name) + " ist mehrfach vergeben.");
+            add(place, index, formatMessage(kNameTwice, {shown(name)}));
         (place == TNamePlace::Method ? seen.method : seen.propertyOrEvent) = true;
     }
 
@@ -232,7 +230,7 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
         member(TNamePlace::Method, i, name);
         if (const auto it = accessors.find(name); it != accessors.end())
             checker.add(TNamePlace::Method, static_cast<int>(i),
-                        quoted(name) + " ist schon der Zugriff auf Eigenschaft " + std::to_string(it->second) + ".");
+                        formatMessage(kAccessorTaken, {shown(name), std::to_string(it->second)}));
     }
     if (rules->checksEvents) {
         for (std::size_t i = 0; i < model.events.size(); ++i)
@@ -245,14 +243,17 @@ std::string findingPlace(const TNameFinding& finding)
 {
     const std::string number = std::to_string(finding.index + 1);
     switch (finding.place) {
-    case TNamePlace::ClassName: return "Klassenname";
-    case TNamePlace::Property: return "Eigenschaft " + number;
-    case TNamePlace::Method: return "Methode " + number;
-    case TNamePlace::Event: return "Ereignis " + number;
+    case TNamePlace::ClassName: return kPlaceClassName;
+    case TNamePlace::Property: return formatMessage(kPlaceProperty, {number});
+    case TNamePlace::Method: return formatMessage(kPlaceMethod, {number});
+    case TNamePlace::Event: return formatMessage(kPlaceEvent, {number});
     }
     return {};
 }
 
-std::string findingLine(const TNameFinding& finding) { return findingPlace(finding) + ": " + finding.text; }
+std::string findingLine(const TNameFinding& finding)
+{
+    return formatMessage(kFindingLine, {findingPlace(finding), finding.text});
+}
 
 } // namespace zentaric

@@ -81,4 +81,16 @@ inline constexpr const char* kNotExportedBytes =
 inline constexpr const char* kNotExportedCharacter = "Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in "
                                                      "Zeile %s kann in der Windows-Codepage 1252 nicht gespeichert werden.";
 
+// Name checks: "{place}: {finding}", one a line.
+inline constexpr const char* kFindingLine = "%s: %s";
+inline constexpr const char* kPlaceClassName = "Klassenname";
+inline constexpr const char* kPlaceProperty = "Eigenschaft %s";
+inline constexpr const char* kPlaceMethod = "Methode %s";
+inline constexpr const char* kPlaceEvent = "Ereignis %s";
+inline constexpr const char* kNameMissing = "Der Name fehlt.";
+inline constexpr const char* kNotAnIdentifier = "\"%s\" ist kein gültiger Bezeichner in %s.";
+inline constexpr const char* kReservedWord = "\"%s\" ist ein reserviertes Wort in %s.";
+inline constexpr const char* kNameTwice = "\"%s\" ist mehrfach vergeben.";
+inline constexpr const char* kAccessorTaken = "\"%s\" ist schon der Zugriff auf Eigenschaft %s.";
+
 } // namespace zentaric
