@@ -66,7 +66,7 @@ private slots:
         regular.close();
         // A folder that cannot exist, since a file holds its name: fails even for root.
         QtSettingsStore store(dir.filePath(QStringLiteral("regular/settings.conf")));
-        QCOMPARE(shown(writeCompilerPaths(store, {"vb", "cs", "java"})),
+        QCOMPARE(shown(writeCompilerPaths(store, {"vb", "cs", "java", "cpp"})),
                  QStringLiteral("Fehler beim Setzen der Daten für 'VB_Compiler'"));
     }
 
