@@ -30,9 +30,9 @@
 
 namespace zentaric::ui {
 
-TFileDialogOptions fileDialogOptions(const TFileDialogSpec& spec)
+TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
 {
-    return {qs(spec.title), qs(spec.filter), qs(spec.defaultSuffix), spec.confirmOverwrite};
+    return {qs(dialog.title), qs(dialog.filter), qs(dialog.defaultSuffix), dialog.confirmOverwrite};
 }
 
 void TForm1::attachDialogs(const TDesignerDialogs& dialogs) { dialogs_ = dialogs; }

@@ -52,7 +52,7 @@ struct TDesignerDialogs {
 };
 
 // The file dialog a command opens, as the person's side takes it.
-TFileDialogOptions fileDialogOptions(const TFileDialogSpec& spec);
+TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog);
 
 class TForm1 : public QMainWindow, public IDesignerLink, private IDesignerFront {
     Q_OBJECT
