@@ -28,13 +28,20 @@ const char* compilerKindName(TTargetLanguage language)
     }
 }
 
+// ASCII only, whatever the locale: program names and compiler banners are compared with ASCII words.
+std::string lowered(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return out;
+}
+
 // The program's name as the search path would know it: no folder, no ".exe", in lower case. Both
 // separators count, since a setting may hold a Windows path on any system.
 std::string programName(const std::string& program)
 {
-    std::string name = program.substr(program.find_last_of("/\\") + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    std::string name = lowered(program.substr(program.find_last_of("/\\") + 1));
     if (name.size() > 4 && name.ends_with(".exe"))
         name.resize(name.size() - 4);
     return name;
@@ -89,14 +96,6 @@ constexpr std::string_view kCppCompileOnly[] = {"-c", "-x", "c++"};
 constexpr std::string_view kGccCodePage = "-finput-charset=CP1252";
 
 enum class TCppFamily { Gcc, Clang, Unknown };
-
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 // clang is checked first: its drivers may be installed under GCC's names with a clang prefix or suffix.
 TCppFamily familyByName(const std::filesystem::path& program)
