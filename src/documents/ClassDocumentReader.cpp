@@ -13,11 +13,15 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zentaric {
 
@@ -280,41 +284,42 @@ std::string systemReason(int err) { return std::generic_category().message(err);
 
 TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
 
-// Reads the bytes; when `owner` holds them, they are released as soon as the parsed tree has taken
-// their text, so that a large document is not held twice while its entries are read.
-TReadResult readBytes(std::string_view bytes, std::string* owner)
+// The parser works in the text itself (a copy of a large document costs as much as reading it),
+// so a parse error is quoted from the text as it came, asked for again; should it come otherwise,
+// from what the parser left.
+TReadResult readText(TDocumentText decoded, const std::function<std::optional<std::string>()>& textAgain)
 {
-    if (bytes.size() > kMaxDocumentBytes)
-        return failed(kDocumentTooLarge);
-    const TDocumentText decoded = decodeDocumentText(bytes);
-    const std::string& text = decoded.text;
+    std::string& text = decoded.text;
     std::optional<TTextFault> fault = decoded.fault;
     if (!fault)
         fault = scanMarkup(text);
     if (fault)
         return failed(parseErrorMessage(fault->reason, text, fault->offset));
-    // The decoded text is a copy: the file's bytes need not be held while the entries are read.
-    if (owner)
-        std::string().swap(*owner);
+
+    const auto parseError = [&](std::string_view reason, std::ptrdiff_t offset) {
+        const std::optional<std::string> original = textAgain();
+        const std::string& shown = original && original->size() == text.size() ? *original : text;
+        return failed(parseErrorMessage(reason, shown, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0))));
+    };
 
     // The text is checked UTF-8 within the limits, and without a DTD: the parser expands only the
     // predefined entities and character references, and nothing external is ever loaded. A value's
     // text is kept in its element rather than in a node of its own, which nearly halves the tree.
+    // The string's terminating null goes in as the last character, as a copying parse adds one:
+    // the parser then reports a fault at the end at the end, not on the last character.
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
+    const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
+        text.data(), text.size() + 1, pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
         pugi::encoding_utf8);
     if (!parsed)
-        return failed(
-            parseErrorMessage(parsed.description(), text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))));
+        return parseError(parsed.description(), parsed.offset);
 
     // The root is the document element; comments and processing instructions beside it are not
     // nodes here, but a second element makes the document ill-formed.
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
         if (extra.type() == pugi::node_element)
-            return failed(parseErrorMessage("Only one top level element is allowed in an XML document", text,
-                                            static_cast<std::size_t>(extra.offset_debug())));
+            return parseError("Only one top level element is allowed in an XML document", extra.offset_debug());
     }
 
     try {
@@ -326,11 +331,24 @@ TReadResult readBytes(std::string_view bytes, std::string* owner)
 
 } // namespace
 
-TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, nullptr); }
-
-TReadResult ReadClassDocumentFile(const std::string& path)
+TReadResult ReadClassDocument(std::string_view bytes)
 {
-    const auto failure = [&](const std::string& reason) { return failed(formatMessage(kCannotOpenFile, {path, reason})); };
+    if (bytes.size() > kMaxDocumentBytes)
+        return failed(kDocumentTooLarge);
+    return readText(decodeDocumentText(bytes), [bytes] { return decodeDocumentText(bytes).text; });
+}
+
+namespace {
+
+// The file's bytes, or why they cannot be read.
+struct TFileBytes {
+    std::string bytes;
+    std::optional<std::string> failure;
+};
+
+TFileBytes readFileBytes(const std::string& path)
+{
+    const auto failure = [&](const std::string& reason) { return TFileBytes{{}, formatMessage(kCannotOpenFile, {path, reason})}; };
     // A device or a pipe could block or never end: only regular files are read, and never more
     // than the limit, should the file grow meanwhile.
     namespace fs = std::filesystem;
@@ -343,25 +361,56 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     if (fs::exists(status) && fs::file_size(path, ec) > kMaxDocumentBytes && !ec)
         return failure(kDocumentTooLarge);
 
+    // Read in one go into storage that becomes the text when the bytes need no converting. Not
+    // blocking: a pipe put in the file's place after the check above must not hang opening.
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return failure(systemReason(errno ? errno : ENOENT));
-    std::string bytes;
-    if (const auto size = std::filesystem::file_size(path, ec); !ec)
-        bytes.reserve(size);
-    char buffer[65536];
-    std::size_t n = 0;
-    while (bytes.size() <= kMaxDocumentBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    const int err = errno;
-    std::fclose(file);
-    if (failed)
-        return failure(systemReason(err ? err : EIO));
-    if (bytes.size() > kMaxDocumentBytes)
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failure(kNotARegularFile);
+    }
+    const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), kMaxDocumentBytes);
+    // One byte more than expected shows a file that grew meanwhile.
+    std::string bytes(expected + 1, '\0');
+    std::size_t used = 0;
+    int err = 0;
+    while (used <= kMaxDocumentBytes) {
+        if (used == bytes.size())
+            bytes.resize(std::min(2 * bytes.size(), kMaxDocumentBytes + 1));
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            err = errno ? errno : EIO;
+        if (n <= 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (err)
+        return failure(systemReason(err));
+    if (used > kMaxDocumentBytes)
         return failure(kDocumentTooLarge);
-    return readBytes(bytes, &bytes);
+    bytes.resize(used);
+    return {std::move(bytes), std::nullopt};
+}
+
+} // namespace
+
+TReadResult ReadClassDocumentFile(const std::string& path)
+{
+    TFileBytes file = readFileBytes(path);
+    if (file.failure)
+        return failed(std::move(*file.failure));
+    return readText(decodeDocumentText(std::move(file.bytes)), [&path]() -> std::optional<std::string> {
+        TFileBytes again = readFileBytes(path);
+        if (again.failure)
+            return std::nullopt;
+        return decodeDocumentText(std::move(again.bytes)).text;
+    });
 }
 
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)

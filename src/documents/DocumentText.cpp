@@ -151,19 +151,41 @@ TDocumentText fromUtf32(std::string_view bytes, bool bigEndian)
     return {std::move(out), std::nullopt};
 }
 
-std::string fromLatin1(std::string_view bytes)
+std::size_t highBytes(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        appendUtf8(out, static_cast<unsigned char>(c));
+    return static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+}
+
+// Every byte above 0x7F becomes two; the text is sized once and written in place.
+std::string fromLatin1(std::string_view bytes, std::size_t high)
+{
+    std::string out(bytes.size() + high, '\0');
+    char* o = out.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *o++ = c;
+        } else {
+            *o++ = static_cast<char>(0xC0 | (b >> 6));
+            *o++ = static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
     return out;
 }
 
-// The first byte sequence that is not UTF-8 or character that XML does not allow.
+// The first byte sequence that is not UTF-8 or character that XML does not allow. Markup and
+// names are ASCII: those bytes are checked without decoding.
 std::optional<TTextFault> characterFault(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
+    const char* const begin = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t pos = 0; pos < size;) {
+        const auto b = static_cast<unsigned char>(begin[pos]);
+        if (b >= 0x20 && b < 0x80) [[likely]] {
+            ++pos;
+            continue;
+        }
         const std::size_t at = pos;
         const auto cp = decodeUtf8(text, pos);
         if (!cp)
@@ -174,16 +196,27 @@ std::optional<TTextFault> characterFault(std::string_view text)
     return std::nullopt;
 }
 
-} // namespace
-
-TDocumentText decodeDocumentText(std::string_view bytes)
+// owned, when given, holds the bytes and may be taken over as the text.
+TDocumentText decode(std::string_view bytes, std::string* owned)
 {
     const Detected detected = detect(bytes);
     bytes.remove_prefix(detected.markLength);
+    // The bytes are the text already: kept where they are when they may be taken over.
+    const auto asIs = [&] {
+        if (!owned)
+            return std::string(bytes);
+        owned->erase(0, detected.markLength);
+        return std::move(*owned);
+    };
     TDocumentText result;
     switch (detected.encoding) {
-    case Encoding::Utf8: result.text = std::string(bytes); break;
-    case Encoding::Latin1: result.text = fromLatin1(bytes); break;
+    case Encoding::Utf8: result.text = asIs(); break;
+    case Encoding::Latin1:
+        if (const std::size_t high = highBytes(bytes); high == 0)
+            result.text = asIs();
+        else
+            result.text = fromLatin1(bytes, high);
+        break;
     case Encoding::Utf16LE: result = fromUtf16(bytes, false); break;
     case Encoding::Utf16BE: result = fromUtf16(bytes, true); break;
     case Encoding::Utf32LE: result = fromUtf32(bytes, false); break;
@@ -199,6 +232,12 @@ TDocumentText decodeDocumentText(std::string_view bytes)
     result.fault = characterFault(result.text);
     return result;
 }
+
+} // namespace
+
+TDocumentText decodeDocumentText(std::string_view bytes) { return decode(bytes, nullptr); }
+
+TDocumentText decodeDocumentText(std::string&& bytes) { return decode(bytes, &bytes); }
 
 namespace {
 
@@ -294,7 +333,10 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
             continue;
         }
         const std::string_view rest = text.substr(pos);
-        if (startsWith(rest, "<!--"sv) || startsWith(rest, "<![CDATA["sv) || startsWith(rest, "<?"sv)) {
+        // Most markup is start and end tags: the rarer constructs are told by their second character.
+        const char second = rest.size() > 1 ? rest[1] : '\0';
+        const bool special = second == '!' || second == '?';
+        if (special && (startsWith(rest, "<!--"sv) || startsWith(rest, "<![CDATA["sv) || startsWith(rest, "<?"sv))) {
             if (auto f = countNode(at))
                 return f;
             const std::string_view terminator = rest[1] == '?' ? "?>"sv : rest[2] == '-' ? "-->"sv : "]]>"sv;
@@ -303,9 +345,9 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
                 return std::nullopt;
             continue;
         }
-        if (startsWith(rest, "<!DOCTYPE"sv))
+        if (special && startsWith(rest, "<!DOCTYPE"sv))
             return TTextFault{"Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen", at};
-        if (startsWith(rest, "</"sv)) {
+        if (second == '/') {
             if (depth > 0)
                 --depth;
             if (!skipPast(pos, ">"))

@@ -33,6 +33,9 @@ struct TDocumentText {
 // to UTF-8 and checks that every character is one XML 1.0 allows. Encodings read: UTF-8,
 // ISO-8859-1 (also as "latin1"), US-ASCII, UTF-16 and UTF-32.
 TDocumentText decodeDocumentText(std::string_view bytes);
+// The same, taking over the bytes: UTF-8 and ISO-8859-1 that is all ASCII are the text already and
+// keep their storage, so that a large document is not copied.
+TDocumentText decodeDocumentText(std::string&& bytes);
 
 // What the parser itself does not refuse: a document type declaration (a DTD is never read,
 // so neither external entities nor entity expansion can happen), a reference to any entity but

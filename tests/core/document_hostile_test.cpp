@@ -139,6 +139,37 @@ TEST(HostileDocument, FailsWithItsMessageAndLeavesTheDesignerUnchanged)
     }
 }
 
+// The parser may rewrite the text it reads (entity references, line ends, ends of names): the
+// faulty line is quoted as the document holds it, whether it came as bytes or from a file.
+TEST(HostileDocument, ParseFaultsQuoteTheLineAsTheDocumentHoldsIt)
+{
+    const std::string head = kDeclaration + "\r\n<Zentaric Version=\"2.0\">\r\n";
+    const std::string line3 = "<Sprache>2</Sprache><Klassenname>A&amp;B &lt;C&gt;</Klassenname><From>x</Frm>";
+    const std::string secondRoot = "<Zentaric Version=\"2.0\"><Sprache>2</Sprache>";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"mismatched end tag after references", head + line3 + "\r\n</Zentaric>\r\n",
+         "Start-end tags mismatch\nLinie: 3\n" + line3.substr(0, 40)},
+        {"a second root element", head + "<Sprache>2</Sprache><ToDo>0</ToDo></Zentaric>\n" + secondRoot + "</Zentaric>\n",
+         "Only one top level element is allowed in an XML document\nLinie: 4\n" + secondRoot.substr(0, 40)},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(c.bytes, c.message);
+        const fs::path file = folder.path() / "fehler.ztc";
+        writeFile(file, c.bytes);
+        const TClassModel before = busyDesigner();
+        TClassModel designer = before;
+        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, file.string()).error, "(opened)"), c.message);
+        EXPECT_SAME_MODEL(designer, before);
+    }
+}
+
 TEST(HostileDocument, FilesThatAreNoDocumentsAreNotRead)
 {
     TempFolder folder;
