@@ -1,5 +1,6 @@
-// Figures of the designer window, driven offscreen: cold start to first paint, opening, saving and
-// generating a class of 10,000 members, adding the 10,000th property, the live preview following a
+// Figures of the designer window, driven offscreen: cold start to first paint (also on the X server
+// in DISPLAY, when there is one), opening, saving and generating a class of 10,000 members,
+// generating classes of 1,000 to 100,000 members, adding the 10,000th property, the live preview following a
 // change and typing, and scrolling a pane of more than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
 //   zentaric_window_bench [--runs N]
 // The cold start runs this program again with --first-paint, which prints when its window first
@@ -20,7 +21,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QKeyEvent>
@@ -164,11 +167,15 @@ int firstPaint(int argc, char** argv)
     return QApplication::exec();
 }
 
-std::vector<double> coldStarts(const QString& program, int runs)
+// platform: the Qt platform the child starts on ("offscreen", or "xcb" on the display in DISPLAY).
+std::vector<double> coldStarts(const QString& program, int runs, const QString& platform)
 {
     std::vector<double> ms;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     for (int i = 0; i < runs; ++i) {
         QProcess child;
+        child.setProcessEnvironment(environment);
         const auto start = Clock::now();
         child.start(program, {QStringLiteral("--first-paint")});
         if (!child.waitForFinished(30000) || child.exitCode() != 0)
@@ -255,30 +262,52 @@ int main(int argc, char** argv)
     if (SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).error)
         qFatal("cannot write the class documents");
 
+    // Generate into the panes over a hundredfold range of sizes: linear cost grows 10x per step.
+    const std::vector<int> generateSizes{1'000, 10'000, 100'000};
+    std::vector<std::string> generateDocuments;
+    for (const int members : generateSizes) {
+        generateDocuments.push_back(ss(dir.filePath(QStringLiteral("generieren%1.ztc").arg(members))));
+        if (SaveClassDocument(bench::makeDesign(members, TTargetLanguage::CSharp), generateDocuments.back()).error)
+            qFatal("cannot write the class documents");
+    }
+
+    const QString self = QCoreApplication::applicationFilePath();
     std::vector<Figure> figures{
-        {"cold start to first paint", coldStarts(QCoreApplication::applicationFilePath(), runs), 300},
-        {"open a 10,000-member document", {}, 200},
-        {"Generate a 10,000-member class into the panes", {}, 200},
-        {"save a 10,000-member document", {}, 200},
+        {"cold start to first paint (offscreen)", coldStarts(self, runs, QStringLiteral("offscreen")), 150},
+    };
+    // A real X server when one is given (bench/run.sh --window starts Xvfb when it is installed).
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        figures.push_back({"cold start to first paint (X server " + qEnvironmentVariable("DISPLAY").toStdString() + ")",
+                           coldStarts(self, runs, QStringLiteral("xcb")), 150});
+    const std::size_t first = figures.size();
+    figures.insert(figures.end(), {
+        {"open a 10,000-member document", {}, 100},
+        {"Generate a 10,000-member class into the panes", {}, 100},
+        {"save a 10,000-member document", {}, 100},
         {"add the 10,000th property", {}, 0},
         {"preview: a change to the updated preview of a 1,000-member class", {}, 50},
         {"preview: a key typed into the class name of a 10,000-member class and the update it causes", {}, 50,
          true},
         {"preview: a key typed into the class name of a 10,000-member class to the updated preview", {}, 0},
-    };
+    });
+    const std::size_t generated = figures.size();
+    for (const int members : generateSizes)
+        figures.push_back({"Generate a " + QLocale(QLocale::English).toString(members).toStdString() +
+                               "-member class into the panes",
+                           {}, 0});
     BenchInteraction interaction;
     for (int run = 0; run < runs; ++run) {
         const TApplicationWindows windows = createWindows(interaction, QString());
         TForm1* form = windows.form1.get();
         form->show();
         settle();
-        figures[1].ms.push_back(timed([&] {
+        figures[first + 0].ms.push_back(timed([&] {
             if (!form->OpenClassDocument(qs(tenThousand)))
                 qFatal("open failed");
         }));
-        figures[2].ms.push_back(timed([&] { control<QPushButton>(form, "Button2")->click(); }));
+        figures[first + 1].ms.push_back(timed([&] { control<QPushButton>(form, "Button2")->click(); }));
         interaction.saveAs = dir.filePath(QStringLiteral("gespeichert.ztc"));
-        figures[3].ms.push_back(timed([&] { form->SaveClassDocument(); }));
+        figures[first + 2].ms.push_back(timed([&] { form->SaveClassDocument(); }));
 
         const TApplicationWindows fresh = createWindows(interaction, QString());
         fresh.form1->show();
@@ -288,7 +317,7 @@ int main(int argc, char** argv)
         control<QLineEdit>(fresh.form1.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
         choose(control<QComboBox>(fresh.form1.get(), "cboProDatatyp"), QStringLiteral("String"));
         choose(control<QComboBox>(fresh.form1.get(), "cboProAccess"), qs(kAccessReadWrite));
-        figures[4].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
+        figures[first + 3].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
         if (control<TReportList>(fresh.form1.get(), "Eigenschaften")->rowCount() != 10'000)
             qFatal("the 10,000th property was not added");
 
@@ -302,7 +331,7 @@ int main(int argc, char** argv)
         control<QLineEdit>(p, "txtProperty")->setText(QStringLiteral("Neu%1").arg(run));
         choose(control<QComboBox>(p, "cboProDatatyp"), QStringLiteral("string"));
         choose(control<QComboBox>(p, "cboProAccess"), qs(kAccessReadWrite));
-        figures[5].ms.push_back(timed([&] {
+        figures[first + 4].ms.push_back(timed([&] {
             control<QPushButton>(p, "btnProperty")->click();
             if (!previewFollowed(dock))
                 qFatal("the preview did not follow");
@@ -316,13 +345,13 @@ int main(int argc, char** argv)
         auto* name = control<QLineEdit>(p, "txtKlassenname");
         name->setFocus();
         for (const char key : std::string("Haendler")) {
-            figures[6].ms.push_back(timed([&] {
+            figures[first + 5].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 dock->updateNow();
             }));
         }
         for (const char key : std::string("Kunde")) {
-            figures[7].ms.push_back(timed([&] {
+            figures[first + 6].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 if (!previewFollowed(dock))
                     qFatal("the preview did not follow");
@@ -331,6 +360,17 @@ int main(int argc, char** argv)
         if (!dock->pane()->text().contains(QStringLiteral("HaendlerKunde")))
             qFatal("the preview does not show the typed name");
         dock->toggleAction()->trigger(); // the other figures are taken without it, as at a first start
+
+        for (std::size_t i = 0; i < generateSizes.size(); ++i) {
+            const TApplicationWindows sized = createWindows(interaction, QString());
+            sized.form1->show();
+            settle();
+            if (!sized.form1->OpenClassDocument(qs(generateDocuments[i])))
+                qFatal("open failed");
+            settle();
+            figures[generated + i].ms.push_back(
+                timed([&] { control<QPushButton>(sized.form1.get(), "Button2")->click(); }));
+        }
     }
 
     // Scrolling: page by page through the whole source pane, then jumps across it; each step
@@ -361,6 +401,10 @@ int main(int argc, char** argv)
     figures.push_back(generateBig);
     figures.push_back(frames);
     print(figures);
+    for (std::size_t i = 1; i < generateSizes.size(); ++i)
+        std::printf("Generate into the panes, %gx the members: %.1fx the time (median)\n",
+                    double(generateSizes[i]) / generateSizes[i - 1],
+                    median(figures[generated + i].ms) / median(figures[generated + i - 1].ms));
     for (std::size_t i = 0; i < frames.ms.size(); ++i)
         if (frames.ms[i] > 50)
             std::fprintf(stderr, "slow frame %zu: %.1f ms\n", i, frames.ms[i]);

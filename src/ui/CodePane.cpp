@@ -4,6 +4,7 @@
 #include "ui/QtText.h"
 #include "ui/StylerLexer.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontMetrics>
 
@@ -75,12 +76,44 @@ CodePane::CodePane(const QString& objectName, QWidget* parent) : QsciScintilla(p
 
 void CodePane::setLines(const Lines& lines)
 {
-    QString text;
+    std::string text;
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
+    text.reserve(size);
     for (const std::string& line : lines) {
-        text += qs(expandTabs(line));
-        text += QLatin1Char('\n');
+        if (line.find('\t') == std::string::npos)
+            text += line;
+        else
+            text += expandTabs(line);
+        text += '\n';
     }
-    setText(text);
+    setPaneText(text);
+}
+
+void CodePane::setPaneText(const std::string& text)
+{
+    // Straight into the editor, which keeps UTF-8: a pane of many megabytes is not copied through
+    // QString and back. As QsciScintilla::setText, also into a read-only pane, with no undo.
+    const bool readOnly = isReadOnly();
+    if (readOnly)
+        setReadOnly(false);
+    // Each change notice hands the inserted text on for assistive tools, converted to UTF-16 as a
+    // whole; with none listening, the pane tells of the new text once, as its signals.
+    const bool quiet = !QAccessible::isActive();
+    const long events = SendScintilla(SCI_GETMODEVENTMASK);
+    if (quiet)
+        SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    SendScintilla(SCI_SETTEXT, text.c_str());
+    if (quiet)
+        SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    if (readOnly)
+        setReadOnly(true);
+    if (quiet) {
+        emit textChanged();
+        emit linesChanged();
+    }
 }
 
 void CodePane::appendLines(const Lines& lines)

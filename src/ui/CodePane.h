@@ -19,6 +19,9 @@ public:
     explicit CodePane(const QString& objectName, QWidget* parent = nullptr);
 
     void setLines(const Lines& lines);
+    // The pane's whole text in UTF-8, its lines each ended by a line feed and without tabs, as
+    // PaneWriter hands it on: given to the editor as it is.
+    void setPaneText(const std::string& text);
     Lines lines() const;
     // Adds lines after the last one, as the generators of the dialogs do.
     void appendLines(const Lines& lines);

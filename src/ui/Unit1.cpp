@@ -28,7 +28,16 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <string>
+#include <string_view>
+
 namespace zentaric::ui {
+namespace {
+
+// Generate hands each pane's text on in pieces of this size, appended to one text.
+constexpr std::size_t kPaneChunk = std::size_t{256} << 10;
+
+} // namespace
 
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
 {
@@ -235,14 +244,19 @@ void TForm1::NeueKlasseClick()
 
 void TForm1::Button2Click()
 {
-    PaneWriter source;
-    PaneWriter example;
+    // Each pane is written as one text, handed to its editor whole: no line of its own per line.
+    std::string sourceText;
+    std::string exampleText;
+    PaneWriter source([&sourceText](std::string_view chunk) { sourceText.append(chunk); }, kPaneChunk);
+    PaneWriter example([&exampleText](std::string_view chunk) { exampleText.append(chunk); }, kPaneChunk);
     const GenerateResult result = takeControls().generate(source, example);
     if (!result.refused) {
+        source.finish();
+        example.finish();
         Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);
         quellcode->setStyler(result.sourceStyle.styler, result.sourceStyle.caseSensitive);
-        Example->setLines(example.lines());
-        quellcode->setLines(source.lines());
+        Example->setPaneText(exampleText);
+        quellcode->setPaneText(sourceText);
     }
     PageControl1->setCurrentIndex(1);
 }

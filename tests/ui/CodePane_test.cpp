@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(pane.lines(), Lines{"ohne Zeilenende"});
     }
 
+    // Generate and the code blocks set a pane's text whole: what the pane then holds, that it
+    // tells those who watch it (the live preview), and that it stays as read-only as it was.
+    void textSetWholeReplacesTheTextAndIsTold()
+    {
+        for (const bool readOnly : {false, true}) {
+            CodePane pane(u"pane"_s);
+            pane.setReadOnly(readOnly);
+            QSignalSpy changed(&pane, &QsciScintilla::textChanged);
+            pane.setLines({"\tGröße = 1;", "", "// Ü"});
+            QCOMPARE(pane.lines(), (Lines{"    Größe = 1;", "", "// Ü"}));
+            QVERIFY(!changed.isEmpty());
+            QVERIFY(!pane.isUndoAvailable());
+            QCOMPARE(pane.isReadOnly(), readOnly);
+
+            changed.clear();
+            pane.setPaneText("namespace A\n{\n}\n");
+            QCOMPARE(pane.lines(), (Lines{"namespace A", "{", "}"}));
+            QCOMPARE(pane.QsciScintilla::lines(), 4); // the break after the last line opens an empty one
+            QVERIFY(!changed.isEmpty());
+        }
+    }
+
     void typedAndPastedTabsBecomeFourBlanks()
     {
         CodePane pane(u"pane"_s);
