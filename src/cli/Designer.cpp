@@ -1,10 +1,12 @@
 #include "cli/Designer.h"
 
+#include "documents/TextCoding.h"
+
 namespace zentaric::cli {
 
 const TOption kCommentsOption{"--comments", "xml|normal|none", {"xml", "normal", "none"}};
 
-void showMessage(TCliIo& io, std::string_view text) { io.err << text << '\n'; }
+void showMessage(TCliIo& io, std::string_view text) { io.err << messageText(text) << '\n'; }
 
 void showMessage(TCliIo& io, const TOutcome& outcome) { showMessage(io, outcome.text); }
 

@@ -2,6 +2,7 @@
 #include "cli/Designer.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
+#include "documents/TextCoding.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"
 
@@ -18,10 +19,10 @@ std::unique_ptr<TCliDesigner> generateAndExport(const TArguments& args, TCliIo& 
     if (!designer)
         return nullptr;
     TDesignerSession& session = designer->session;
-    const auto panes = generateAsAsked(args, session);
-    if (!panes)
-        return nullptr;
-    const TExportResult exported = session.exportClass(args.operand(1), panes->source);
+    const TExportResult exported = session.exportGenerated(args.operand(1), [&](PaneWriter& source) {
+        PaneWriter example = PaneWriter::discarding();
+        return generateAsAsked(args, session, source, example);
+    });
     if (exported.outcome != TExportResult::Outcome::Written)
         return nullptr;
     io.out << exported.path << '\n';
@@ -42,9 +43,19 @@ int runCompile(const TArguments& args, TCliIo& io)
         showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.");
         return kExitFailed;
     }
+    // The designer's order: the path given, else the per-user setting, else what detection finds.
+    QtSettingsStore store;
+    TReadPathsResult stored = readCompilerPaths(store);
+    if (stored.error)
+        showMessage(io, *stored.error);
     TCompilerPaths settings;
-    *compilerPathField(settings, language) =
-        args.has("--compiler") ? *args.value("--compiler") : DetectCompilerPath(language, currentDetectionSystem());
+    std::string& path = *compilerPathField(settings, language);
+    if (args.has("--compiler"))
+        path = *args.value("--compiler");
+    else if (const std::string set = compilerPathFor(stored.paths, language); !set.empty())
+        path = set;
+    else
+        path = DetectCompilerPath(language, currentDetectionSystem());
     const TCompileStep step =
         session.compileStep(TCompileControl::ToolButton, settings, [](TTargetLanguage) { return std::string(); });
     if (step.kind == TCompileStep::Kind::Message)
@@ -54,9 +65,8 @@ int runCompile(const TArguments& args, TCliIo& io)
         return kExitFailed;
     }
 
-    QtSettingsStore store;
     const TTimeLimitResult limit = readTimeLimit(store);
-    if (limit.error)
+    if (limit.error && limit.error != stored.error) // an unreadable store is told once
         showMessage(io, *limit.error);
 
     int argc = 1;
@@ -65,8 +75,9 @@ int runCompile(const TArguments& args, TCliIo& io)
     QCoreApplication app(argc, argv);
     const auto plan = session.startCompile(step.compilerPath, &compilerVersionText);
     const TCompileVerdict verdict = CompileRun::run(*plan, limit.seconds);
+    // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
-        io.out << verdict.details << (verdict.details.back() == '\n' ? "" : "\n");
+        io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");
     io.out << verdict.message << '\n';
     if (!verdict.hint.empty())
         showMessage(io, verdict.hint);

@@ -14,10 +14,9 @@ int runGenerate(const TArguments& args, TCliIo& io)
     // The printed pane goes out in chunks as it is written and the other is dropped: a class of
     // many members is never held whole as text or lines.
     const PaneWriter::Flush print = [&io](std::string_view text) { io.out.write(text.data(), std::ssize(text)); };
-    const PaneWriter::Flush drop = [](std::string_view) {};
     const bool example = args.has("--example");
-    PaneWriter source(example ? drop : print);
-    PaneWriter examplePane(example ? print : drop);
+    PaneWriter source = example ? PaneWriter::discarding() : PaneWriter(print);
+    PaneWriter examplePane = example ? PaneWriter(print) : PaneWriter::discarding();
     if (!generateAsAsked(args, designer->session, source, examplePane))
         return kExitFailed;
     (example ? examplePane : source).finish();

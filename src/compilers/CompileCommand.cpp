@@ -172,10 +172,17 @@ TPlatform currentPlatform()
 }
 
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& file, TPlatform platform, const TVersionProbe& versionOf)
+                                        const std::string& typedFile, TPlatform platform, const TVersionProbe& versionOf)
 {
     if (!isCompilable(language))
         return std::nullopt;
+    // A typed name may begin with "@" or "-", which compilers take for a file of options or an option;
+    // a full path never does.
+    std::string file = typedFile;
+    std::error_code ec;
+    if (!file.empty() && platform == currentPlatform())
+        if (const auto full = std::filesystem::absolute(file, ec); !ec)
+            file = full.string();
     TCompilePlan plan;
     plan.language = language;
     plan.program = compilerPath;
@@ -260,7 +267,9 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
             formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s", {plan.program, outcome.startError}));
     TCompileVerdict verdict;
     verdict.caption = kCompileCaption;
-    verdict.details = outcome.output;
+    if (outcome.droppedOutputBytes > 0)
+        verdict.details = formatMessage(kCompilerOutputCut, {std::to_string(outcome.droppedOutputBytes)});
+    verdict.details += outcome.output;
     std::string reason;
     if (outcome.timedOut)
         reason = formatMessage("Der Compiler lief nach %s s noch und wurde abgebrochen.", {std::to_string(timeLimitSeconds)});

@@ -77,11 +77,15 @@ struct TCompilePlan {
     std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
 };
 
-// nullopt for a language without a compiler: nothing is started and nothing is shown. versionOf is
+// nullopt for a language without a compiler: nothing is started and nothing is shown. On the
+// platform this program runs on, the file is given to the compiler as a full path. versionOf is
 // asked only about a C++ compiler whose name does not tell whether it is GCC.
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
                                         const std::string& file, TPlatform platform,
                                         const TVersionProbe& versionOf = {});
+
+// Of the compiler's output only the end is kept: a compiler that prints without end cannot fill the memory.
+inline constexpr std::size_t kKeptCompilerOutputBytes = 1024 * 1024;
 
 // How the compiler's run ended.
 struct TProcessOutcome {
@@ -90,7 +94,8 @@ struct TProcessOutcome {
     bool timedOut = false;  // stopped after the time limit
     bool crashed = false;
     int exitCode = -1;
-    std::string output;     // standard output and error, interleaved
+    std::string output;     // standard output and error, interleaved: the last kKeptCompilerOutputBytes
+    std::size_t droppedOutputBytes = 0; // the bytes of output before those kept
 };
 
 struct TCompileVerdict {

@@ -32,6 +32,18 @@ std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
 
 namespace {
 
+// A drive ("C:\\", "C:/") or a network share on Windows, a root-based path elsewhere.
+bool isAbsoluteFolder(std::string_view folder, bool windows)
+{
+    const auto isSlash = [](char c) { return c == '\\' || c == '/'; };
+    if (!windows)
+        return !folder.empty() && folder.front() == '/';
+    const char drive = static_cast<char>(folder.empty() ? 0 : folder[0] | 0x20);
+    if (folder.size() >= 3 && drive >= 'a' && drive <= 'z' && folder[1] == ':' && isSlash(folder[2]))
+        return true;
+    return folder.size() >= 2 && isSlash(folder[0]) && isSlash(folder[1]);
+}
+
 std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
 {
     const std::string& windows = *system.windowsDirectory;
@@ -55,8 +67,9 @@ std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem&
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);
             const std::string_view folder = rest.substr(0, cut);
-            // An empty entry would mean the current folder, which is no place to pick a compiler from.
-            if (!folder.empty()) {
+            // An empty or relative entry means a folder below the current one, which is no place to
+            // pick a compiler from.
+            if (isAbsoluteFolder(folder, system.windowsDirectory.has_value())) {
                 std::string candidate(folder);
                 if (candidate.back() != '/' && candidate.back() != '\\')
                     candidate += system.windowsDirectory ? '\\' : '/';

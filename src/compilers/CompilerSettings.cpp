@@ -31,6 +31,8 @@ std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage languag
 TReadPathsResult readCompilerPaths(ISettingsStore& store)
 {
     TReadPathsResult result;
+    if ((result.error = store.refusal()))
+        return result;
     for (const TCompilerSetting& s : kCompilerSettings) {
         const std::string name(s.valueName);
         const ISettingsStore::ReadResult read = store.readText(name);
@@ -56,6 +58,8 @@ std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TComp
 TTimeLimitResult readTimeLimit(ISettingsStore& store)
 {
     TTimeLimitResult result;
+    if ((result.error = store.refusal()))
+        return result;
     const ISettingsStore::ReadResult read = store.readText(kTimeLimitValue);
     if (!read.wrongType && !read.value)
         return result;

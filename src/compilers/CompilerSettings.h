@@ -45,6 +45,8 @@ public:
         std::optional<std::string> value; // nullopt: the value does not exist
         bool wrongType = false;           // the value exists but is not text
     };
+    // Why the store cannot be used at all; its values then read as missing and are not written.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
     virtual ReadResult readText(const std::string& name) = 0;
     // Gives the system's reason when the value could not be written.
     virtual std::optional<std::string> writeText(const std::string& name, const std::string& value) = 0;

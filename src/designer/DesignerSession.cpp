@@ -175,7 +175,24 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
-    TExportResult result = exportClassFile(model_.language, model_.className, sourcePane, confirmedName);
+    return reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+}
+
+TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
+                                                const std::function<bool(PaneWriter&)>& generate)
+{
+    ClassFileExport file(model_.language, model_.className, confirmedName);
+    PaneWriter source([&file](std::string_view text) { file.addText(text); });
+    if (!generate(source)) {
+        file.abandon();
+        return {};
+    }
+    source.finish();
+    return reportExport(file.finish());
+}
+
+TExportResult TDesignerSession::reportExport(TExportResult result)
+{
     // Only a file that was written can be compiled.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
     switch (result.outcome) {

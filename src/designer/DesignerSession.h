@@ -112,6 +112,9 @@ public:
     const TFileDialogSpec& exportDialog() const { return exportDialog_; }
     const TFileDialogSpec& prepareExportDialog();
     TExportResult exportClass(const std::string& confirmedName, const Lines& sourcePane);
+    // The same step with the class code written straight into the file as GENERATE produces it, so
+    // that a class of any size is never held whole; GENERATE returning false writes nothing.
+    TExportResult exportGenerated(const std::string& confirmedName, const std::function<bool(PaneWriter&)>& generate);
     // The class file the last export wrote; empty until one did, and after one that failed.
     const std::string& exportedFile() const { return exportedFile_; }
 
@@ -136,6 +139,7 @@ public:
     void takeStructCode(const Lines& lines) { model_.structCode = lines; }
 
 private:
+    TExportResult reportExport(TExportResult result);
     void applyChoices(const TLanguageProfile* profile);
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.

@@ -1,26 +1,112 @@
 #include "documents/AtomicFile.h"
 
+#include "model/MessageFormat.h"
+
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zentaric {
 namespace {
 
+namespace fs = std::filesystem;
+
+// As many links as the kernel follows before it reports a loop.
+constexpr int kMaxLinks = 40;
+
 std::string reasonOf(int err) { return std::generic_category().message(err); }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& target)
+fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+std::optional<std::string> readLink(const fs::path& link, std::size_t sizeHint)
+{
+    std::string text(sizeHint + 1, '\0');
+    while (true) {
+        const ssize_t n = ::readlink(link.c_str(), text.data(), text.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) < text.size()) {
+            text.resize(static_cast<std::size_t>(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+const char* kindOf(mode_t mode)
+{
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "ein Gerät";
+    if (S_ISFIFO(mode))
+        return "eine Pipe";
+    if (S_ISSOCK(mode))
+        return "ein Socket";
+    return "etwas anderes";
+}
+
+// ".Kunde.cs." as the start of this target's temporary files; short enough to be a valid name
+// wherever the target's name is.
+std::string temporaryPrefix(const fs::path& target)
+{
+    return "." + target.filename().string().substr(0, 200) + ".";
+}
+
+// The process id in a temporary file's name, "PID-TAG.tmp" after the prefix.
+std::optional<pid_t> writerOf(std::string_view rest)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (rest.size() <= suffix.size() || rest.substr(rest.size() - suffix.size()) != suffix)
+        return std::nullopt;
+    rest.remove_suffix(suffix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
+        return std::nullopt;
+    for (const char c : rest.substr(dash + 1))
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc{} || end != rest.data() + dash || pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+// A write killed midway leaves its temporary file: removed once its process is gone. Only files of
+// this user count, so that nothing of anybody else is ever removed.
+void removeStaleTemporaries(const fs::path& target)
+{
+    const fs::path folder = folderOf(target);
+    const std::string prefix = temporaryPrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
+            continue;
+        const auto pid = writerOf(name.substr(prefix.size()));
+        if (!pid || ::kill(*pid, 0) == 0 || errno != ESRCH)
+            continue;
+        const fs::path stale = folder / fs::path(std::string(name));
+        struct stat st {};
+        if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(stale.c_str());
+    }
+    ::closedir(dir);
+}
+
+std::string temporaryBeside(const fs::path& target)
 {
     std::random_device rd;
-    const auto tag = std::to_string(rd()) + std::to_string(rd());
-    // Short enough to be a valid name wherever the target's name is.
-    const std::string name = target.filename().string().substr(0, 200);
-    return target.parent_path() / ("." + name + "." + tag + ".tmp");
+    const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(rd()) + std::to_string(rd());
+    return (folderOf(target) / (temporaryPrefix(target) + tag + ".tmp")).string();
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -41,57 +127,144 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes)
+TWriteTarget resolveWriteTarget(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    std::error_code ec;
-    // A link stays a link: the file it points to is replaced.
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec)
-            target = resolved;
+    TWriteTarget result;
+    fs::path current(path);
+    if (path.empty() || !current.has_filename()) {
+        result.refusal = kNoFileName;
+        return result;
     }
-
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
-        return reasonOf(EISDIR);
+    bool viaLink = false;
+    for (int hops = 0;; ++hops) {
+        struct stat link {};
+        if (::lstat(current.c_str(), &link) != 0) {
+            // A new file; a folder that is missing is reported by the write, unless a link led here.
+            const int err = errno;
+            struct stat folder {};
+            if (viaLink && err == ENOENT && (::stat(folderOf(current).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)))
+                result.refusal = formatMessage(kLinkIntoNowhere, {path, current.string()});
+            result.path = current.string();
+            return result;
+        }
+        if (!S_ISLNK(link.st_mode))
+            break;
+        if (hops == kMaxLinks) {
+            result.refusal = formatMessage(kLinkLoop, {path});
+            return result;
+        }
+        const fs::path folder = folderOf(current);
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) != 0) {
+            result.refusal = reasonOf(errno);
+            return result;
+        }
+        const bool sharedSticky = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+        if (sharedSticky && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
+            result.refusal = formatMessage(kForeignLink, {current.string()});
+            return result;
+        }
+        const auto next = readLink(current, static_cast<std::size_t>(link.st_size));
+        if (!next) {
+            result.refusal = reasonOf(errno);
+            return result;
+        }
+        current = fs::path(*next).is_absolute() ? fs::path(*next) : folder / *next;
+        viaLink = true;
+    }
+    result.path = current.string();
+    result.exists = ::stat(current.c_str(), &result.existing) == 0;
+    if (!result.exists)
+        return result;
+    if (S_ISDIR(result.existing.st_mode))
+        result.refusal = reasonOf(EISDIR);
+    else if (!S_ISREG(result.existing.st_mode))
+        result.refusal = formatMessage(kNoRegularTarget, {kindOf(result.existing.st_mode)});
     // The rename would replace a file its owner protected against writing; refuse as a write would.
-    if (exists && ::access(target.c_str(), W_OK) != 0)
-        return reasonOf(errno);
-    const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
+    else if (::access(current.c_str(), W_OK) != 0)
+        result.refusal = reasonOf(errno);
+    return result;
+}
 
-    const fs::path temp = temporaryBeside(target);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0)
-        return reasonOf(errno);
-    const auto discard = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return reasonOf(err);
-    };
-    if (exists && ::fchmod(fd, mode) != 0) // the umask must not loosen or tighten the old mode
-        return discard(errno);
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(resolveWriteTarget(path))
+{
+    if (target_.refusal) {
+        failure_ = target_.refusal;
+        return;
+    }
+    removeStaleTemporaries(target_.path);
+    temp_ = temporaryBeside(target_.path);
+    const mode_t mode = target_.exists ? (target_.existing.st_mode & 07777) : 0666;
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd_ < 0) {
+        failure_ = reasonOf(errno);
+        temp_.clear();
+        return;
+    }
+    if (!target_.exists)
+        return;
+    // Root replacing a file of another user leaves it theirs; changing the owner drops set-id bits,
+    // so the mode comes after. The umask must not loosen or tighten the old mode either.
+    const bool otherOwner = target_.existing.st_uid != ::geteuid() || target_.existing.st_gid != ::getegid();
+    if (::geteuid() == 0 && otherOwner && ::fchown(fd_, target_.existing.st_uid, target_.existing.st_gid) != 0)
+        fail(errno);
+    else if (::fchmod(fd_, mode) != 0)
+        fail(errno);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::fail(int err)
+{
+    if (!failure_)
+        failure_ = reasonOf(err);
+    discard();
+}
+
+void AtomicFileWriter::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+void AtomicFileWriter::write(std::string_view bytes)
+{
+    if (fd_ >= 0 && !writeAll(fd_, bytes))
+        fail(errno);
+}
+
+std::optional<std::string> AtomicFileWriter::commit()
+{
+    if (failure_ || fd_ < 0)
+        return failure_.value_or(reasonOf(EBADF));
     // On disk before the rename, so that a crash leaves the old file or the whole new one.
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        return discard(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return reasonOf(err);
+    if (::fsync(fd_) != 0) {
+        fail(errno);
+        return failure_;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return reasonOf(err);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), target_.path.c_str()) != 0) {
+        fail(errno);
+        return failure_;
     }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    temp_.clear();
+    if (const int dir = ::open(folderOf(target_.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    AtomicFileWriter writer(path);
+    writer.write(bytes);
+    return writer.commit();
 }
 
 } // namespace zentaric

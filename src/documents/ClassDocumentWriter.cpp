@@ -5,6 +5,7 @@
 #include "model/MessageFormat.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace zentaric {
 namespace {
@@ -266,6 +267,11 @@ TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confi
 {
     TSaveResult result;
     result.writtenPath = CompleteDocumentName(confirmedPath);
+    // An empty name would write a hidden ".ztc".
+    if (!std::filesystem::path(confirmedPath).has_filename()) {
+        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, kNoFileName}));
+        return result;
+    }
     const TBuiltDocument built = BuildClassDocument(model);
     if (built.refusal)
         result.error = built.refusal;

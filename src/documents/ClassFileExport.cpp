@@ -1,8 +1,10 @@
 #include "documents/ClassFileExport.h"
 
 #include "documents/AtomicFile.h"
+#include "documents/TextCoding.h"
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 
 namespace zentaric {
@@ -38,46 +40,6 @@ std::optional<char> toCodePage1252(char32_t c)
 }
 
 constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-
-// Decodes one UTF-8 sequence at pos; gives kNotUtf8 for a malformed, overlong or surrogate sequence.
-char32_t decodeUtf8(std::string_view s, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1Fu, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0Fu, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07u, minimum = 0x10000;
-    } else {
-        ++pos;
-        return kNotUtf8;
-    }
-    if (pos + length > s.size()) {
-        ++pos;
-        return kNotUtf8;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return kNotUtf8;
-        }
-        c = (c << 6) | (b & 0x3Fu);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++pos;
-        return kNotUtf8;
-    }
-    pos += length;
-    return c;
-}
 
 std::string codePointText(char32_t c)
 {
@@ -135,6 +97,40 @@ Lines vb6ClassHeader(const std::string& className)
     };
 }
 
+namespace {
+
+// Appends the text to out; false, with the fault, for a character the code page lacks.
+bool encodeText(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
+{
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = pos;
+        const auto decoded = decodeUtf8(line, pos);
+        if (!decoded)
+            ++pos;
+        const char32_t c = decoded.value_or(kNotUtf8);
+        const std::optional<char> byte = c == kNotUtf8 ? std::nullopt : toCodePage1252(c);
+        if (!byte) {
+            const std::string_view raw = line.substr(start, pos - start);
+            fault = TEncodingFault{c, lineNumber, c == kNotUtf8 ? hexBytes(raw) : std::string(raw)};
+            return false;
+        }
+        out += *byte;
+    }
+    return true;
+}
+
+// The same for a whole line, with its CR LF.
+bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
+{
+    if (!encodeText(line, lineNumber, out, fault))
+        return false;
+    out += "\r\n";
+    return true;
+}
+
+} // namespace
+
 TEncodedFile encodeClassFile(const Lines& lines)
 {
     TEncodedFile result;
@@ -144,21 +140,10 @@ TEncodedFile encodeClassFile(const Lines& lines)
         bound += line.size() + 2;
     result.bytes.reserve(bound);
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string_view line = lines[n];
-        std::size_t pos = 0;
-        while (pos < line.size()) {
-            const std::size_t start = pos;
-            const char32_t c = decodeUtf8(line, pos);
-            const std::optional<char> byte = c == kNotUtf8 ? std::nullopt : toCodePage1252(c);
-            if (!byte) {
-                const std::string_view raw = line.substr(start, pos - start);
-                result.bytes.clear();
-                result.fault = TEncodingFault{c, n + 1, c == kNotUtf8 ? hexBytes(raw) : std::string(raw)};
-                return result;
-            }
-            result.bytes += *byte;
+        if (!encodeLine(lines[n], n + 1, result.bytes, result.fault)) {
+            result.bytes.clear();
+            return result;
         }
-        result.bytes += "\r\n";
     }
     return result;
 }
@@ -172,31 +157,90 @@ std::string encodingFaultMessage(const TEncodingFault& fault)
                              {line, fault.character});
     return formatMessage("Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in Zeile %s kann in der "
                          "Windows-Codepage 1252 nicht gespeichert werden.",
-                         {fault.character, codePointText(fault.codePoint), line});
+                         {messageText(fault.character), codePointText(fault.codePoint), line});
 }
 
-TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
-                              const std::string& confirmedName)
+ClassFileExport::ClassFileExport(TTargetLanguage language, const std::string& className,
+                                 const std::string& confirmedName)
+    : format_(exportFormat(language))
 {
-    TExportResult result;
-    const TExportFormat* format = exportFormat(language);
-    if (!format)
-        return result;
-    result.path = exportFileName(*format, confirmedName);
-
-    Lines text;
+    if (!format_)
+        return;
+    result_.path = exportFileName(*format_, confirmedName);
+    // An empty name would write a hidden file named after the extension alone.
+    if (!std::filesystem::path(confirmedName).has_filename())
+        openFailure_ = kNoFileName;
+    else
+        writer_.emplace(result_.path);
     if (language == TTargetLanguage::VB6)
-        text = vb6ClassHeader(className);
-    text.insert(text.end(), sourcePane.begin(), sourcePane.end());
+        for (const std::string& line : vb6ClassHeader(className))
+            addLine(line);
+}
 
-    const TEncodedFile encoded = encodeClassFile(text);
-    if (encoded.fault) {
+void ClassFileExport::addLine(std::string_view line)
+{
+    if (!format_ || fault_)
+        return;
+    ++lines_;
+    // A line of megabytes goes out in chunks too, cut between characters.
+    while (line.size() > kChunkBytes) {
+        std::size_t cut = kChunkBytes;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (cut == 0)
+            cut = kChunkBytes; // no character boundary: the encoding reports the bytes
+        if (!encodeText(line.substr(0, cut), lines_, buffer_, fault_))
+            return refuse();
+        line.remove_prefix(cut);
+        flush();
+    }
+    if (!encodeLine(line, lines_, buffer_, fault_))
+        return refuse();
+    if (buffer_.size() >= kChunkBytes)
+        flush();
+}
+
+void ClassFileExport::refuse()
+{
+    buffer_.clear();
+    if (writer_)
+        writer_->discard();
+}
+
+void ClassFileExport::addText(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        addLine(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+void ClassFileExport::flush()
+{
+    if (writer_)
+        writer_->write(buffer_);
+    buffer_.clear();
+}
+
+TExportResult ClassFileExport::finish()
+{
+    TExportResult result = result_;
+    if (!format_)
+        return result;
+    if (fault_) {
         result.outcome = TExportResult::Outcome::Refused;
-        result.message = encodingFaultMessage(*encoded.fault);
+        result.message = encodingFaultMessage(*fault_);
         result.caption = kExportedCaption;
         return result;
     }
-    if (const auto reason = writeFileAtomically(result.path, encoded.bytes)) {
+    flush();
+    std::optional<std::string> reason = openFailure_;
+    if (!reason)
+        reason = writer_->commit();
+    if (reason) {
         result.outcome = TExportResult::Outcome::Failed;
         result.message = formatMessage(kCannotCreateFile, {result.path, *reason});
         result.caption = kErrorCaption;
@@ -206,6 +250,22 @@ TExportResult exportClassFile(TTargetLanguage language, const std::string& class
     result.message = kExportedText;
     result.caption = kExportedCaption;
     return result;
+}
+
+void ClassFileExport::abandon()
+{
+    if (writer_)
+        writer_->discard();
+    buffer_.clear();
+}
+
+TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
+                              const std::string& confirmedName)
+{
+    ClassFileExport file(language, className, confirmedName);
+    for (const std::string& line : sourcePane)
+        file.addLine(line);
+    return file.finish();
 }
 
 } // namespace zentaric

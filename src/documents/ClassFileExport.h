@@ -2,6 +2,7 @@
 
 // Writing the class code pane to a class file of the selected language.
 
+#include "documents/AtomicFile.h"
 #include "model/ClassModel.h"
 #include "model/MessageFormat.h"
 
@@ -62,6 +63,35 @@ struct TExportResult {
     std::string path;    // the file written (or that could not be written)
     std::string message; // empty for NotExported
     std::string caption;
+};
+
+// A class file written as its text comes: each line encoded and passed on in chunks to a
+// temporary file that replaces the target only when the whole text is encoded and written, so
+// that a class of any size is never held whole as bytes and a refusal writes nothing.
+class ClassFileExport {
+public:
+    // Opens the file for the language (no file for no language), with the Visual Basic 6
+    // header first.
+    ClassFileExport(TTargetLanguage language, const std::string& className, const std::string& confirmedName);
+    void addLine(std::string_view line);
+    // Lines as a pane writer hands them on, each ended by a line feed.
+    void addText(std::string_view text);
+    TExportResult finish();
+    // Nothing is written: the target stays as it was.
+    void abandon();
+
+private:
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    void flush();
+    void refuse();
+
+    const TExportFormat* format_;
+    TExportResult result_;
+    std::optional<AtomicFileWriter> writer_;
+    std::optional<std::string> openFailure_;
+    std::optional<TEncodingFault> fault_;
+    std::string buffer_;
+    std::size_t lines_ = 0;
 };
 
 // The export's can-close step: decides the name, builds the text and writes it atomically.

@@ -82,8 +82,20 @@ std::string displayText(std::string_view text, std::size_t maxCharacters, bool m
         const auto cp = decodeUtf8(text, pos);
         if (!cp)
             ++pos;
-        const bool shown = cp && (*cp == '\t' || (*cp >= 0x20 && *cp != 0x7F && (*cp < 0x80 || *cp > 0x9F)));
-        appendUtf8(out, shown ? *cp : 0xFFFD);
+        appendUtf8(out, cp && isShownInMessages(*cp) ? *cp : 0xFFFD);
+    }
+    return out;
+}
+
+std::string messageText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto cp = decodeUtf8(text, pos);
+        if (!cp)
+            ++pos;
+        appendUtf8(out, cp && (*cp == '\n' || isShownInMessages(*cp)) ? *cp : 0xFFFD);
     }
     return out;
 }

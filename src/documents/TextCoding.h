@@ -25,9 +25,23 @@ constexpr bool isXmlCharacter(char32_t c)
 // "U+0001", "U+20AC", "U+1F600".
 std::string codePointName(char32_t codePoint);
 
+// The one rule for every message: a control character (C0 but tab, DEL, C1) or a bidirectional
+// formatting character (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) never stands in
+// a message as it is, so that no text in a message can steer a terminal or reorder what is shown.
+constexpr bool isShownInMessages(char32_t c)
+{
+    const bool control = (c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F);
+    const bool bidi = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                      (c >= 0x2066 && c <= 0x2069);
+    return !control && !bidi;
+}
+
 // Text fit for a message box: at most maxCharacters characters (an ellipsis marks a cut when
-// markCut is set), with control characters and bytes that are not UTF-8 shown as U+FFFD, so that
-// a hostile value can neither flood the box nor steer a terminal.
+// markCut is set), with characters the rule above keeps out and bytes that are not UTF-8 shown as
+// U+FFFD, so that a hostile value can neither flood the box nor steer a terminal.
 std::string displayText(std::string_view text, std::size_t maxCharacters, bool markCut = true);
+
+// A whole message by the same rule, its line feeds kept.
+std::string messageText(std::string_view text);
 
 } // namespace zentaric

@@ -56,12 +56,28 @@ PaneWriter::PaneWriter(Flush flush, std::size_t chunkSize) : flush_(std::move(fl
     buffer_.resize(chunkSize_ + 1024);
 }
 
+PaneWriter PaneWriter::discarding()
+{
+    PaneWriter writer;
+    writer.discard_ = true;
+    return writer;
+}
+
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
-    // Room for every character being a tab, and for the line feed.
+    if (discard_)
+        return;
+    // Room for every character being a tab, and for the line feed; a long line is measured
+    // exactly, so that a value of many megabytes does not take four times its size.
+    constexpr std::size_t kMeasuredFrom = 64 * 1024;
     std::size_t bound = 1;
     for (auto piece : pieces)
         bound += kTabWidth * piece.size();
+    if (bound > kMeasuredFrom) {
+        bound = 1;
+        for (auto piece : pieces)
+            bound += expandedSize(piece);
+    }
     if (buffer_.size() < used_ + bound)
         buffer_.resize(std::max(used_ + bound, 2 * buffer_.size()));
 

@@ -22,6 +22,8 @@ public:
 
     PaneWriter() = default; // keeps the lines
     explicit PaneWriter(Flush flush, std::size_t chunkSize = 64 * 1024);
+    // A pane nobody reads: its lines are not even built, so that a huge value costs nothing here.
+    static PaneWriter discarding();
 
     void add(std::string_view line) { addPieces({line}); }
     // One line given as the pieces of its template, joined with nothing between them.
@@ -41,6 +43,7 @@ public:
 private:
     void addPieces(std::initializer_list<std::string_view> pieces);
     Flush flush_; // empty: the lines are kept
+    bool discard_ = false;
     std::size_t chunkSize_ = 0;
     // Text not yet handed on, or the line being built; grows only, so that a line allocates nothing.
     std::vector<char> buffer_;

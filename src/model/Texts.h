@@ -29,6 +29,28 @@ inline constexpr const char* kNotSavedCharacter =
     "Die Klasse wurde nicht gespeichert: Das Zeichen %s in \"%s\" kann ein XML-Dokument nicht enthalten.";
 inline constexpr const char* kCannotWriteFile = "Die Datei \"%s\" kann nicht geschrieben werden: %s";
 
+// Writing any file: the targets that are refused before a byte is written.
+inline constexpr const char* kNoFileName = "Es ist kein Dateiname angegeben.";
+inline constexpr const char* kNoRegularTarget = "Das Ziel ist %s und keine gewöhnliche Datei; es wird nicht ersetzt.";
+inline constexpr const char* kForeignLink =
+    "Der Verweis \"%s\" liegt in einem Ordner, in den alle schreiben dürfen, und gehört einem anderen Benutzer; "
+    "ihm wird nicht gefolgt.";
+inline constexpr const char* kLinkLoop = "Der Verweis \"%s\" führt im Kreis.";
+inline constexpr const char* kLinkIntoNowhere = "Der Verweis \"%s\" zeigt auf \"%s\", dessen Ordner es nicht gibt.";
+
+// The per-user settings file.
+inline constexpr const char* kSettingsNotAFile =
+    "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.";
+inline constexpr const char* kSettingsTooLarge =
+    "Die Einstellungsdatei \"%s\" ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.";
+
+// Compiling.
+inline constexpr const char* kCompilerOutputCut =
+    "[Die Ausgabe des Compilers ist gekürzt: Die ersten %s Bytes fehlen, es folgen die letzten 1 MiB.]\n";
+
+// The command line.
+inline constexpr const char* kOutputNotWritten = "Die Ausgabe konnte nicht vollständig geschrieben werden: %s";
+
 // Name checks: "{place}: {finding}", one a line.
 inline constexpr const char* kFindingLine = "%s: %s";
 inline constexpr const char* kPlaceClassName = "Klassenname";

@@ -4,7 +4,19 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <csignal>
+
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace zentaric {
+
+namespace {
+
+// Enough to show the compiler's last errors; a compiler that prints without end cannot fill the memory.
+constexpr qsizetype kKeptOutputBytes = qsizetype(kKeptCompilerOutputBytes);
+
+} // namespace
 
 ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent)
 {
@@ -13,7 +25,7 @@ ProcessRunner::ProcessRunner(QObject* parent) : QObject(parent)
         if (!process_)
             return;
         outcome_.timedOut = true;
-        process_->kill();
+        stop();
     });
 }
 
@@ -21,9 +33,36 @@ ProcessRunner::~ProcessRunner()
 {
     if (process_) {
         process_->disconnect(this);
-        process_->kill();
+        stop();
         process_->waitForFinished(5000);
     }
+}
+
+void ProcessRunner::stop()
+{
+#ifdef Q_OS_UNIX
+    // The program leads a process group of its own: whatever it started goes with it.
+    if (const qint64 pid = process_->processId(); pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+#endif
+    process_->kill();
+}
+
+void ProcessRunner::keep(const QByteArray& more)
+{
+    output_ += more;
+    // Trimmed in large steps, so that a steady stream costs no more than copying it once.
+    if (output_.size() > 2 * kKeptOutputBytes)
+        dropFront(output_.size() - kKeptOutputBytes);
+}
+
+void ProcessRunner::dropFront(qsizetype count)
+{
+    // Never half a UTF-8 character at the start.
+    while (count < output_.size() && (static_cast<unsigned char>(output_[count]) & 0xC0) == 0x80)
+        ++count;
+    output_.remove(0, count);
+    outcome_.droppedOutputBytes += static_cast<std::size_t>(count);
 }
 
 void ProcessRunner::start(const std::string& program, const std::vector<std::string>& arguments, int timeLimitMs)
@@ -38,7 +77,10 @@ void ProcessRunner::start(const std::string& program, const std::vector<std::str
 
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::MergedChannels);
-    connect(process_, &QProcess::readyRead, this, [this] { output_ += process_->readAll(); });
+    connect(process_, &QProcess::readyRead, this, [this] { keep(process_->readAll()); });
+#ifdef Q_OS_UNIX
+    process_->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
     connect(process_, &QProcess::started, this, [this] { outcome_.started = true; });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
@@ -62,7 +104,9 @@ void ProcessRunner::finish()
     if (!process_)
         return;
     timer_.stop();
-    output_ += process_->readAll();
+    keep(process_->readAll());
+    if (output_.size() > kKeptOutputBytes)
+        dropFront(output_.size() - kKeptOutputBytes);
     outcome_.output = QString::fromLocal8Bit(output_).toStdString();
     process_->disconnect(this);
     process_->deleteLater();

@@ -20,7 +20,8 @@ public:
     ~ProcessRunner() override;
 
     // Starts the program with the arguments as they are (no shell) and with standard output and
-    // error captured together; a program still running after the time limit is killed.
+    // error captured together, of which the last kKeptCompilerOutputBytes are kept; a program still
+    // running after the time limit is killed together with the processes it started.
     // finished() follows exactly once, after start() has returned, also when the program cannot start.
     void start(const std::string& program, const std::vector<std::string>& arguments, int timeLimitMs);
     bool isRunning() const { return running_; }
@@ -34,6 +35,9 @@ signals:
 
 private:
     void finish();
+    void stop();
+    void keep(const QByteArray& more);
+    void dropFront(qsizetype count);
 
     QProcess* process_ = nullptr;
     QTimer timer_;

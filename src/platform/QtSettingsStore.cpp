@@ -1,6 +1,11 @@
 #include "platform/QtSettingsStore.h"
 
+#include "documents/AtomicFile.h"
+#include "model/MessageFormat.h"
+
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace zentaric {
 namespace {
@@ -32,11 +37,31 @@ QtSettingsStore::QtSettingsStore(const QString& iniFile) : file_(iniFile), forma
 
 QString QtSettingsStore::location() const { return file_; }
 
+std::optional<std::string> QtSettingsStore::refusal() const
+{
+#ifdef Q_OS_WIN
+    return std::nullopt;
+#else
+    // QSettings would read a pipe until it ends and any file whole; a few paths take some bytes.
+    const std::string path = file_.toStdString();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt; // not there yet: written on the first save
+    if (!S_ISREG(st.st_mode))
+        return formatMessage(kSettingsNotAFile, {path});
+    if (st.st_size > kMaxSettingsBytes)
+        return formatMessage(kSettingsTooLarge, {path});
+    return std::nullopt;
+#endif
+}
+
 ISettingsStore::ReadResult QtSettingsStore::readText(const std::string& name)
 {
+    ReadResult result;
+    if (refusal())
+        return result;
     QSettings settings(file_, format_);
     const QString key = QString::fromStdString(name);
-    ReadResult result;
     if (!settings.contains(key))
         return result;
     const QVariant value = settings.value(key);
@@ -50,6 +75,13 @@ ISettingsStore::ReadResult QtSettingsStore::readText(const std::string& name)
 
 std::optional<std::string> QtSettingsStore::writeText(const std::string& name, const std::string& value)
 {
+    if (auto refused = refusal())
+        return refused;
+#ifndef Q_OS_WIN
+    // The same targets as every other write: no device, pipe or foreign link is replaced.
+    if (auto refused = resolveWriteTarget(file_.toStdString()).refusal)
+        return refused;
+#endif
     QSettings settings(file_, format_);
     settings.setValue(QString::fromStdString(name), QString::fromStdString(value));
     settings.sync();

@@ -7,6 +7,8 @@
 
 namespace zentaric {
 
+inline constexpr long long kMaxSettingsBytes = 1024 * 1024;
+
 // The per-user settings: on Windows the values under HKEY_CURRENT_USER\Software\Zentaric, elsewhere
 // the file Zentaric/Zentaric.conf in the user's configuration folder. Each operation opens the store
 // and releases it before it returns.
@@ -21,6 +23,8 @@ public:
 
     // Where the values live, for messages.
     QString location() const;
+    // The settings file is not used when it is no regular file or larger than kMaxSettingsBytes.
+    std::optional<std::string> refusal() const override;
 
 private:
     QString file_;

@@ -94,7 +94,7 @@ void TfrmCompiler::readSettings()
         ui_.error(parentWidget(), qs(*read.error));
     const TTimeLimitResult limit = readTimeLimit(*store_);
     timeLimitSeconds_ = limit.seconds;
-    if (limit.error)
+    if (limit.error && limit.error != read.error) // an unreadable store is told once
         ui_.error(parentWidget(), qs(*limit.error));
 }
 

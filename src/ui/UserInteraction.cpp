@@ -1,5 +1,7 @@
 #include "ui/UserInteraction.h"
 
+#include "documents/TextCoding.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -22,7 +24,7 @@ namespace {
 
 void messageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, title, QString::fromStdString(messageText(text.toStdString())), QMessageBox::Ok, owner);
     box.exec();
 }
 
@@ -84,9 +86,9 @@ void QtUserInteraction::report(QWidget* owner, const QString& title, const QStri
     auto* icon = new QLabel(&box);
     const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &box).pixmap(size, size));
-    auto* message = new QLabel(text, &box);
+    auto* message = new QLabel(QString::fromStdString(messageText(text.toStdString())), &box);
     message->setWordWrap(true);
-    auto* output = new QPlainTextEdit(details, &box);
+    auto* output = new QPlainTextEdit(QString::fromStdString(messageText(details.toStdString())), &box);
     output->setObjectName(QStringLiteral("details"));
     output->setAccessibleName(QStringLiteral("Ausgabe"));
     output->setReadOnly(true);

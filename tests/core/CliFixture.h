@@ -82,15 +82,17 @@ protected:
         return path.string();
     }
 
-    // env: assignments put before the command, "PATH=/x" for one.
-    CliRun run(const std::vector<std::string>& args, const std::string& env = {})
+    // env: assignments put before the command, "PATH=/x" for one. stdoutTo: where standard output
+    // goes instead of a file of the test ("/dev/full"); out is then empty.
+    CliRun run(const std::vector<std::string>& args, const std::string& env = {}, const std::string& stdoutTo = {})
     {
         std::string command = (env.empty() ? "" : env + " ") + quoted(ZENTARIC_CLI);
         for (const auto& arg : args)
             command += " " + quoted(arg);
         const fs::path out = dir_ / "stdout";
         const fs::path err = dir_ / "stderr";
-        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        fs::remove(out);
+        command += " >" + quoted(stdoutTo.empty() ? out.string() : stdoutTo) + " 2>" + quoted(err.string());
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
     }

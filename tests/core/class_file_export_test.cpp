@@ -242,9 +242,10 @@ TEST_F(ClassFileExportTest, RefusesCharacterOutsideCodePageAndLeavesExistingFile
         {TTargetLanguage::CSharp, "Kunde", {"string s = \"😀\";"},
          "Die Klasse wurde nicht exportiert: Das Zeichen \"😀\" (U+1F600) in Zeile 1 kann in der Windows-Codepage "
          "1252 nicht gespeichert werden."},
-        // A C1 control has no place in the code page, although its bytes 0x80..0x9F exist there.
+        // A C1 control has no place in the code page, although its bytes 0x80..0x9F exist there; the
+        // message shows it by its code only.
         {TTargetLanguage::CSharp, "Kunde", {"\xC2\x81"},
-         "Die Klasse wurde nicht exportiert: Das Zeichen \"\xC2\x81\" (U+0081) in Zeile 1 kann in der "
+         "Die Klasse wurde nicht exportiert: Das Zeichen \"\uFFFD\" (U+0081) in Zeile 1 kann in der "
          "Windows-Codepage 1252 nicht gespeichert werden."},
         {TTargetLanguage::CSharp, "Kunde", {"ok", "a\xFF"
                                                   "b"},

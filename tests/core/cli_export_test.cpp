@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 using namespace zentaric;
 using namespace zentaric::testing_cli;
 
@@ -305,5 +307,84 @@ TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)
         EXPECT_EQ(r.out.substr(r.out.size() - verdict.size()), verdict) << r.out;
         EXPECT_NE(r.out.find(c.compiler), std::string::npos) << r.out;
         EXPECT_EQ(fs::exists(target(c.output)), c.success);
+    }
+}
+
+// A typed target that begins with "@" or "-" would reach the compiler as a file of options or as
+// an option: the compiler gets the class file as a full path, whatever was typed.
+TEST_F(CliExport, CompilerGetsTheClassFileAsAFullPath)
+{
+    // What the names would make a compiler read, if it took them for options.
+    file("argfile.java", "-processorpath /tmp/boese -processor Boese\n");
+    file("resp.cs", "/out:/tmp/boese.dll /recurse:*.cs\n");
+    struct Case {
+        int language;
+        std::string typed;
+        std::string args; // {src}: the full path of the file written
+    };
+    const Case cases[] = {
+        {6, "@argfile.java", "-encoding\nwindows-1252\n{src}\n"},
+        {2, "@resp.cs", "-codepage:1252\n/target:library\n/out:{src}.dll\n{src}\n"},
+        {2, "-recurse:*.cs", "-codepage:1252\n/target:library\n/out:{src}.dll\n{src}\n"},
+        {1, "-out:x.vb", "-codepage:1252\n/target:library\n/imports:Microsoft.VisualBasic,System\n/out:{src}.dll\n{src}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string doc = file("k.ztc", document(c.language, c.language == 6 ? javaBody() : classBody()));
+        const std::string src = target(c.typed);
+        const CliRun r = run({"compile", "--compiler", standIn(": > \"$out\"\n"), doc, c.typed},
+                             "cd " + quoted(dir_.string()) + " && " + settingsEnv());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::string args = c.args;
+        for (std::size_t at; (at = args.find("{src}")) != std::string::npos;)
+            args.replace(at, 5, src);
+        EXPECT_EQ(readFile(src + ".args"), args);
+    }
+}
+
+TEST_F(CliExport, CompileTakesThePerUserCompilerSettingLikeTheDesigner)
+{
+    const std::string doc = file("k.ztc", document(2, classBody()));
+    const std::string setting = standIn("echo 'aus den Einstellungen'; : > \"$out\"\n");
+    fs::create_directories(dir_ / "config" / "Zentaric");
+    std::ofstream(dir_ / "config" / "Zentaric" / "Zentaric.conf") << "[General]\nCS_Compiler=" << setting << "\n";
+    // Detection would find another compiler first.
+    fs::create_directories(dir_ / "bin");
+    const std::string detected = (dir_ / "bin" / "mcs").string();
+    std::ofstream(detected) << "#!/bin/sh\necho erkannt\n";
+    fs::permissions(detected, fs::perms::owner_exec, fs::perm_options::add);
+
+    const CliRun r = run({"compile", doc, target("Kunde")}, settingsEnv() + " PATH=" + quoted((dir_ / "bin").string()));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, target("Kunde.cs") + "\naus den Einstellungen\n" + kSucceeded);
+}
+
+// A settings file that is a pipe would block reading, a huge one fill the memory: both are refused
+// with a message, and compiling goes on with the given compiler and the default time limit.
+TEST_F(CliExport, UnusableSettingsFileIsReportedAndCompilingGoesOn)
+{
+    const std::string doc = file("k.ztc", document(2, classBody()));
+    const fs::path conf = dir_ / "config" / "Zentaric" / "Zentaric.conf";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& conf);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben."},
+        {"over 1 MiB", [](const fs::path& p) { std::ofstream(p) << "[General]\n" << std::string(1024 * 1024, ';') << "\n"; },
+         "ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "config");
+        fs::create_directories(conf.parent_path());
+        c.make(conf);
+        const CliRun r = run({"compile", "--compiler", standIn(": > \"$out\"\n"), doc, target("Kunde")},
+                             "timeout 60 env " + settingsEnv());
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, kSaved + "Die Einstellungsdatei \"" + conf.string() + "\" " + c.reason + "\n");
+        EXPECT_EQ(r.out, target("Kunde.cs") + "\n" + kSucceeded);
     }
 }

@@ -251,3 +251,48 @@ TEST_F(Cli, ResaveWritesTheOpenedDesignAndPrintsThePath)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, (dir_ / "cpp2.ztc").string() + "\n");
 }
+
+// A full disk or a file-size limit must not pass for success: the command fails with the reason,
+// whatever it printed before.
+TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand)
+{
+    std::string properties;
+    for (int i = 0; i < 50; ++i)
+        properties += "<Eigenschaft><Name>Wert" + std::to_string(i) +
+                      "</Name><AccessLevel>String</AccessLevel><Datentyp>lesen</Datentyp></Eigenschaft>";
+    const std::string doc = file("k.ztc", document(2, kClassBody + "<Eigenschaften>" + properties + "</Eigenschaften>\n"));
+    const std::string full = "Die Ausgabe konnte nicht vollständig geschrieben werden: No space left on device\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string env;
+        std::string stdoutTo;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"generate", doc}, "", "/dev/full", full},
+        {{"generate", "--example", doc}, "", "/dev/full", full},
+        {{"enum", doc}, "", "/dev/full", full},
+        {{"struct", doc}, "", "/dev/full", full},
+        {{"resave", doc, (dir_ / "neu").string()}, "", "/dev/full", full},
+        {{"export", doc, (dir_ / "Kunde").string()}, "", "/dev/full", "Klasse wurde erfolgreich gespeichert.\n" + full},
+        // Half of the class written into a file that may not grow further.
+        {{"generate", doc}, "trap '' XFSZ; ulimit -f 1;", "",
+         "Die Ausgabe konnte nicht vollständig geschrieben werden: File too large\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.env + c.stdoutTo);
+        const CliRun r = run(c.args, c.env, c.stdoutTo);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_EQ(run({"generate", doc}).exitCode, 0) << "the document itself is fine";
+}
+
+TEST_F(Cli, MessagesShowNoControlOrBidirectionalCharacters)
+{
+    const std::string missing = (dir_ / "\x1b[2J\u202Eftz.ztc").string();
+    const CliRun r = run({"generate", missing});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Die Datei \"" + dir_.string() + "/\uFFFD[2J\uFFFDftz.ztc\" kann nicht geöffnet werden: "
+                     "No such file or directory\n");
+}

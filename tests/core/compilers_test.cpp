@@ -142,7 +142,8 @@ TEST(CompilerDetection, WindowsDirectory)
         EXPECT_EQ(DetectCompilerPath(other, system), "");
     // No C++ compiler comes with Windows: the search path is asked, programs named with ".exe".
     std::vector<std::string> asked;
-    system.searchPath = "C:\\MinGW\\bin;C:\\LLVM\\bin\\";
+    // Relative entries name folders below the current one and are skipped.
+    system.searchPath = "C:\\MinGW\\bin;.\\tools;bin;C:\\LLVM\\bin\\";
     system.isExecutable = [&](const std::string& p) {
         asked.push_back(p);
         return p == "C:\\LLVM\\bin\\clang++.exe";
@@ -176,6 +177,10 @@ TEST(CompilerDetection, SearchPathWithoutWindowsDirectory)
         // Empty entries would mean the current folder; they are skipped.
         {TTargetLanguage::Java, "::/b:", {"/javac", "javac", "/b/javac"}, "/b/javac"},
         {TTargetLanguage::Java, "", {"/javac", "javac"}, ""},
+        // So are relative ones, which name folders below the current one.
+        {TTargetLanguage::Java, ".:bin:./tools:../up:/b", {"./javac", "bin/javac", "./tools/javac", "../up/javac", "/b/javac"},
+         "/b/javac"},
+        {TTargetLanguage::CSharp, ".:/b", {"./csc", "/b/mcs"}, "/b/mcs"},
         {TTargetLanguage::Delphi7, "/a", {"/a/javac", "/a/csc", "/a/mcs"}, ""},
         // g++ anywhere on the path before clang++, clang++ before c++.
         {TTargetLanguage::Cpp, "/a:/b", {"/a/c++", "/a/clang++", "/b/g++"}, "/b/g++"},
@@ -377,6 +382,40 @@ TEST(CompileCommand, GccIsRecognised)
     EXPECT_TRUE(isGccCompiler((dir / "c++").string(), unasked));
     EXPECT_FALSE(isGccCompiler((dir / "cc").string(), unasked));
     fs::remove_all(dir);
+}
+
+// A typed name that begins with "@" or "-" would be read by the compiler as a file of options or
+// as an option; here the compiler gets the class file as a full path.
+TEST(CompileCommand, ClassFileReachesTheCompilerAsAFullPath)
+{
+    const std::string here = fs::current_path().string();
+    struct Row {
+        TTargetLanguage language;
+        std::string typed;
+        std::vector<std::string> arguments; // {} the full path
+        std::string output;
+    };
+    const Row rows[] = {
+        {TTargetLanguage::Java, "@argfile.java", {"-encoding", "windows-1252", here + "/@argfile.java"},
+         here + "/@argfile.class"},
+        {TTargetLanguage::CSharp, "@resp.cs",
+         {"-codepage:1252", "/target:library", "/out:" + here + "/@resp.cs.dll", here + "/@resp.cs"},
+         here + "/@resp.cs.dll"},
+        {TTargetLanguage::CSharp, "-recurse:*.cs",
+         {"-codepage:1252", "/target:library", "/out:" + here + "/-recurse:*.cs.dll", here + "/-recurse:*.cs"},
+         here + "/-recurse:*.cs.dll"},
+        {TTargetLanguage::VBNet, "unter/-x.vb",
+         {"-codepage:1252", "/target:library", "/imports:Microsoft.VisualBasic,System", "/out:" + here + "/unter/-x.vb.dll",
+          here + "/unter/-x.vb"},
+         here + "/unter/-x.vb.dll"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        const auto plan = planCompile(r.language, "/bin/compiler", r.typed, TPlatform::Other);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->arguments, r.arguments);
+        EXPECT_EQ(plan->outputFile, r.output);
+    }
 }
 
 TEST(CompileCommand, VerdictNeedsExitZeroAndTheOutputFile)

@@ -2,6 +2,7 @@
 // temporary file behind, and changes nothing in the designer.
 
 #include "TestFiles.h"
+#include "Writers.h"
 #include "documents/ClassDocument.h"
 #include "documents/ClassFileExport.h"
 #include "model_dump.h"
@@ -20,37 +21,6 @@ using namespace zentaric_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// One way of writing a file from the designer: its target for a confirmed name, and its message.
-struct Writer {
-    const char* name;
-    std::string (*target)(const std::string& confirmed); // the file written for that name
-    std::optional<std::string> (*write)(const TClassModel& model, const std::string& confirmed);
-    std::string (*message)(const std::string& target, const std::string& reason);
-};
-
-const Writer kWriters[] = {
-    {"class document",
-     [](const std::string& confirmed) { return CompleteDocumentName(confirmed); },
-     [](const TClassModel& m, const std::string& confirmed) {
-         const auto error = SaveClassDocument(m, confirmed).error;
-         return error ? std::optional<std::string>(error->text) : std::nullopt;
-     },
-     [](const std::string& target, const std::string& reason) {
-         return "Die Datei \"" + target + "\" kann nicht geschrieben werden: " + reason;
-     }},
-    {"class file export",
-     [](const std::string& confirmed) { return exportFileName(*exportFormat(TTargetLanguage::VB6), confirmed); },
-     [](const TClassModel& m, const std::string& confirmed) -> std::optional<std::string> {
-         const TExportResult r = exportClassFile(TTargetLanguage::VB6, m.className, {"Option Explicit"}, confirmed);
-         if (r.outcome == TExportResult::Outcome::Written)
-             return std::nullopt;
-         return r.message;
-     },
-     [](const std::string& target, const std::string& reason) {
-         return formatMessage(kCannotCreateFile, {target, reason});
-     }},
-};
 
 struct Fault {
     const char* name;

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <cstring>
+
 using namespace zentaric;
 
 namespace {
@@ -101,6 +104,46 @@ private slots:
         QVERIFY(!verdict.success);
         QCOMPARE(QString::fromStdString(verdict.details),
                  QStringLiteral("started\nDer Compiler lief nach 1 s noch und wurde abgebrochen."));
+    }
+
+    // A compiler that prints without end: only the last 1 MiB is kept, and the verdict says how much
+    // went before it.
+    void onlyTheEndOfALongOutputIsKept()
+    {
+        QTemporaryDir dir;
+        const TCompilePlan plan =
+            planFor(dir, standIn(dir, "head -c 3145728 /dev/zero | tr '\\0' 'x'; echo; echo 'Kunde.cs(9,1): error CS1002'\n"
+                                      "exit 1\n"));
+        const TCompileVerdict verdict = CompileRun::run(plan, 60);
+        QVERIFY(!verdict.success);
+        const QString details = QString::fromStdString(verdict.details);
+        const qsizetype total = 3145728 + 1 + 28; // the x's, their line end, the error line
+        const QString note = QStringLiteral("[Die Ausgabe des Compilers ist gekürzt: Die ersten %1 Bytes fehlen, es "
+                                            "folgen die letzten 1 MiB.]\n")
+                                 .arg(total - 1024 * 1024);
+        QVERIFY2(details.startsWith(note), qPrintable(details.left(200)));
+        QVERIFY(details.endsWith(QStringLiteral("x\nKunde.cs(9,1): error CS1002\nDer Compiler endete mit dem Code 1.")));
+        QCOMPARE(details.size(), note.size() + 1024 * 1024 + qsizetype(std::strlen("Der Compiler endete mit dem Code 1.")));
+    }
+
+    // What the compiler started is stopped with it at the time limit.
+    void timeLimitStopsTheCompilersWholeProcessGroup()
+    {
+        QTemporaryDir dir;
+        const TCompilePlan plan = planFor(
+            dir, standIn(dir, "sleep 600 & echo $! > \"$out.child\"\n(sleep 600; echo spät) & echo $! >> \"$out.child\"\n"
+                              "exec sleep 600\n"));
+        const TCompileVerdict verdict = CompileRun::run(plan, 1);
+        QVERIFY(!verdict.success);
+        const QStringList pids = read(QString::fromStdString(plan.outputFile) + QStringLiteral(".child"))
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(pids.size(), 2);
+        for (const QString& pid : pids) {
+            // Gone, or a zombie waiting for a parent that does not reap it.
+            QTRY_VERIFY_WITH_TIMEOUT(::kill(pid.toInt(), 0) != 0 || read(QStringLiteral("/proc/%1/stat").arg(pid))
+                                                                     .section(QLatin1Char(' '), 2, 2) == QStringLiteral("Z"),
+                                     10000);
+        }
     }
 
     void missingCompilerIsReportedAfterStartReturns()

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace zentaric;
 
 namespace zentaric {
@@ -68,6 +70,67 @@ private slots:
         QtSettingsStore store(dir.filePath(QStringLiteral("regular/settings.conf")));
         QCOMPARE(shown(writeCompilerPaths(store, {"vb", "cs", "java", "cpp"})),
                  QStringLiteral("Fehler beim Setzen der Daten für 'VB_Compiler'"));
+    }
+
+    // Reading a pipe would block start-up, a huge file fill the memory; neither is read nor replaced,
+    // and reading goes on as if the values were missing.
+    void unusableSettingsFileIsRefusedWithAMessage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << QStringLiteral("fifo")
+                              << QStringLiteral("ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.");
+        QTest::newRow("folder") << QStringLiteral("folder")
+                                << QStringLiteral("ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.");
+        QTest::newRow("over 1 MiB") << QStringLiteral("large")
+                                    << QStringLiteral("ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.");
+    }
+    void unusableSettingsFileIsRefusedWithAMessage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("settings.conf"));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(file));
+        } else {
+            QFile big(file);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write("[General]\nCS_Compiler=/usr/bin/mcs\n");
+            big.write(QByteArray(1024 * 1024, ';'));
+        }
+        const QString message = QStringLiteral("Die Einstellungsdatei \"%1\" %2").arg(file, reason);
+        QtSettingsStore store(file);
+        const TReadPathsResult read = readCompilerPaths(store);
+        QCOMPARE(shown(read.error), message);
+        QCOMPARE(read.paths, TCompilerPaths{});
+        const TTimeLimitResult limit = readTimeLimit(store);
+        QCOMPARE(shown(limit.error), message);
+        QCOMPARE(limit.seconds, kDefaultTimeLimitSeconds);
+        QCOMPARE(shown(store.writeText("CS_Compiler", "/x")), message);
+        const QFileInfo after(file);
+        QCOMPARE(after.isFile(), kind == QLatin1String("large"));
+        QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+        if (kind == QLatin1String("large"))
+            QCOMPARE(after.size(), qint64(1024 * 1024 + 35));
+    }
+
+    // Nor is a pipe reached through a link replaced by a regular file.
+    void linkToAPipeStaysAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString link = dir.filePath(QStringLiteral("settings.conf"));
+        QVERIFY(QFile::link(fifo, link));
+        QtSettingsStore store(link);
+        QCOMPARE(shown(store.writeText("CS_Compiler", "/x")),
+                 QStringLiteral("Die Einstellungsdatei \"%1\" ist keine gewöhnliche Datei; sie wird nicht gelesen und "
+                                "nicht geschrieben.").arg(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo(fifo).isFile());
     }
 
     void userStoreLivesInTheConfigurationFolder()
