@@ -2,7 +2,8 @@
 # Installs what the benchmarks need (Debian), builds them into build-bench/ and runs them.
 #   bench/run.sh [GOOGLE-BENCHMARK-OPTIONS...]   the core's benchmarks, then the window's figures
 #                                                e.g. --benchmark_filter=CSharp
-#   bench/run.sh --window [--runs N]             only the window's figures (offscreen)
+#   bench/run.sh --window [--runs N]             only the window's figures (offscreen, and the cold
+#                                                start also on Xvfb)
 #   bench/run.sh --build-only                    only install and build
 # Extra CMake arguments: ZENTARIC_CMAKE_ARGS. Parallel build jobs: ZENTARIC_BUILD_JOBS (default 2).
 # Targets built: ZENTARIC_BENCH_TARGETS (default: both benchmarks and zentaric-cli).
@@ -13,7 +14,7 @@ packages=(
     build-essential cmake ninja-build pkg-config python3
     qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev fonts-dejavu-core
     libpugixml-dev libbenchmark-dev
-    hyperfine dia2code time
+    hyperfine dia2code time xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -32,7 +33,17 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZENTARIC_BUILD_BENCH=ON -DZENTARIC_BUILD_TESTS=OFF -DZENTARIC_BUILD_UI=ON ${ZENTARIC_CMAKE_ARGS:-} >&2
 # shellcheck disable=SC2086 # a list of targets
 cmake --build build-bench --parallel "${ZENTARIC_BUILD_JOBS:-2}" \
-    --target ${ZENTARIC_BENCH_TARGETS:-zentaric_bench zentaric_window_bench zentaric-cli} >&2
+    --target ${ZENTARIC_BENCH_TARGETS:-zentaric_bench zentaric_window_bench zentaric-cli zentaric_floor} >&2
+
+# The window's figures on the offscreen platform; under Xvfb the cold start is measured on a real X
+# server too.
+window_bench() {
+    if command -v xvfb-run > /dev/null; then
+        xvfb-run -a build-bench/bin/zentaric_window_bench "$@"
+    else
+        build-bench/bin/zentaric_window_bench "$@"
+    fi
+}
 
 case "${1:-}" in
 --build-only)
@@ -41,12 +52,17 @@ case "${1:-}" in
 --window)
     shift
     echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-    exec build-bench/bin/zentaric_window_bench "$@"
+    echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+    window_bench "$@"
+    echo "Load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+    exit
     ;;
 esac
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 build-bench/bin/zentaric_bench --benchmark_counters_tabular=true "$@"
 echo
 echo "Designer window (offscreen):"
-build-bench/bin/zentaric_window_bench
+window_bench
+echo "Load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

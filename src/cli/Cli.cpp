@@ -23,6 +23,7 @@ std::optional<std::string> TArguments::value(std::string_view option) const
 std::optional<TArguments> parseArguments(const TCommand& command, const std::vector<std::string>& args)
 {
     TArguments parsed;
+    parsed.given_ = args;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

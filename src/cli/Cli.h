@@ -36,11 +36,14 @@ public:
     // The value of the last occurrence of an option that takes one.
     std::optional<std::string> value(std::string_view option) const;
     const std::string& operand(std::size_t index) const { return operands_.at(index); }
+    // Everything after the command name, as given.
+    const std::vector<std::string>& given() const { return given_; }
 
 private:
     friend std::optional<TArguments> parseArguments(const TCommand&, const std::vector<std::string>&);
     std::vector<std::pair<std::string, std::string>> options_;
     std::vector<std::string> operands_;
+    std::vector<std::string> given_;
 };
 
 struct TCommand {

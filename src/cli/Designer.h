@@ -56,6 +56,11 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerS
 // The same with the panes' lines handed to the two writers; false when the session refused.
 bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example);
 
+// Generates, then exports the class code pane with TARGET as the name confirmed in the export
+// dialog, and prints the file written: export, and the first step of compile. nullptr when it
+// failed (the message shown).
+std::unique_ptr<TCliDesigner> generateAndExport(const TArguments& args, TCliIo& io);
+
 // The enumeration dialog shown and "Generieren und vorhandenen Code ersetzen" pressed: the lines
 // its code pane then holds; the missing-name message, if any, already shown.
 EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session);

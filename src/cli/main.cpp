@@ -27,13 +27,21 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override { return drain() ? 0 : -1; }
+    // A generated pane comes in large chunks: they go out as they are, not copied through the buffer.
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        if (count < static_cast<std::streamsize>(sizeof buffer_))
+            return std::streambuf::xsputn(text, count);
+        if (!drain() || !writeAll(text, text + count))
+            return 0;
+        return count;
+    }
 
 private:
-    bool drain()
+    bool writeAll(const char* at, const char* end)
     {
-        const char* at = pbase();
-        while (at < pptr() && error_ == 0) {
-            const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
+        while (at < end && error_ == 0) {
+            const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(end - at));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -41,8 +49,14 @@ private:
             else
                 at += n;
         }
-        setp(buffer_, buffer_ + sizeof buffer_);
         return error_ == 0;
+    }
+
+    bool drain()
+    {
+        const bool written = writeAll(pbase(), pptr());
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return written;
     }
 
     int fd_;
