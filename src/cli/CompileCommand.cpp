@@ -22,7 +22,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     TDesignerSession& session = designer->session;
     const TTargetLanguage language = session.model().language;
     if (!isCompilable(language)) {
-        showMessage(io, "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.");
+        showMessage(io, "Kompiliert werden können nur " + compilableLanguagesText() + ".");
         return kExitFailed;
     }
     // The designer's order: the path given, else the per-user setting, else what detection finds.

@@ -12,20 +12,10 @@
 namespace zentaric {
 namespace {
 
-const char* compilerKindName(TTargetLanguage language)
+std::string compilerKindName(TTargetLanguage language)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return "Visual Basic .NET";
-    case TTargetLanguage::CSharp:
-        return "C#";
-    case TTargetLanguage::Java:
-        return "Java";
-    case TTargetLanguage::Cpp:
-        return "C++";
-    default:
-        return "";
-    }
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? std::string(row->compiler->languageName) : std::string{};
 }
 
 // ASCII only, whatever the locale: program names and compiler banners are compared with ASCII words.
@@ -71,7 +61,7 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 {
     using Kind = TCompileStep::Kind;
     const bool toolButton = control == TCompileControl::ToolButton;
-    if (language == TTargetLanguage::None)
+    if (!languageRow(language))
         return {Kind::Message, kChooseLanguageText, kChooseLanguageCaption, {}};
     if (exportedFile.empty())
         return {Kind::Message, toolButton ? kExportFirstText : kSaveFirstText, kExportFirstCaption, {}};
@@ -82,18 +72,43 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
     return {Kind::Compile, {}, {}, path};
 }
 
-bool isCompilable(TTargetLanguage language)
-{
-    return language == TTargetLanguage::VBNet || language == TTargetLanguage::CSharp ||
-           language == TTargetLanguage::Java || language == TTargetLanguage::Cpp;
-}
-
 namespace {
 
-// The C++ parameter text's words before and after the file; the code page word goes before "-c".
-constexpr std::string_view kCppFlags[] = {"-std=c++17", "-Wall", "-Wextra", "-Wno-unused-parameter"};
-constexpr std::string_view kCppCompileOnly[] = {"-c", "-x", "c++"};
-constexpr std::string_view kGccCodePage = "-finput-charset=CP1252";
+const TCompilerFacts* compilerOf(TTargetLanguage language)
+{
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? &*row->compiler : nullptr;
+}
+
+// Fills "{file}" and "{stem}" into one of the compiler's texts; the file's own text is not searched.
+std::string fillIn(std::string_view text, TTargetLanguage language, const std::string& file)
+{
+    const std::size_t ending = languageRow(language)->exportFormat->testedEnding.size();
+    const std::string stem = file.substr(0, file.size() < ending ? 0 : file.size() - ending);
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t open = text.find('{');
+        out += text.substr(0, open);
+        if (open == std::string_view::npos)
+            break;
+        text.remove_prefix(open);
+        if (text.starts_with("{file}")) {
+            out += file;
+            text.remove_prefix(6);
+        } else if (text.starts_with("{stem}")) {
+            out += stem;
+            text.remove_prefix(6);
+        } else {
+            out += '{';
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+namespace {
 
 enum class TCppFamily { Gcc, Clang, Unknown };
 
@@ -135,31 +150,31 @@ bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf)
     return family == TCppFamily::Gcc;
 }
 
+bool isCompilable(TTargetLanguage language) { return compilerOf(language) != nullptr; }
+
+std::string compilableLanguagesText()
+{
+    std::vector<std::string_view> names;
+    for (const TLanguage& row : languages()) {
+        if (row.compiler)
+            names.push_back(row.compiler->languageName);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + std::string(names[i]);
+    return text;
+}
+
 std::string compileParameterText(TTargetLanguage language, const std::string& file)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return "/target:library /imports:Microsoft.VisualBasic,System /out:\"" + file + ".dll\" \"" + file;
-    case TTargetLanguage::CSharp:
-        return "/target:library /out:\"" + file + ".dll\" \"" + file;
-    case TTargetLanguage::Java:
-        return "\"" + file;
-    case TTargetLanguage::Cpp:
-        return "-std=c++17 -Wall -Wextra -Wno-unused-parameter -c -x c++ " + file + " -o " + file + ".o";
-    default:
-        return {};
-    }
+    const TCompilerFacts* compiler = compilerOf(language);
+    return compiler ? fillIn(compiler->parameterText, language, file) : std::string{};
 }
 
 std::string compileOutputFile(TTargetLanguage language, const std::string& file)
 {
-    if (language == TTargetLanguage::Java)
-        return file.substr(0, file.size() < 4 ? 0 : file.size() - 4) + "class";
-    if (language == TTargetLanguage::Cpp)
-        return file + ".o";
-    if (isCompilable(language))
-        return file + ".dll";
-    return {};
+    const TCompilerFacts* compiler = compilerOf(language);
+    return compiler ? fillIn(compiler->outputFile, language, file) : std::string{};
 }
 
 TPlatform currentPlatform()
@@ -174,7 +189,8 @@ TPlatform currentPlatform()
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
                                         const std::string& typedFile, TPlatform platform, const TVersionProbe& versionOf)
 {
-    if (!isCompilable(language))
+    const TCompilerFacts* compiler = compilerOf(language);
+    if (!compiler)
         return std::nullopt;
     // A typed name may begin with "@" or "-", which compilers take for a file of options or an option;
     // a full path never does.
@@ -187,35 +203,17 @@ std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::str
     plan.language = language;
     plan.program = compilerPath;
     plan.outputFile = compileOutputFile(language, file);
-    auto& args = plan.arguments;
-    if (language == TTargetLanguage::Cpp) {
-        // GCC reads UTF-8 unless told otherwise, on every system; clang++ knows no other code page and
-        // reads the file as it is.
-        args.assign(std::begin(kCppFlags), std::end(kCppFlags));
-        if (isGccCompiler(compilerPath, versionOf))
-            args.emplace_back(kGccCodePage);
-        args.insert(args.end(), std::begin(kCppCompileOnly), std::end(kCppCompileOnly));
-        args.push_back(file);
-        args.push_back("-o");
-        args.push_back(plan.outputFile);
-        return plan;
-    }
     // Class files are written in code page 1252, which only a Windows compiler assumes by itself.
     if (platform == TPlatform::Other)
-        args = language == TTargetLanguage::Java ? std::vector<std::string>{"-encoding", "windows-1252"}
-                                                 : std::vector<std::string>{"-codepage:1252"};
-    // The words of the parameter text, as the compiler's own command-line parsing splits it.
-    if (language == TTargetLanguage::Java) {
-        args.push_back(file);
-        return plan;
+        plan.arguments.assign(compiler->encodingArguments.begin(), compiler->encodingArguments.end());
+    for (std::string_view argument : compiler->arguments) {
+        if (argument != kGccArgumentsWord)
+            plan.arguments.push_back(fillIn(argument, language, file));
+        else if (isGccCompiler(compilerPath, versionOf))
+            plan.arguments.insert(plan.arguments.end(), compiler->gccArguments.begin(), compiler->gccArguments.end());
     }
-    args.push_back("/target:library");
-    if (language == TTargetLanguage::VBNet) {
-        args.push_back("/imports:Microsoft.VisualBasic,System");
+    if (compiler->parameterTextInExample)
         plan.exampleLine = compileParameterText(language, file);
-    }
-    args.push_back("/out:" + file + ".dll");
-    args.push_back(file);
     return plan;
 }
 
@@ -242,9 +240,9 @@ std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
         return notCompiled("Kompilierung nicht möglich: Es wurde kein Compiler angegeben.");
     const std::string name = programName(plan.program);
     if (!isCompilerOf(plan.language, name)) {
-        for (TTargetLanguage other :
-             {TTargetLanguage::VBNet, TTargetLanguage::CSharp, TTargetLanguage::Java, TTargetLanguage::Cpp}) {
-            if (!isCompilerOf(other, name))
+        for (const TLanguage& row : languages()) {
+            const TTargetLanguage other = row.language;
+            if (!row.compiler || !isCompilerOf(other, name))
                 continue;
             std::string expected;
             for (std::string_view known : compilerProgramNames(plan.language))

@@ -51,8 +51,10 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
                                 const TCompilerPaths& settings,
                                 const std::function<std::string(TTargetLanguage)>& detect);
 
-// Whether the language has a compiler at all (Visual Basic .NET, C#, Java, C++).
+// Whether the language has a compiler at all.
 bool isCompilable(TTargetLanguage language);
+// The languages that have one, named for a message: "Visual Basic .NET, C# und Java".
+std::string compilableLanguagesText();
 
 // The compiler's parameters as one text, the way the Windows shell would pass them.
 std::string compileParameterText(TTargetLanguage language, const std::string& file);

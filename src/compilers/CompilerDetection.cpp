@@ -1,9 +1,10 @@
 #include "compilers/CompilerDetection.h"
 
+#include "model/Languages.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -16,18 +17,8 @@ namespace zentaric {
 
 std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return {"vbnc", "vbc"};
-    case TTargetLanguage::CSharp:
-        return {"csc", "mcs"};
-    case TTargetLanguage::Java:
-        return {"javac"};
-    case TTargetLanguage::Cpp:
-        return {"g++", "clang++", "c++"};
-    default:
-        return {};
-    }
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? row->compiler->searchPathNames : std::vector<std::string_view>{};
 }
 
 namespace {
@@ -44,25 +35,22 @@ bool isAbsoluteFolder(std::string_view folder, bool windows)
     return folder.size() >= 2 && isSlash(folder[0]) && isSlash(folder[1]);
 }
 
-std::string detectOnWindows(TTargetLanguage language, const TDetectionSystem& system)
+std::string detectOnWindows(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
     const std::string& windows = *system.windowsDirectory;
-    const char* program = language == TTargetLanguage::VBNet    ? "\\vbc.exe"
-                          : language == TTargetLanguage::CSharp ? "\\csc.exe"
-                                                                : nullptr;
-    if (language == TTargetLanguage::Java)
-        return kFixedJavaCompiler;
-    if (!program)
+    if (!compiler.windowsFixedPath.empty())
+        return std::string(compiler.windowsFixedPath);
+    if (compiler.windowsFrameworkProgram.empty())
         return {};
     const std::string entry = system.firstMatch ? system.firstMatch(windows + kFrameworkPattern) : std::string{};
-    return windows + kFrameworkFolder + entry + program;
+    return windows + kFrameworkFolder + entry + "\\" + std::string(compiler.windowsFrameworkProgram);
 }
 
-std::string detectOnSearchPath(TTargetLanguage language, const TDetectionSystem& system)
+std::string detectOnSearchPath(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
     // Windows programs are found by their file name, extension included.
     const std::string_view extension = system.windowsDirectory ? ".exe" : "";
-    for (std::string_view name : compilerProgramNames(language)) {
+    for (std::string_view name : compiler.searchPathNames) {
         std::string_view rest = system.searchPath;
         while (true) {
             const std::size_t cut = rest.find(system.searchPathSeparator);
@@ -157,10 +145,13 @@ TDetectionSystem currentDetectionSystem()
 
 std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
 {
-    // No C++ compiler comes with Windows; there too it is looked for on the search path.
-    if (system.windowsDirectory && language != TTargetLanguage::Cpp)
-        return detectOnWindows(language, system);
-    return detectOnSearchPath(language, system);
+    const TLanguage* row = languageRow(language);
+    if (!row || !row->compiler)
+        return {};
+    // A compiler that does not come with Windows is looked for on the search path there too.
+    const bool comesWithWindows = !row->compiler->windowsFrameworkProgram.empty() || !row->compiler->windowsFixedPath.empty();
+    return system.windowsDirectory && comesWithWindows ? detectOnWindows(*row->compiler, system)
+                                                       : detectOnSearchPath(*row->compiler, system);
 }
 
 } // namespace zentaric

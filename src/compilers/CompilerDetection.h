@@ -14,7 +14,6 @@ namespace zentaric {
 
 inline constexpr const char* kFrameworkPattern = "\\Microsoft.NET\\Framework\\v2*";
 inline constexpr const char* kFrameworkFolder = "\\Microsoft.NET\\Framework\\";
-inline constexpr const char* kFixedJavaCompiler = "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe";
 
 // What detection asks of the system; tests give their own.
 struct TDetectionSystem {

@@ -8,18 +8,18 @@ namespace zentaric {
 
 std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return &paths.vb;
-    case TTargetLanguage::CSharp:
-        return &paths.cs;
-    case TTargetLanguage::Java:
-        return &paths.java;
-    case TTargetLanguage::Cpp:
-        return &paths.cpp;
-    default:
-        return nullptr;
+    const TLanguage* row = languageRow(language);
+    return row && row->compiler ? &paths.byLanguage[static_cast<std::size_t>(language)] : nullptr;
+}
+
+TCompilerPaths compilerPaths(std::initializer_list<std::pair<TTargetLanguage, std::string>> paths)
+{
+    TCompilerPaths out;
+    for (const auto& [language, path] : paths) {
+        if (std::string* field = compilerPathField(out, language))
+            *field = path;
     }
+    return out;
 }
 
 std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage language)
@@ -33,23 +33,27 @@ TReadPathsResult readCompilerPaths(ISettingsStore& store)
     TReadPathsResult result;
     if ((result.error = store.refusal()))
         return result;
-    for (const TCompilerSetting& s : kCompilerSettings) {
-        const std::string name(s.valueName);
+    for (const TLanguage& row : languages()) {
+        if (!row.compiler)
+            continue;
+        const std::string name(row.compiler->settingName);
         const ISettingsStore::ReadResult read = store.readText(name);
         if (read.wrongType) {
             result.error = formatMessage(kWrongValueType, {name});
             return result;
         }
-        *compilerPathField(result.paths, s.language) = read.value.value_or(std::string{});
+        *compilerPathField(result.paths, row.language) = read.value.value_or(std::string{});
     }
     return result;
 }
 
 std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths)
 {
-    for (const TCompilerSetting& s : kCompilerSettings) {
-        const std::string name(s.valueName);
-        if (store.writeText(name, compilerPathFor(paths, s.language)))
+    for (const TLanguage& row : languages()) {
+        if (!row.compiler)
+            continue;
+        const std::string name(row.compiler->settingName);
+        if (store.writeText(name, compilerPathFor(paths, row.language)))
             return formatMessage(kSetValueFailed, {name});
     }
     return std::nullopt;

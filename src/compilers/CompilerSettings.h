@@ -3,11 +3,14 @@
 // The compiler paths and the compile time limit, kept per user.
 
 #include "model/ClassModel.h"
+#include "model/Languages.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zentaric {
 
@@ -15,21 +18,6 @@ namespace zentaric {
 inline constexpr const char* kSettingsKey = "Software\\Zentaric\\";
 inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";
 inline constexpr const char* kWrongValueType = "Ungültiger Datentyp für '%s'";
-
-struct TCompilerSetting {
-    TTargetLanguage language;
-    std::string_view valueName; // name of the stored value
-    std::string_view field;     // edit field of the compiler dialog
-    std::string_view label;
-};
-
-// In the order in which the values are read and written.
-inline constexpr std::array<TCompilerSetting, 4> kCompilerSettings{{
-    {TTargetLanguage::VBNet, "VB_Compiler", "txtVB", "VB.Net Compiler"},
-    {TTargetLanguage::CSharp, "CS_Compiler", "txtCS", "C# Compiler"},
-    {TTargetLanguage::Java, "Java_Compiler", "txtJava", "Java Compiler"},
-    {TTargetLanguage::Cpp, "Cpp_Compiler", "txtCpp", "C++ Compiler"},
-}};
 
 // How long a compiler may run before it is stopped, in seconds.
 inline constexpr const char* kTimeLimitValue = "Compile_TimeLimit";
@@ -52,14 +40,14 @@ public:
     virtual std::optional<std::string> writeText(const std::string& name, const std::string& value) = 0;
 };
 
-// Contents of txtVB, txtCS, txtJava and txtCpp.
+// The compiler dialog's fields, by language index; a language without a compiler keeps its path empty.
 struct TCompilerPaths {
-    std::string vb;
-    std::string cs;
-    std::string java;
-    std::string cpp;
+    std::array<std::string, kLanguageCount> byLanguage;
     bool operator==(const TCompilerPaths&) const = default;
 };
+
+// Paths given by language; languages left out and those without a compiler keep the empty path.
+TCompilerPaths compilerPaths(std::initializer_list<std::pair<TTargetLanguage, std::string>> paths);
 
 // The field of a language; nullptr for languages without a compiler.
 std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language);
@@ -71,7 +59,7 @@ struct TReadPathsResult {
 };
 TReadPathsResult readCompilerPaths(ISettingsStore& store);
 
-// Writes the values in order; the first failure stops and gives its message.
+// Writes the values in table order; the first failure stops and gives its message.
 std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths);
 
 struct TTimeLimitResult {

@@ -60,7 +60,6 @@ struct TStructDialogShow {
     std::vector<std::string> dataTypes; // the designer's data type list
 };
 
-inline constexpr TTargetLanguage kStartLanguage = TTargetLanguage::CSharp;
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
 inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";
 

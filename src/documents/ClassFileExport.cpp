@@ -10,18 +10,6 @@
 namespace zentaric {
 namespace {
 
-constexpr TExportFormat kVB6{"Visual Basic Klasse|*.cls", ".cls", "cls"};
-constexpr TExportFormat kVBNet{"Visual Basic.Net Klasse|*.vb", ".vb", "vb"};
-constexpr TExportFormat kCSharp{"C# Klasse|*.cs", ".cs", "cs"};
-constexpr TExportFormat kDelphi{"Delphi Klasse|*.pas", ".pas", "pas"};
-constexpr TExportFormat kJava{"Java Klasse|*.java", ".java", "java"};
-// The dot is tested too: "Kunde.hh" or "Kunde_h" get ".h" appended.
-constexpr TExportFormat kCpp{"C++ Header|*.h", ".h", ".h"};
-
-// By language index 0..7.
-constexpr std::array<const TExportFormat*, 8> kFormats{&kVB6,    &kVBNet,  &kCSharp, &kDelphi,
-                                                       &kDelphi, &kDelphi, &kJava,   &kCpp};
-
 // Code page 1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
 constexpr std::array<char32_t, 32> kHighControls{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -63,10 +51,8 @@ std::string hexBytes(std::string_view bytes)
 
 const TExportFormat* exportFormat(TTargetLanguage language)
 {
-    const int index = static_cast<int>(language);
-    if (index < 0 || index >= static_cast<int>(kFormats.size()))
-        return nullptr;
-    return kFormats[static_cast<std::size_t>(index)];
+    const TLanguage* row = languageRow(language);
+    return row && row->exportFormat ? &*row->exportFormat : nullptr;
 }
 
 std::string exportFileName(const TExportFormat& format, const std::string& confirmedName)
@@ -172,8 +158,8 @@ ClassFileExport::ClassFileExport(TTargetLanguage language, const std::string& cl
         openFailure_ = kNoFileName;
     else
         writer_.emplace(result_.path);
-    if (language == TTargetLanguage::VB6)
-        for (const std::string& line : vb6ClassHeader(className))
+    if (format_->header)
+        for (const std::string& line : format_->header(className))
             addLine(line);
 }
 

@@ -4,6 +4,7 @@
 
 #include "documents/AtomicFile.h"
 #include "model/ClassModel.h"
+#include "model/Languages.h"
 #include "model/MessageFormat.h"
 
 #include <cstddef>
@@ -18,14 +19,7 @@ inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeiche
 inline constexpr const char* kExportedCaption = "Hinweis";
 inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
 
-// What the export dialog and its extension test use for one language.
-struct TExportFormat {
-    std::string_view filter;           // "C# Klasse|*.cs"
-    std::string_view defaultExtension; // ".cs"
-    std::string_view testedEnding;     // "cs": compared with the last characters of the chosen name
-};
-
-// Languages 0..7; nullptr for no language, which exports nothing.
+// nullptr for a language without a class file and for no language, which export nothing.
 const TExportFormat* exportFormat(TTargetLanguage language);
 
 // The name the file is written under: the confirmed name, with the extension appended when its

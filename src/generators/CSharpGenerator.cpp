@@ -119,12 +119,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-void WriteCSharp(const TClassModel& model, PaneWriter& source, PaneWriter& example)
+void WriteCSharp(const TClassModel& model, const TGenerateOptions&, PaneWriter& source, PaneWriter& example)
 {
     writeSource(source, model);
     writeExample(example, model);
 }
 
-GeneratedPanes GenerateCSharp(const TClassModel& model) { return keepPanes(&WriteCSharp, model); }
+GeneratedPanes GenerateCSharp(const TClassModel& model) { return keepPanes(&WriteCSharp, model, TGenerateOptions{}); }
 
 } // namespace zentaric

@@ -90,7 +90,7 @@ void writeMethod(PaneWriter& src, const TClassModel& model, const TMethodEntry& 
 
 } // namespace
 
-void WriteCpp(const TClassModel& model, PaneWriter& src, PaneWriter& ex)
+void WriteCpp(const TClassModel& model, const TGenerateOptions&, PaneWriter& src, PaneWriter& ex)
 {
     const std::string guard = guardName(model.className);
     const bool hasNamespace = !model.namespaceName.empty();
@@ -158,6 +158,6 @@ void WriteCpp(const TClassModel& model, PaneWriter& src, PaneWriter& ex)
     ex.add("}");
 }
 
-GeneratedPanes GenerateCpp(const TClassModel& model) { return keepPanes(&WriteCpp, model); }
+GeneratedPanes GenerateCpp(const TClassModel& model) { return keepPanes(&WriteCpp, model, TGenerateOptions{}); }
 
 } // namespace zentaric

@@ -7,27 +7,22 @@ namespace {
 
 // The three Delphi variants emit one template and differ only in these two lines.
 struct TDelphiVariant {
-    TTargetLanguage language;
     std::string_view privateSection;
     std::string_view exampleHead;
 };
 
-constexpr std::array<TDelphiVariant, 3> kVariants{{
-    {TTargetLanguage::Delphi7, "\tprivate", "procedure TForm1.Button1Click(Sender: TObject);"},
-    {TTargetLanguage::Delphi2007, "\tstrict private", "procedure TForm1.Button1Click(Sender: TObject);"},
-    {TTargetLanguage::DelphiNet, "\tstrict private",
-     "procedure TWinForm1.Button1_Click(sender: System.Object; e: System.EventArgs);"},
-}};
-
-// The driver only calls this for a Delphi language; anything else gets the oldest variant.
-const TDelphiVariant& variantOf(TTargetLanguage language)
-{
-    for (const auto& v : kVariants) {
-        if (v.language == language)
-            return v;
-    }
-    return kVariants.front();
-}
+constexpr TDelphiVariant kDelphi7{
+    .privateSection = "\tprivate",
+    .exampleHead = "procedure TForm1.Button1Click(Sender: TObject);",
+};
+constexpr TDelphiVariant kDelphi2007{
+    .privateSection = "\tstrict private",
+    .exampleHead = "procedure TForm1.Button1Click(Sender: TObject);",
+};
+constexpr TDelphiVariant kDelphiNet{
+    .privateSection = "\tstrict private",
+    .exampleHead = "procedure TWinForm1.Button1_Click(sender: System.Object; e: System.EventArgs);",
+};
 
 // Every method is a class method; the owner is the class name in the implementation and empty in the
 // class declaration.
@@ -58,12 +53,9 @@ std::string accessors(const TPropertyEntry& p)
     return out;
 }
 
-} // namespace
-
-void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWriter& src, PaneWriter& ex)
+void writeDelphi(const TDelphiVariant& variant, const TClassModel& model, const std::string& unitName,
+                 PaneWriter& src, PaneWriter& ex)
 {
-    const TDelphiVariant& variant = variantOf(model.language);
-
     src.add("unit " + unitName + ";");
     src.add("\t");
     src.add("\t");
@@ -103,9 +95,28 @@ void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWrit
     ex.add("end;");
 }
 
+} // namespace
+
+void WriteDelphi7(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example)
+{
+    writeDelphi(kDelphi7, model, options.unitName, source, example);
+}
+
+void WriteDelphi2007(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source,
+                     PaneWriter& example)
+{
+    writeDelphi(kDelphi2007, model, options.unitName, source, example);
+}
+
+void WriteDelphiNet(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source,
+                    PaneWriter& example)
+{
+    writeDelphi(kDelphiNet, model, options.unitName, source, example);
+}
+
 GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName)
 {
-    return keepPanes(&WriteDelphi, model, unitName);
+    return keepPanes(languageRow(model.language)->generator.write, model, TGenerateOptions{unitName});
 }
 
 } // namespace zentaric

@@ -1,16 +1,13 @@
 #include "generators/EnumStructGenerators.h"
 
 #include "generators/Rules.h"
+#include "model/Languages.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zentaric {
-namespace {
 
-using EnumWriter = void (*)(PaneWriter&, const TEnumModel&, TCommentStyle);
-
-void writeVBNetEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
+void WriteVBNetEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
 {
     static const TCommentTemplate comment{{"\t''' <summary>", "\t'''{name}", "\t''' </summary>"}, {"\t' {name}"}};
     writeComment(pane, style, comment, e.name);
@@ -22,7 +19,7 @@ void writeVBNetEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
     pane.add("\tEnd Enum");
 }
 
-void writeCSharpEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
+void WriteCSharpEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
 {
     static const TCommentTemplate comment{{"\t/// <summary>", "\t/// {name}", "\t/// </summary>"}, {"\t// {name}"}};
     writeComment(pane, style, comment, e.name);
@@ -36,7 +33,7 @@ void writeCSharpEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
     pane.add("\t}");
 }
 
-void writeJavaEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
+void WriteJavaEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
 {
     static const TCommentTemplate comment{{}, {"\t// {name}"}};
     writeComment(pane, style, comment, e.name);
@@ -56,52 +53,44 @@ void writeJavaEnum(PaneWriter& pane, const TEnumModel& e, TCommentStyle style)
     pane.add("\t}");
 }
 
-struct TEnumForm {
-    TTargetLanguage language;
-    EnumWriter write;
-};
+// The comment lines of the two structure forms are indented the other way round from their declarations.
+void WriteVBNetStruct(PaneWriter& pane, const TStructModel& s, TCommentStyle style)
+{
+    static const TCommentTemplate comment{{"\t\t''' <summary>", "\t\t'''{name}", "\t\t''' </summary>"},
+                                          {"\t\t' {name}"}};
+    writeComment(pane, style, comment, s.name);
+    pane.add("\t" + s.accessLevel + " Structure " + s.name);
+    for (const auto& m : s.members)
+        pane.add("\t\t" + m.accessLevel + " " + m.name + " As " + m.dataType);
+    pane.add("\tEnd Structure");
+}
 
-constexpr std::array<TEnumForm, 3> kEnumForms{{
-    {TTargetLanguage::VBNet, &writeVBNetEnum},
-    {TTargetLanguage::CSharp, &writeCSharpEnum},
-    {TTargetLanguage::Java, &writeJavaEnum},
-}};
-
-} // namespace
+void WriteCSharpStruct(PaneWriter& pane, const TStructModel& s, TCommentStyle style)
+{
+    static const TCommentTemplate comment{{"\t/// <summary>", "\t/// {name}", "\t/// </summary>"}, {"\t// {name}"}};
+    writeComment(pane, style, comment, s.name);
+    pane.add("\t\t" + s.accessLevel + " struct " + s.name);
+    pane.add("\t\t{");
+    for (const auto& m : s.members)
+        pane.add("\t\t\t" + m.accessLevel + " " + m.dataType + " " + m.name + ";");
+    pane.add("\t\t}");
+}
 
 EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
 {
     if (enumModel.name.empty())
         return {kEnumNameMissing, {}};
     PaneWriter pane;
-    for (const auto& form : kEnumForms) {
-        if (form.language == language)
-            form.write(pane, enumModel, style);
-    }
+    if (const TLanguage* row = languageRow(language); row && row->enumGenerator)
+        row->enumGenerator(pane, enumModel, style);
     return {std::nullopt, pane.take()};
 }
 
-Lines GenerateStruct(const TStructModel& s, TTargetLanguage language, TCommentStyle style)
+Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, TCommentStyle style)
 {
-    // The comment lines of the two forms are indented the other way round from their declarations.
-    static const TCommentTemplate csComment{{"\t/// <summary>", "\t/// {name}", "\t/// </summary>"}, {"\t// {name}"}};
-    static const TCommentTemplate vbComment{{"\t\t''' <summary>", "\t\t'''{name}", "\t\t''' </summary>"},
-                                            {"\t\t' {name}"}};
+    const TLanguage* row = languageRow(language);
     PaneWriter pane;
-    if (language == TTargetLanguage::CSharp) {
-        writeComment(pane, style, csComment, s.name);
-        pane.add("\t\t" + s.accessLevel + " struct " + s.name);
-        pane.add("\t\t{");
-        for (const auto& m : s.members)
-            pane.add("\t\t\t" + m.accessLevel + " " + m.dataType + " " + m.name + ";");
-        pane.add("\t\t}");
-    } else {
-        writeComment(pane, style, vbComment, s.name);
-        pane.add("\t" + s.accessLevel + " Structure " + s.name);
-        for (const auto& m : s.members)
-            pane.add("\t\t" + m.accessLevel + " " + m.name + " As " + m.dataType);
-        pane.add("\tEnd Structure");
-    }
+    (row && row->structGenerator ? row->structGenerator : &WriteVBNetStruct)(pane, structModel, style);
     return pane.take();
 }
 

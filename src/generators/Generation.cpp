@@ -1,62 +1,27 @@
 #include "generators/Generation.h"
 
-#include "generators/Generators.h"
-
-#include <array>
-
 namespace zentaric {
-namespace {
-
-using WriterFn = void (*)(const TClassModel&, const std::string&, PaneWriter&, PaneWriter&);
-
-struct TDispatch {
-    TStyler styler;
-    bool exampleCaseSensitive;
-    bool sourceCaseSensitive;
-    WriterFn write;
-};
-
-void vb6(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteVB6(m, s, e); }
-void vbNet(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteVBNet(m, s, e); }
-void cSharp(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteCSharp(m, s, e); }
-void java(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteJava(m, s, e); }
-void cpp(const TClassModel& m, const std::string&, PaneWriter& s, PaneWriter& e) { WriteCpp(m, s, e); }
-
-// Index 0..7; the Pascal source pane is case-insensitive here although the profile made it sensitive.
-constexpr std::array<TDispatch, 8> kDispatch{{
-    {TStyler::Basic, false, false, &vb6},
-    {TStyler::Basic, false, false, &vbNet},
-    {TStyler::CSharp, true, true, &cSharp},
-    {TStyler::Pascal, true, false, &WriteDelphi},
-    {TStyler::Pascal, true, false, &WriteDelphi},
-    {TStyler::Pascal, true, false, &WriteDelphi},
-    {TStyler::CSharp, true, true, &java},
-    {TStyler::Cpp, true, true, &cpp},
-}};
-
-} // namespace
 
 bool asksForUnitName(TTargetLanguage language)
 {
-    return language == TTargetLanguage::Delphi7 || language == TTargetLanguage::Delphi2007 ||
-           language == TTargetLanguage::DelphiNet;
+    const TLanguage* row = languageRow(language);
+    return row && row->generator.asksForUnitName;
 }
 
 GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,
                             const std::string& unitName)
 {
     GenerateResult result;
-    const int index = static_cast<int>(model.language);
-    if (index < 0 || index >= static_cast<int>(kDispatch.size())) {
+    const TLanguage* row = languageRow(model.language);
+    if (!row || !row->generator.write) {
         result.refused = true;
         result.message = kNoLanguageText;
         result.caption = kNoLanguageCaption;
         return result;
     }
-    const TDispatch& d = kDispatch[static_cast<std::size_t>(index)];
-    result.exampleStyle = {d.styler, d.exampleCaseSensitive};
-    result.sourceStyle = {d.styler, d.sourceCaseSensitive};
-    d.write(model, unitName, source, example);
+    result.exampleStyle = {row->profile.styler, row->profile.caseSensitive};
+    result.sourceStyle = {row->profile.styler, row->generator.sourceCaseSensitive};
+    row->generator.write(model, TGenerateOptions{unitName}, source, example);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
+#include "model/Languages.h"
 
 #include <string>
 
@@ -10,7 +11,6 @@ namespace zentaric {
 
 inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
 inline constexpr const char* kNoLanguageCaption = "Sprache wählen";
-inline constexpr const char* kDefaultUnitName = "Unit1";
 
 struct TPaneStyle {
     TStyler styler = TStyler::None;
@@ -30,7 +30,7 @@ struct GenerateResult {
 // Whether Generate asks for a unit name before it runs (the Delphi variants).
 bool asksForUnitName(TTargetLanguage language);
 
-// The Generate command: dispatch on the language and run its generator.
+// The Generate command: run the generator of the model's language.
 GenerateResult Generate(const TClassModel& model, const std::string& unitName = kDefaultUnitName);
 // The same, with the lines of both panes handed to the two writers instead of kept in the result.
 GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,

@@ -5,22 +5,28 @@
 
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
+#include "model/Languages.h"
 
 #include <string>
 
 namespace zentaric {
 
-void WriteVB6(const TClassModel& model, PaneWriter& source, PaneWriter& example);
-void WriteVBNet(const TClassModel& model, PaneWriter& source, PaneWriter& example);
-void WriteCSharp(const TClassModel& model, PaneWriter& source, PaneWriter& example);
-// The three Delphi variants share one template; model.language picks the variant.
-void WriteDelphi(const TClassModel& model, const std::string& unitName, PaneWriter& source, PaneWriter& example);
-void WriteJava(const TClassModel& model, PaneWriter& source, PaneWriter& example);
-void WriteCpp(const TClassModel& model, PaneWriter& source, PaneWriter& example);
+void WriteVB6(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
+void WriteVBNet(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
+void WriteCSharp(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
+// The three Delphi variants share one template and write the unit name.
+void WriteDelphi7(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
+void WriteDelphi2007(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source,
+                     PaneWriter& example);
+void WriteDelphiNet(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source,
+                    PaneWriter& example);
+void WriteJava(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
+void WriteCpp(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source, PaneWriter& example);
 
 GeneratedPanes GenerateVB6(const TClassModel& model);
 GeneratedPanes GenerateVBNet(const TClassModel& model);
 GeneratedPanes GenerateCSharp(const TClassModel& model);
+// The Delphi variant of model.language.
 GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName);
 GeneratedPanes GenerateJava(const TClassModel& model);
 GeneratedPanes GenerateCpp(const TClassModel& model);

@@ -60,7 +60,7 @@ void writeMethod(PaneWriter& pane, const TClassModel& model, const TMethodEntry&
 
 } // namespace
 
-void WriteJava(const TClassModel& model, PaneWriter& src, PaneWriter& ex)
+void WriteJava(const TClassModel& model, const TGenerateOptions&, PaneWriter& src, PaneWriter& ex)
 {
     for (const auto& i : model.imports)
         src.add("import " + i + ";");
@@ -94,6 +94,6 @@ void WriteJava(const TClassModel& model, PaneWriter& src, PaneWriter& ex)
     ex.add("}");
 }
 
-GeneratedPanes GenerateJava(const TClassModel& model) { return keepPanes(&WriteJava, model); }
+GeneratedPanes GenerateJava(const TClassModel& model) { return keepPanes(&WriteJava, model, TGenerateOptions{}); }
 
 } // namespace zentaric

@@ -80,12 +80,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-void WriteVB6(const TClassModel& model, PaneWriter& source, PaneWriter& example)
+void WriteVB6(const TClassModel& model, const TGenerateOptions&, PaneWriter& source, PaneWriter& example)
 {
     writeSource(source, model);
     writeExample(example, model);
 }
 
-GeneratedPanes GenerateVB6(const TClassModel& model) { return keepPanes(&WriteVB6, model); }
+GeneratedPanes GenerateVB6(const TClassModel& model) { return keepPanes(&WriteVB6, model, TGenerateOptions{}); }
 
 } // namespace zentaric

@@ -94,12 +94,12 @@ void writeExample(PaneWriter& out, const TClassModel& m)
 
 } // namespace
 
-void WriteVBNet(const TClassModel& model, PaneWriter& source, PaneWriter& example)
+void WriteVBNet(const TClassModel& model, const TGenerateOptions&, PaneWriter& source, PaneWriter& example)
 {
     writeSource(source, model);
     writeExample(example, model);
 }
 
-GeneratedPanes GenerateVBNet(const TClassModel& model) { return keepPanes(&WriteVBNet, model); }
+GeneratedPanes GenerateVBNet(const TClassModel& model) { return keepPanes(&WriteVBNet, model, TGenerateOptions{}); }
 
 } // namespace zentaric

@@ -1,14 +1,17 @@
 #include "model/ClassModel.h"
 
+#include "model/Languages.h"
+
 namespace zentaric {
 
 const std::vector<std::string>& languageCaptions()
 {
-    static const std::vector<std::string> captions{
-        "Visual Basic 6 / VBA",        "Visual Basic .Net",           "C# für Framework 1.0 - 3.5",
-        "Delphi Win32 (4, 5, 6, 7)",   "Delphi Win32 (8, 2005-2007)", "Delphi für .Net",
-        "Java",                        "C++",
-    };
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> out;
+        for (const TLanguage& row : languages())
+            out.emplace_back(row.caption);
+        return out;
+    }();
     return captions;
 }
 
@@ -18,7 +21,7 @@ const std::vector<std::string>& commentStyleCaptions()
     return captions;
 }
 
-bool isLanguageIndex(int index) { return index >= 0 && index <= 7; }
+bool isLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
 
 TTargetLanguage languageFromIndex(int index)
 {

@@ -1,28 +1,30 @@
 #include "model/DialogLists.h"
 
+#include "model/Languages.h"
+
 #include <algorithm>
 
 namespace zentaric {
 
+const TStructDialogLists& cStyleStructLists()
+{
+    static const TStructDialogLists lists{
+        .structAccessLevels = {"private", "internal", "public"},
+        .memberAccessLevels = {"public", "internal", "private"},
+    };
+    return lists;
+}
+
 TEnumDialogLists enumDialogLists(TTargetLanguage language)
 {
-    switch (language) {
-    case TTargetLanguage::VBNet:
-        return {{"Public", "Private", "Friend", "Protected", "Protected Friend"}, true, true};
-    case TTargetLanguage::CSharp:
-        return {{"public", "internal"}, true, true};
-    case TTargetLanguage::Java:
-        return {{"public", "protected", "private"}, true, false};
-    default:
-        return {{}, false, false};
-    }
+    const TLanguage* row = languageRow(language);
+    return row ? row->enumDialog : TEnumDialogLists{};
 }
 
 TStructDialogLists structDialogLists(TTargetLanguage language)
 {
-    if (language == TTargetLanguage::VBNet)
-        return {{"Public", "Friend", "Private"}, {"Public", "Friend", "Private"}};
-    return {{"private", "internal", "public"}, {"public", "internal", "private"}};
+    const TLanguage* row = languageRow(language);
+    return row ? row->structDialog : cStyleStructLists();
 }
 
 std::string keptOrFirst(const std::string& shown, const std::vector<std::string>& items)

@@ -10,15 +10,18 @@
 namespace zentaric {
 
 struct TEnumDialogLists {
-    std::vector<std::string> accessLevels; // empty: the language has no enumerations
-    bool flagsEnabledChanges;              // whether the Flags box's enabled state is set at all
-    bool flagsEnabled;
+    std::vector<std::string> accessLevels{}; // empty: the language has no enumerations
+    bool flagsEnabledChanges = false;      // whether the Flags box's enabled state is set at all
+    bool flagsEnabled = false;
 };
 
 struct TStructDialogLists {
-    std::vector<std::string> structAccessLevels;
-    std::vector<std::string> memberAccessLevels;
+    std::vector<std::string> structAccessLevels{};
+    std::vector<std::string> memberAccessLevels{};
 };
+
+// The structure dialog's lists wherever Visual Basic's are not given, with nothing selected too.
+const TStructDialogLists& cStyleStructLists();
 
 TEnumDialogLists enumDialogLists(TTargetLanguage language);
 TStructDialogLists structDialogLists(TTargetLanguage language);

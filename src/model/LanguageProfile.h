@@ -2,6 +2,7 @@
 
 #include "model/ClassModel.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,11 @@ namespace zentaric {
 enum class TStyler { None, Basic, CSharp, Pascal, Cpp };
 
 struct TNamespaceLabels {
-    std::string buttonCaption;
-    std::string dialogCaption;
-    bool namespaceGroupVisible;
-    std::string importGroupCaption;
-    std::string importColumnCaption;
+    std::string buttonCaption{};
+    std::string dialogCaption{};
+    bool namespaceGroupVisible = false;
+    std::string importGroupCaption{};
+    std::string importColumnCaption{};
 };
 
 // Enabled state of one designer control; tool buttons follow their buttons.
@@ -25,19 +26,40 @@ struct TControlState {
     bool enabled;
 };
 
+// The fourteen controls whose enabled state a profile sets, named as the designer names them.
+struct TEnabledControls {
+    bool btnEvents = false;
+    bool ToolButton1 = false;
+    bool btnEnum = false;
+    bool ToolButton7 = false;
+    bool btnStruct = false;
+    bool ToolButton11 = false;
+    bool txtErben = false;
+    bool cboModi = false;
+    bool cboZugriffebene = false;
+    bool chkToDo = false;
+    bool btnNameSpace = false;
+    bool cboMethModi = false;
+    bool Button3 = false;
+    bool tbtn_Compile = false;
+
+    std::array<TControlState, 14> states() const;
+};
+
+// Every list that is none leaves its box as the last profile left it.
 struct TLanguageProfile {
-    TStyler styler;
-    bool caseSensitive;
-    std::optional<TNamespaceLabels> namespaceLabels;
-    std::vector<TControlState> enabled; // the fourteen controls, in table order
-    int commentStyleIndex;
-    std::vector<std::string> propertyTypes;
-    std::optional<std::vector<std::string>> classModifiers;    // in the order added
-    std::optional<std::vector<std::string>> classAccessLevels; // item 0 is selected after the refill
-    std::optional<std::vector<std::string>> methodModifiers;
-    bool clearsEnumCode;
-    std::optional<std::string> notice;
-    std::optional<std::string> exportPattern;
+    TStyler styler = TStyler::None;
+    bool caseSensitive = false;
+    std::optional<TNamespaceLabels> namespaceLabels{};
+    TEnabledControls enabled{};
+    int commentStyleIndex = -1; // preset of the comment-form box
+    std::vector<std::string> propertyTypes{};
+    std::optional<std::vector<std::string>> classModifiers{};    // in the order added
+    std::optional<std::vector<std::string>> classAccessLevels{}; // item 0 is selected after the refill
+    std::optional<std::vector<std::string>> methodModifiers{};
+    bool clearsEnumCode = false;
+    std::optional<std::string> notice{};
+    std::optional<std::string> exportPattern{};
 };
 
 // Names of the fourteen controls whose enabled state a profile sets, in table order.

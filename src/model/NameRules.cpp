@@ -1,5 +1,7 @@
 #include "model/NameRules.h"
 
+#include "model/Languages.h"
+
 #include <array>
 
 namespace zentaric {
@@ -141,29 +143,19 @@ static_assert(kCppReserved.size() == 73 + 11);
 using L = TNameRules::Letters;
 using E = TNameRules::Escape;
 
-constexpr TNameRules kVB6{L::Ascii, true, false, E::None, true, true, false, kVB6Reserved};
-constexpr TNameRules kVBNet{L::Unicode, false, false, E::Brackets, true, true, false, kVBNetReserved};
-constexpr TNameRules kCSharp{L::Unicode, false, false, E::At, false, true, false, kCSharpReserved};
-constexpr TNameRules kDelphi{L::Ascii, false, false, E::None, true, false, false, kDelphiReserved};
-constexpr TNameRules kJava{L::Unicode, false, true, E::None, false, false, true, kJavaReserved};
-constexpr TNameRules kCpp{L::Ascii, false, false, E::None, false, false, true, kCppReserved};
-
 } // namespace
+
+constexpr TNameRules kVB6NameRules{L::Ascii, true, false, E::None, true, true, false, kVB6Reserved};
+constexpr TNameRules kVBNetNameRules{L::Unicode, false, false, E::Brackets, true, true, false, kVBNetReserved};
+constexpr TNameRules kCSharpNameRules{L::Unicode, false, false, E::At, false, true, false, kCSharpReserved};
+constexpr TNameRules kDelphiNameRules{L::Ascii, false, false, E::None, true, false, false, kDelphiReserved};
+constexpr TNameRules kJavaNameRules{L::Unicode, false, true, E::None, false, false, true, kJavaReserved};
+constexpr TNameRules kCppNameRules{L::Ascii, false, false, E::None, false, false, true, kCppReserved};
 
 const TNameRules* nameRules(TTargetLanguage language)
 {
-    switch (language) {
-    case TTargetLanguage::VB6: return &kVB6;
-    case TTargetLanguage::VBNet: return &kVBNet;
-    case TTargetLanguage::CSharp: return &kCSharp;
-    case TTargetLanguage::Delphi7:
-    case TTargetLanguage::Delphi2007:
-    case TTargetLanguage::DelphiNet: return &kDelphi;
-    case TTargetLanguage::Java: return &kJava;
-    case TTargetLanguage::Cpp: return &kCpp;
-    case TTargetLanguage::None: break;
-    }
-    return nullptr;
+    const TLanguage* row = languageRow(language);
+    return row ? row->nameRules : nullptr;
 }
 
 } // namespace zentaric

@@ -27,4 +27,12 @@ struct TNameRules {
 // nullptr for no language.
 const TNameRules* nameRules(TTargetLanguage language);
 
+// The rule sets the language table gives its rows.
+extern const TNameRules kVB6NameRules;
+extern const TNameRules kVBNetNameRules;
+extern const TNameRules kCSharpNameRules;
+extern const TNameRules kDelphiNameRules;
+extern const TNameRules kJavaNameRules;
+extern const TNameRules kCppNameRules;
+
 } // namespace zentaric

@@ -117,7 +117,7 @@ void TForm1::languageChosen(const TLanguageProfile* profile)
             dialogs_.namespaces->applyLabels(*profile->namespaceLabels);
         }
 
-        for (const TControlState& state : profile->enabled)
+        for (const TControlState& state : profile->enabled.states())
             profileControls_.value(QString::fromLatin1(state.control))->setEnabled(state.enabled);
         cboKommentare->setCurrentIndex(static_cast<int>(m.commentStyle));
 

@@ -14,6 +14,8 @@
 #include "ui/Unit7.h"
 #include "ui/Widgets.h"
 
+#include "model/Languages.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -29,12 +31,6 @@ static void initZentaricResources() { Q_INIT_RESOURCE(zentaric); }
 
 namespace zentaric::ui {
 namespace {
-
-const char* const kLanguageIcons[] = {
-    ":/zentaric/lang-vb6.svg",    ":/zentaric/lang-vbnet.svg",     ":/zentaric/lang-csharp.svg",
-    ":/zentaric/lang-delphi7.svg", ":/zentaric/lang-delphi2007.svg", ":/zentaric/lang-delphinet.svg",
-    ":/zentaric/lang-java.svg",    ":/zentaric/lang-cpp.svg",
-};
 
 QIcon icon(const char* path) { return QIcon(QString::fromLatin1(path)); }
 
@@ -171,9 +167,8 @@ void TForm1::buildToolBar()
 
     Sprache = new QComboBox(bar);
     Sprache->setObjectName(QStringLiteral("Sprache"));
-    const auto& captions = languageCaptions();
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        Sprache->addItem(icon(kLanguageIcons[i]), qs(captions[i]));
+    for (const TLanguage& row : languages())
+        Sprache->addItem(QIcon(qs(std::string(row.icon))), qs(std::string(row.caption)));
     Sprache->setCurrentIndex(-1);
     Sprache->setFixedWidth(234);
     Sprache->setIconSize(QSize(16, 16));

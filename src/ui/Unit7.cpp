@@ -1,12 +1,15 @@
 #include "ui/Unit7.h"
 
 #include "compilers/CompilerDetection.h"
+#include "model/Languages.h"
 #include "platform/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+
+#include <algorithm>
 
 namespace zentaric::ui {
 
@@ -29,21 +32,23 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
 #endif
 
     auto* grid = new QGridLayout(this);
-    const auto row = [&](int at, const QString& name, const QString& label, const QString& browseName,
-                         QLineEdit*& edit, QPushButton*& browse) {
-        edit = makeEdit(name, this);
+    for (const TLanguage& language : languages()) {
+        if (!language.compiler)
+            continue;
+        const TCompilerFacts& c = *language.compiler;
+        const QString label = qs(std::string(c.label));
+        auto* edit = makeEdit(qs(std::string(c.field)), this);
         edit->setMinimumWidth(360);
-        browse = makeButton(browseName, QStringLiteral("Durchsuchen"), this);
+        auto* browse = makeButton(qs(std::string(c.browseButton)), QStringLiteral("Durchsuchen"), this);
         browse->setAccessibleName(QStringLiteral("Durchsuchen: ") + label);
+        const int at = static_cast<int>(rows_.size());
         grid->addWidget(makeLabel(label, edit, this), at, 0);
         grid->addWidget(edit, at, 1);
         grid->addWidget(browse, at, 2);
-    };
-    row(0, QStringLiteral("txtVB"), QStringLiteral("VB.Net Compiler"), QStringLiteral("VBBrowse"), txtVB, VBBrowse);
-    row(1, QStringLiteral("txtCS"), QStringLiteral("C# Compiler"), QStringLiteral("CSBrowse"), txtCS, CSBrowse);
-    row(2, QStringLiteral("txtJava"), QStringLiteral("Java Compiler"), QStringLiteral("JavaBrowse"), txtJava,
-        JavaBrowse);
-    row(3, QStringLiteral("txtCpp"), QStringLiteral("C++ Compiler"), QStringLiteral("CppBrowse"), txtCpp, CppBrowse);
+        rows_.push_back({language.language, edit, browse});
+        connect(browse, &QPushButton::clicked, this, [this, l = language.language] { browseClick(l); });
+    }
+    const int buttonRow = static_cast<int>(rows_.size());
 
     btnAutoDetect = makeButton(QStringLiteral("btnAutoDetect"), QStringLiteral("Automatisch ermitteln"), this);
     btnOK = makeButton(QStringLiteral("btnOK"), QStringLiteral("OK"), this);
@@ -54,13 +59,9 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnAbbrechen);
-    grid->addLayout(buttons, 4, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    grid->addLayout(buttons, buttonRow, 0, 1, 3);
+    grid->setRowStretch(buttonRow + 1, 1);
 
-    connect(VBBrowse, &QPushButton::clicked, this, &TfrmCompiler::VBBrowseClick);
-    connect(CSBrowse, &QPushButton::clicked, this, &TfrmCompiler::CSBrowseClick);
-    connect(JavaBrowse, &QPushButton::clicked, this, &TfrmCompiler::JavaBrowseClick);
-    connect(CppBrowse, &QPushButton::clicked, this, &TfrmCompiler::CppBrowseClick);
     connect(btnAutoDetect, &QPushButton::clicked, this, &TfrmCompiler::btnAutoDetectClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmCompiler::btnOKClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
@@ -68,28 +69,39 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
 
 TfrmCompiler::~TfrmCompiler() = default;
 
-QString TfrmCompiler::vbPath() const { return txtVB->text(); }
-QString TfrmCompiler::csPath() const { return txtCS->text(); }
-QString TfrmCompiler::javaPath() const { return txtJava->text(); }
-QString TfrmCompiler::cppPath() const { return txtCpp->text(); }
-
-void TfrmCompiler::setPaths(const QString& vb, const QString& cs, const QString& java, const QString& cpp)
+QLineEdit* TfrmCompiler::field(TTargetLanguage language) const
 {
-    txtVB->setText(vb);
-    txtCS->setText(cs);
-    txtJava->setText(java);
-    txtCpp->setText(cpp);
+    for (const TCompilerRow& row : rows_) {
+        if (row.language == language)
+            return row.field;
+    }
+    return nullptr;
+}
+
+QString TfrmCompiler::path(TTargetLanguage language) const
+{
+    const QLineEdit* edit = field(language);
+    return edit ? edit->text() : QString();
+}
+
+void TfrmCompiler::setPaths(const TCompilerPaths& paths)
+{
+    for (const TCompilerRow& row : rows_)
+        row.field->setText(qs(compilerPathFor(paths, row.language)));
 }
 
 TCompilerPaths TfrmCompiler::paths() const
 {
-    return {ss(txtVB->text()), ss(txtCS->text()), ss(txtJava->text()), ss(txtCpp->text())};
+    TCompilerPaths out;
+    for (const TCompilerRow& row : rows_)
+        *compilerPathField(out, row.language) = ss(row.field->text());
+    return out;
 }
 
 void TfrmCompiler::readSettings()
 {
     const TReadPathsResult read = readCompilerPaths(*store_);
-    setPaths(qs(read.paths.vb), qs(read.paths.cs), qs(read.paths.java), qs(read.paths.cpp));
+    setPaths(read.paths);
     if (read.error)
         ui_.error(parentWidget(), qs(*read.error));
     const TTimeLimitResult limit = readTimeLimit(*store_);
@@ -100,23 +112,24 @@ void TfrmCompiler::readSettings()
 
 std::string TfrmCompiler::DetectCompilerPath(TTargetLanguage language) const { return detect_(language); }
 
-void TfrmCompiler::browse(QLineEdit* field)
+void TfrmCompiler::browseClick(TTargetLanguage language)
 {
     if (const auto chosen = ui_.openFileName(this, od_))
-        field->setText(*chosen);
+        field(language)->setText(*chosen);
 }
-
-void TfrmCompiler::VBBrowseClick() { browse(txtVB); }
-void TfrmCompiler::CSBrowseClick() { browse(txtCS); }
-void TfrmCompiler::JavaBrowseClick() { browse(txtJava); }
-void TfrmCompiler::CppBrowseClick() { browse(txtCpp); }
 
 void TfrmCompiler::btnAutoDetectClick()
 {
-    txtCS->setText(qs(DetectCompilerPath(TTargetLanguage::CSharp)));
-    txtVB->setText(qs(DetectCompilerPath(TTargetLanguage::VBNet)));
-    txtJava->setText(qs(DetectCompilerPath(TTargetLanguage::Java)));
-    txtCpp->setText(qs(DetectCompilerPath(TTargetLanguage::Cpp)));
+    std::vector<const TLanguage*> order;
+    for (const TLanguage& language : languages()) {
+        if (language.compiler)
+            order.push_back(&language);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const TLanguage* a, const TLanguage* b) {
+        return a->compiler->autoDetectRank < b->compiler->autoDetectRank;
+    });
+    for (const TLanguage* language : order)
+        field(language->language)->setText(qs(DetectCompilerPath(language->language)));
 }
 
 void TfrmCompiler::btnOKClick()

@@ -1,7 +1,7 @@
 #pragma once
 
-// The compiler dialog: its fields are the compiler paths in use for the whole run; "OK" keeps
-// them for the next start.
+// The compiler dialog: one field per language with a compiler, in table order; the fields are the
+// compiler paths in use for the whole run, and "OK" keeps them for the next start.
 
 #include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -26,11 +27,9 @@ public:
                           std::unique_ptr<ISettingsStore> store = nullptr);
     ~TfrmCompiler() override;
 
-    QString vbPath() const;
-    QString csPath() const;
-    QString javaPath() const;
-    QString cppPath() const;
-    void setPaths(const QString& vb, const QString& cs, const QString& java, const QString& cpp = QString());
+    // The field of a language; empty for a language without a compiler.
+    QString path(TTargetLanguage language) const;
+    void setPaths(const TCompilerPaths& paths);
     TCompilerPaths paths() const;
     // Seconds a compiler may run, as read at start.
     int timeLimitSeconds() const { return timeLimitSeconds_; }
@@ -44,15 +43,17 @@ public:
     void setDetection(std::function<std::string(TTargetLanguage)> detect) { detect_ = std::move(detect); }
 
     // Handlers.
-    void VBBrowseClick();
-    void CSBrowseClick();
-    void JavaBrowseClick();
-    void CppBrowseClick();
+    void browseClick(TTargetLanguage language);
     void btnAutoDetectClick();
     void btnOKClick();
 
 private:
-    void browse(QLineEdit* field);
+    struct TCompilerRow {
+        TTargetLanguage language;
+        QLineEdit* field;
+        QPushButton* browse;
+    };
+    QLineEdit* field(TTargetLanguage language) const;
 
     IUserInteraction& ui_;
     std::unique_ptr<ISettingsStore> store_;
@@ -60,14 +61,7 @@ private:
     TFileDialogOptions od_; // shared by the browse buttons
     int timeLimitSeconds_ = kDefaultTimeLimitSeconds;
 
-    QLineEdit* txtVB;
-    QLineEdit* txtCS;
-    QLineEdit* txtJava;
-    QLineEdit* txtCpp;
-    QPushButton* VBBrowse;
-    QPushButton* CSBrowse;
-    QPushButton* JavaBrowse;
-    QPushButton* CppBrowse;
+    std::vector<TCompilerRow> rows_; // txtVB with VBBrowse, txtCS with CSBrowse, ...
     QPushButton* btnAutoDetect;
     QPushButton* btnOK;
     QPushButton* btnAbbrechen;

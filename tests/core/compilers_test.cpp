@@ -43,12 +43,21 @@ public:
     }
 };
 
+// The three fields of the compiler dialog, in its order.
+TCompilerPaths pathsOf(const std::string& vb, const std::string& cs, const std::string& java, const std::string& cpp)
+{
+    return compilerPaths({{TTargetLanguage::VBNet, vb},
+                          {TTargetLanguage::CSharp, cs},
+                          {TTargetLanguage::Java, java},
+                          {TTargetLanguage::Cpp, cpp}});
+}
+
 } // namespace
 
 TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
 {
     MemoryStore store;
-    const TCompilerPaths paths{"C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++"};
+    const TCompilerPaths paths = pathsOf("C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++");
     EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
     EXPECT_EQ(store.writes,
               (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
@@ -73,14 +82,14 @@ TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
     store.notText = {"CS_Compiler"};
     const TReadPathsResult read = readCompilerPaths(store);
     EXPECT_EQ(read.error, "Ungültiger Datentyp für 'CS_Compiler'");
-    EXPECT_EQ(read.paths, (TCompilerPaths{"vb", "", "", ""}));
+    EXPECT_EQ(read.paths, pathsOf("vb", "", "", ""));
 }
 
 TEST(CompilerSettings, FailedWriteNamesValueAndStops)
 {
     MemoryStore store;
     store.failing = {"CS_Compiler"};
-    EXPECT_EQ(writeCompilerPaths(store, {"vb", "cs", "java", "cpp"}), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp")), "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
     EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
 }
@@ -220,7 +229,7 @@ TEST(CompileCommand, ChecksOfBothControls)
 {
     using Kind = TCompileStep::Kind;
     using C = TCompileControl;
-    const TCompilerPaths settings{"/set/vbc", "/set/csc", "", "/set/g++"};
+    const TCompilerPaths settings = pathsOf("/set/vbc", "/set/csc", "", "/set/g++");
     std::vector<TTargetLanguage> detected;
     const auto detect = [&](TTargetLanguage l) {
         detected.push_back(l);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,36 +14,77 @@ namespace {
 std::string enabledMask(const TLanguageProfile& p)
 {
     std::string mask;
-    for (const auto& s : p.enabled)
+    for (const auto& s : p.enabled.states())
         mask += s.enabled ? 'E' : 'D';
     return mask;
 }
 
 } // namespace
 
-TEST(LanguageProfile, TablesPerLanguage)
+TEST(LanguageProfile, EveryLanguageInFull)
 {
+    using V = std::vector<std::string>;
+    using OV = std::optional<V>;
+    const V delphiTypes{"Boolean",  "Byte",     "word",        "shortint",   "smallint", "Integer",   "longint",
+                        "cardinal", "longword", "int64",       "Single",     "Double",   "Extended",  "Char",
+                        "ANSIchar", "widechar", "ShortString", "AnsiString", "String",   "WideString"};
     struct Row {
         int index;
         TStyler styler;
         bool caseSensitive;
         const char* enabled;
         int comment;
-        std::size_t typeCount;
-        const char* firstType;
-        const char* lastType;
+        V propertyTypes;
+        OV classModifiers;
+        OV classAccessLevels;
+        OV methodModifiers;
+        std::optional<TNamespaceLabels> labels;
         const char* exportPattern; // "" when the filter is left unchanged
         bool clearsEnum;
+        const char* notice; // "" for none
     };
     const Row rows[] = {
-        {0, TStyler::Basic, false, "EEDDDDDDDDDDDD", 1, 12, "Boolean", "Object", "*.cls", false},
-        {1, TStyler::Basic, false, "EEEEEEEEEEEEEE", 0, 18, "Boolean", "Object", "*.vb", false},
-        {2, TStyler::CSharp, true, "EEEEEEEEEEEEEE", 0, 15, "bool", "String", "*.cs", false},
-        {3, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, 20, "Boolean", "WideString", "*.pas", false},
-        {4, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, 20, "Boolean", "WideString", "*.pas", false},
-        {5, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, 17, "Boolean", "Object", "*.pas", false},
-        {6, TStyler::CSharp, true, "DDEEDDEEEEEEEE", 1, 11, "boolean", "String", "", true},
-        {7, TStyler::Cpp, true, "DDDDDDEDDEEDEE", 2, 13, "bool", "std::string", "*.h", false},
+        {0, TStyler::Basic, false, "EEDDDDDDDDDDDD", 1,
+         V{"Boolean", "Byte", "Integer", "Long", "Single", "Double", "Decimal", "Currency", "Date", "String", "Variant",
+           "Object"},
+         {}, {}, {}, {}, "*.cls", false, ""},
+        {1, TStyler::Basic, false, "EEEEEEEEEEEEEE", 0,
+         V{"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64", "Single", "Double",
+           "Decimal", "Currency", "DateTime", "Char", "String", "Variant", "Object"},
+         V{"MustInherit", "NotOverridable", "NotInheritable", "Overridable"},
+         V{"Public", "Protected", "Friend", "Protected Friend", "Private"},
+         V{"NotOverridable", "MustOverride", "Overridable", "Shared"},
+         TNamespaceLabels{"Imports", "VB.Net Imports", false, "Imports", "Import"}, "*.vb", false, ""},
+        {2, TStyler::CSharp, true, "EEEEEEEEEEEEEE", 0,
+         V{"bool", "byte", "sByte", "short", "UInt16", "Int32", "UInt32", "long", "UInt64", "Single", "double",
+           "decimal", "DateTime", "char", "String"},
+         V{"abstract", "sealed", "partial", "static"},
+         V{"public", "protected", "internal", "protected internal", "private"},
+         V{"sealed", "abstract", "virtual", "static", "override", "new", "unsafe"},
+         TNamespaceLabels{"Namespace und usings", "C# Namespace", true, "Usings", "Usings"}, "*.cs", false, ""},
+        {3, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
+        {4, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
+        {5, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2,
+         V{"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64", "Single", "Double",
+           "Decimal", "Currency", "Date", "Char", "String", "Object"},
+         {}, {}, {}, {}, "*.pas", false, ""},
+        {6, TStyler::CSharp, true, "DDEEDDEEEEEEEE", 1,
+         V{"boolean", "byte", "short", "int", "long", "float", "double", "char", "string", "Char", "String"},
+         V{"abstract", "final", "static"}, V{"public", "internal", "private"},
+         V{"abstract", "final", "native", "static"},
+         TNamespaceLabels{"Imports", "Java Imports", false, "Imports", "Import"}, "", true, ""},
+        {7, TStyler::Cpp, true, "DDDDDDEDDEEDEE", 2,
+         V{"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long", "unsigned long", "float",
+           "double", "long double", "std::string"},
+         {}, {}, {}, TNamespaceLabels{"Namespace und includes", "C++ Namespace", true, "Includes", "Include"}, "*.h",
+         false, ""},
+    };
+    const auto sameLabels = [](const std::optional<TNamespaceLabels>& a, const std::optional<TNamespaceLabels>& b) {
+        if (!a || !b)
+            return a.has_value() == b.has_value();
+        return a->buttonCaption == b->buttonCaption && a->dialogCaption == b->dialogCaption &&
+               a->namespaceGroupVisible == b->namespaceGroupVisible &&
+               a->importGroupCaption == b->importGroupCaption && a->importColumnCaption == b->importColumnCaption;
     };
     for (const auto& r : rows) {
         SCOPED_TRACE("language " + std::to_string(r.index));
@@ -52,21 +94,17 @@ TEST(LanguageProfile, TablesPerLanguage)
         EXPECT_EQ(p->caseSensitive, r.caseSensitive);
         EXPECT_EQ(enabledMask(*p), r.enabled);
         EXPECT_EQ(p->commentStyleIndex, r.comment);
-        ASSERT_EQ(p->propertyTypes.size(), r.typeCount);
-        EXPECT_EQ(p->propertyTypes.front(), r.firstType);
-        EXPECT_EQ(p->propertyTypes.back(), r.lastType);
+        EXPECT_EQ(p->propertyTypes, r.propertyTypes);
+        EXPECT_EQ(p->classModifiers, r.classModifiers);
+        EXPECT_EQ(p->classAccessLevels, r.classAccessLevels);
+        EXPECT_EQ(p->methodModifiers, r.methodModifiers);
+        EXPECT_TRUE(sameLabels(p->namespaceLabels, r.labels));
         EXPECT_EQ(p->exportPattern.value_or(""), r.exportPattern);
         EXPECT_EQ(p->clearsEnumCode, r.clearsEnum);
-        EXPECT_FALSE(p->notice.has_value());
-        const bool hasLists = r.index == 1 || r.index == 2 || r.index == 6;
-        EXPECT_EQ(p->classModifiers.has_value(), hasLists);
-        EXPECT_EQ(p->classAccessLevels.has_value(), hasLists);
-        EXPECT_EQ(p->methodModifiers.has_value(), hasLists);
-        EXPECT_EQ(p->namespaceLabels.has_value(), hasLists || r.index == 7);
+        EXPECT_EQ(p->notice.value_or(""), r.notice);
     }
     EXPECT_EQ(languageProfile(-1), nullptr);
     EXPECT_EQ(languageProfile(8), nullptr);
-    EXPECT_EQ(languageProfile(3)->propertyTypes, languageProfile(4)->propertyTypes);
 }
 
 TEST(LanguageProfile, CppProfile)
@@ -93,21 +131,17 @@ TEST(LanguageProfile, ControlNamesInTableOrder)
     EXPECT_EQ(profileControlNames(), expected);
 }
 
-TEST(LanguageProfile, ChoiceListsInOrder)
+TEST(LanguageProfile, SortedModifiersAndReturnTypes)
 {
     using V = std::vector<std::string>;
-    EXPECT_EQ(*languageProfile(1)->classAccessLevels,
-              (V{"Public", "Protected", "Friend", "Protected Friend", "Private"}));
-    EXPECT_EQ(*languageProfile(2)->methodModifiers,
-              (V{"sealed", "abstract", "virtual", "static", "override", "new", "unsafe"}));
-    EXPECT_EQ(*languageProfile(6)->classAccessLevels, (V{"public", "internal", "private"}));
     EXPECT_EQ(sortedForDisplay(*languageProfile(1)->classModifiers),
               (V{"MustInherit", "NotInheritable", "NotOverridable", "Overridable"}));
     EXPECT_EQ(sortedForDisplay(*languageProfile(2)->classModifiers), (V{"abstract", "partial", "sealed", "static"}));
+    EXPECT_EQ(sortedForDisplay({"b", "A", "a", "B"}), (V{"A", "a", "b", "B"})); // ignoring case, stable
 
-    const V javaReturns = returnTypesFor(languageProfile(6)->propertyTypes);
-    ASSERT_EQ(javaReturns.size(), 12u);
-    EXPECT_EQ(javaReturns.back(), "kein");
+    EXPECT_EQ(returnTypesFor(languageProfile(6)->propertyTypes),
+              (V{"boolean", "byte", "short", "int", "long", "float", "double", "char", "string", "Char", "String",
+                 "kein"}));
     EXPECT_EQ(returnTypesFor({}), V{"kein"});
 }
 

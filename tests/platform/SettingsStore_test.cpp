@@ -12,11 +12,21 @@ namespace zentaric {
 // So that a failing comparison shows the three paths.
 char* toString(const TCompilerPaths& p)
 {
-    return QTest::toString(QString::fromStdString("vb=" + p.vb + " cs=" + p.cs + " java=" + p.java));
+    return QTest::toString(QString::fromStdString("vb=" + compilerPathFor(p, TTargetLanguage::VBNet) +
+                                                  " cs=" + compilerPathFor(p, TTargetLanguage::CSharp) +
+                                                  " java=" + compilerPathFor(p, TTargetLanguage::Java)));
 }
 } // namespace zentaric
 
 namespace {
+TCompilerPaths pathsOf(const std::string& vb, const std::string& cs, const std::string& java, const std::string& cpp)
+{
+    return compilerPaths({{TTargetLanguage::VBNet, vb},
+                          {TTargetLanguage::CSharp, cs},
+                          {TTargetLanguage::Java, java},
+                          {TTargetLanguage::Cpp, cpp}});
+}
+
 QString shown(const std::optional<std::string>& text)
 {
     return text ? QString::fromStdString(*text) : QStringLiteral("(none)");
@@ -30,7 +40,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("settings.conf"));
-        const TCompilerPaths paths{"C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\"", "/opt/g++ 14"};
+        const TCompilerPaths paths = pathsOf("C:\\Programme\\VB, alt\\vbc.exe", "", "/opt/jdk 17/bin/javac \"ä\"", "/opt/g++ 14");
         {
             QtSettingsStore store(file);
             QCOMPARE(readCompilerPaths(store).paths, TCompilerPaths{});
@@ -57,7 +67,7 @@ private slots:
         QtSettingsStore store(file);
         const TReadPathsResult read = readCompilerPaths(store);
         QCOMPARE(shown(read.error), QStringLiteral("Ungültiger Datentyp für 'CS_Compiler'"));
-        QCOMPARE(read.paths, (TCompilerPaths{"/vb", "", "", ""}));
+        QCOMPARE(read.paths, pathsOf("/vb", "", "", ""));
     }
 
     void failedWriteNamesTheFirstValue()
@@ -68,7 +78,7 @@ private slots:
         regular.close();
         // A folder that cannot exist, since a file holds its name: fails even for root.
         QtSettingsStore store(dir.filePath(QStringLiteral("regular/settings.conf")));
-        QCOMPARE(shown(writeCompilerPaths(store, {"vb", "cs", "java", "cpp"})),
+        QCOMPARE(shown(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp"))),
                  QStringLiteral("Fehler beim Setzen der Daten für 'VB_Compiler'"));
     }
 

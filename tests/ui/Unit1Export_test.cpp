@@ -254,7 +254,7 @@ private slots:
         QFETCH(bool, exported);
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        compilerDialog()->setPaths(standIn(""), standIn(""), standIn(""));
+        compilerDialog()->setPaths(pathsOf(standIn(""), standIn(""), standIn("")));
         compilerDialog()->setDetection([&](TTargetLanguage) { return ss(standIn("")); });
         if (exported) {
             exportAs(path(u"Kunde"_s));
@@ -273,7 +273,7 @@ private slots:
     {
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
-        compilerDialog()->setPaths(standIn(""), QString(), standIn(""));
+        compilerDialog()->setPaths(pathsOf(standIn(""), QString(), standIn("")));
         QWidget* shown = nullptr;
         QTimer::singleShot(0, this, [&shown] {
             shown = QApplication::activeModalWidget();
@@ -293,9 +293,9 @@ private slots:
         exportAs(path(u"Klasse.txt"_s));
         interaction_.messages.clear();
         const QString source = path(u"Klasse.txt.cs"_s);
-        compilerDialog()->setPaths(QString(), standIn("while [ ! -e \"$src.go\" ]; do sleep 0.05; done\n"
+        compilerDialog()->setPaths(pathsOf(QString(), standIn("while [ ! -e \"$src.go\" ]; do sleep 0.05; done\n"
                                                       "echo fertig; : > \"$out\"\n"),
-                                   QString());
+                                   QString()));
         auto* busy = c<QProgressBar>("compileBusy");
         QVERIFY(busy->isHidden());
 
@@ -327,7 +327,7 @@ private slots:
         const QString source = path(u"Kunde.cs"_s);
         const QString detected = standIn("echo erkannt; : > \"$out\"\n");
         const QString typed = standIn("echo getippt; : > \"$out\"\n");
-        compilerDialog()->setPaths(QString(), standIn("echo eingestellt; : > \"$out\"\n"), QString());
+        compilerDialog()->setPaths(pathsOf(QString(), standIn("echo eingestellt; : > \"$out\"\n"), QString()));
         QString detection = detected;
         compilerDialog()->setDetection([&](TTargetLanguage l) {
             return l == TTargetLanguage::CSharp ? ss(detection) : std::string();
@@ -384,7 +384,7 @@ private slots:
             QFile stale(output);
             QVERIFY(stale.open(QIODevice::WriteOnly));
         }
-        compilerDialog()->setPaths(QString(), standIn(script), QString());
+        compilerDialog()->setPaths(pathsOf(QString(), standIn(script), QString()));
         compileWith(c<QToolButton>("tbtn_Compile"));
         if (details.contains(u"%1"_s))
             details = details.arg(output);
@@ -402,7 +402,7 @@ private slots:
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
         const QString source = path(u"Kunde.vb"_s);
-        compilerDialog()->setPaths(standIn(": > \"$out\"\n"), QString(), QString());
+        compilerDialog()->setPaths(pathsOf(standIn(": > \"$out\"\n"), QString(), QString()));
         const Lines before = pane("Example")->lines();
         compileWith(c<QToolButton>("tbtn_Compile"));
         compileWith(c<QToolButton>("tbtn_Compile"));

@@ -46,7 +46,11 @@ public:
     }
 };
 
-QStringList fields(const TfrmCompiler* d) { return {d->vbPath(), d->csPath(), d->javaPath(), d->cppPath()}; }
+QStringList fields(const TfrmCompiler* d)
+{
+    return {d->path(TTargetLanguage::VBNet), d->path(TTargetLanguage::CSharp), d->path(TTargetLanguage::Java),
+            d->path(TTargetLanguage::Cpp)};
+}
 
 } // namespace
 
@@ -88,7 +92,7 @@ private slots:
 
     void browseButtonsShareOneOpenDialog()
     {
-        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"), QStringLiteral("cpp"));
+        dialog_->setPaths(pathsOf(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"), QStringLiteral("cpp")));
         struct Case {
             const char* button;
             QString chosen;
@@ -108,7 +112,7 @@ private slots:
         // Cancelling leaves the field as it was.
         interaction_.openAnswers = {std::nullopt};
         button("CSBrowse")->click();
-        QCOMPARE(dialog_->csPath(), QStringLiteral("/x/mcs"));
+        QCOMPARE(dialog_->path(TTargetLanguage::CSharp), QStringLiteral("/x/mcs"));
 
         QCOMPARE(interaction_.fileDialogs.size(), 5u);
         for (const TFileDialogOptions& od : interaction_.fileDialogs) {
@@ -129,8 +133,8 @@ private slots:
                    : language == TTargetLanguage::Cpp    ? std::string("/usr/bin/clang++")
                                                          : std::string();
         });
-        dialog_->setPaths(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac"),
-                          QStringLiteral("/mein/g++"));
+        dialog_->setPaths(pathsOf(QStringLiteral("/mein/vbc"), QStringLiteral("/mein/csc"), QStringLiteral("/mein/javac"),
+                                  QStringLiteral("/mein/g++")));
         button("btnAutoDetect")->click();
         QCOMPARE(fields(dialog_.get()), (QStringList{QString(), QStringLiteral("/usr/bin/mcs"),
                                                      QStringLiteral("/usr/bin/javac"), QStringLiteral("/usr/bin/clang++")}));
@@ -159,7 +163,7 @@ private slots:
     void okWritesInOrderAndCloses()
     {
         dialog_->show();
-        dialog_->setPaths(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"), QStringLiteral("/c/g++"));
+        dialog_->setPaths(pathsOf(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"), QStringLiteral("/c/g++")));
         button("btnOK")->click();
         QCOMPARE(store_->writes,
                  (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Java_Compiler"_s, u"Cpp_Compiler"_s}));
@@ -177,7 +181,7 @@ private slots:
     {
         store_->failing = {"CS_Compiler"};
         dialog_->show();
-        dialog_->setPaths(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java"));
+        dialog_->setPaths(pathsOf(QStringLiteral("vb"), QStringLiteral("cs"), QStringLiteral("java")));
         button("btnOK")->click();
         QCOMPARE(interaction_.messages,
                  (QList<TShownMessage>{{u"error"_s, QString(), u"Fehler beim Setzen der Daten für 'CS_Compiler'"_s}}));
@@ -192,7 +196,7 @@ private slots:
         button("btnAbbrechen")->click();
         QVERIFY(!dialog_->isVisible());
         QVERIFY(store_->writes.isEmpty());
-        QCOMPARE(dialog_->csPath(), QStringLiteral("/getippt/csc"));
+        QCOMPARE(dialog_->path(TTargetLanguage::CSharp), QStringLiteral("/getippt/csc"));
     }
 
     void startUpRead_data()
@@ -242,11 +246,11 @@ private slots:
             TfrmCompiler first(interaction_);
             first.readSettings();
             QCOMPARE(fields(&first), (QStringList{QString(), QString(), QString(), QString()}));
-            first.setPaths(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"),
-                           QStringLiteral("/usr/bin/g++"));
+            first.setPaths(pathsOf(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"),
+                                   QStringLiteral("/usr/bin/g++")));
             control<QPushButton>(&first, u"btnOK"_s)->click();
             // Typed after "OK" and left with "Abbrechen": in use for this run, gone after a restart.
-            first.setPaths(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders"));
+            first.setPaths(pathsOf(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders")));
             control<QPushButton>(&first, u"btnAbbrechen"_s)->click();
         }
         TfrmCompiler second(interaction_);

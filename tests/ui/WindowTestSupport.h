@@ -4,6 +4,7 @@
 // names of their own (Button1, Button3), so a search stops at the window's border.
 
 #include "../core/model_dump.h"
+#include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
@@ -16,6 +17,15 @@
 #include <QWidget>
 
 namespace zentaric::ui {
+
+// The compiler dialog's four fields, in its order.
+inline TCompilerPaths pathsOf(const QString& vb, const QString& cs, const QString& java, const QString& cpp = {})
+{
+    return compilerPaths({{TTargetLanguage::VBNet, ss(vb)},
+                          {TTargetLanguage::CSharp, ss(cs)},
+                          {TTargetLanguage::Java, ss(java)},
+                          {TTargetLanguage::Cpp, ss(cpp)}});
+}
 
 template <class T>
 T* control(QWidget* window, const QString& name)

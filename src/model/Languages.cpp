@@ -1,0 +1,344 @@
+#include "model/Languages.h"
+
+#include "documents/ClassFileExport.h"
+#include "generators/EnumStructGenerators.h"
+#include "generators/Generators.h"
+
+namespace zentaric {
+namespace {
+
+constexpr TEnabledControls kAllEnabled{
+    .btnEvents = true,
+    .ToolButton1 = true,
+    .btnEnum = true,
+    .ToolButton7 = true,
+    .btnStruct = true,
+    .ToolButton11 = true,
+    .txtErben = true,
+    .cboModi = true,
+    .cboZugriffebene = true,
+    .chkToDo = true,
+    .btnNameSpace = true,
+    .cboMethModi = true,
+    .Button3 = true,
+    .tbtn_Compile = true,
+};
+constexpr TEnabledControls kAllDisabled{};
+
+std::vector<TLanguage> buildLanguages()
+{
+    const std::vector<std::string> delphiTypes{
+        "Boolean", "Byte",     "word",     "shortint", "smallint",    "Integer",    "longint",
+        "cardinal", "longword", "int64",    "Single",   "Double",      "Extended",   "Char",
+        "ANSIchar", "widechar", "ShortString", "AnsiString", "String", "WideString",
+    };
+
+    const TExportFormat delphiFormat{
+        .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
+
+    // The .NET compilers take the code page as one option.
+    const std::vector<std::string_view> codePageArguments{"-codepage:1252"};
+
+    std::vector<TLanguage> rows;
+    rows.push_back({
+        .language = TTargetLanguage::VB6,
+        .caption = "Visual Basic 6 / VBA",
+        .icon = ":/zentaric/lang-vb6.svg",
+        .profile =
+            {
+                .styler = TStyler::Basic,
+                .caseSensitive = false,
+                .enabled = {.btnEvents = true, .ToolButton1 = true},
+                .commentStyleIndex = 1,
+                .propertyTypes = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "Decimal", "Currency",
+                                  "Date", "String", "Variant", "Object"},
+                .exportPattern = "*.cls",
+            },
+        .generator = {.write = &WriteVB6, .sourceCaseSensitive = false},
+        .exportFormat = TExportFormat{.filter = "Visual Basic Klasse|*.cls",
+                                      .defaultExtension = ".cls",
+                                      .testedEnding = "cls",
+                                      .header = &vb6ClassHeader},
+        .structDialog = cStyleStructLists(),
+        .nameRules = &kVB6NameRules,
+    });
+    rows.push_back({
+        .language = TTargetLanguage::VBNet,
+        .caption = "Visual Basic .Net",
+        .icon = ":/zentaric/lang-vbnet.svg",
+        .profile =
+            {
+                .styler = TStyler::Basic,
+                .caseSensitive = false,
+                .namespaceLabels = TNamespaceLabels{.buttonCaption = "Imports",
+                                                    .dialogCaption = "VB.Net Imports",
+                                                    .namespaceGroupVisible = false,
+                                                    .importGroupCaption = "Imports",
+                                                    .importColumnCaption = "Import"},
+                .enabled = kAllEnabled,
+                .commentStyleIndex = 0,
+                .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
+                                  "Single", "Double", "Decimal", "Currency", "DateTime", "Char", "String", "Variant",
+                                  "Object"},
+                .classModifiers = std::vector<std::string>{"MustInherit", "NotOverridable", "NotInheritable",
+                                                           "Overridable"},
+                .classAccessLevels = std::vector<std::string>{"Public", "Protected", "Friend", "Protected Friend",
+                                                              "Private"},
+                .methodModifiers = std::vector<std::string>{"NotOverridable", "MustOverride", "Overridable", "Shared"},
+                .exportPattern = "*.vb",
+            },
+        .generator = {.write = &WriteVBNet, .sourceCaseSensitive = false},
+        .exportFormat =
+            TExportFormat{.filter = "Visual Basic.Net Klasse|*.vb", .defaultExtension = ".vb", .testedEnding = "vb"},
+        .enumDialog = {.accessLevels = {"Public", "Private", "Friend", "Protected", "Protected Friend"},
+                       .flagsEnabledChanges = true,
+                       .flagsEnabled = true},
+        .structDialog = {.structAccessLevels = {"Public", "Friend", "Private"},
+                         .memberAccessLevels = {"Public", "Friend", "Private"}},
+        .enumGenerator = &WriteVBNetEnum,
+        .structGenerator = &WriteVBNetStruct,
+        .nameRules = &kVBNetNameRules,
+        .compiler =
+            TCompilerFacts{
+                .settingName = "VB_Compiler",
+                .field = "txtVB",
+                .browseButton = "VBBrowse",
+                .label = "VB.Net Compiler",
+                .languageName = "Visual Basic .NET",
+                .autoDetectRank = 1,
+                .searchPathNames = {"vbnc", "vbc"},
+                .windowsFrameworkProgram = "vbc.exe",
+                .encodingArguments = codePageArguments,
+                .arguments = {"/target:library", "/imports:Microsoft.VisualBasic,System", "/out:{file}.dll", "{file}"},
+                .parameterText = "/target:library /imports:Microsoft.VisualBasic,System /out:\"{file}.dll\" \"{file}",
+                .parameterTextInExample = true,
+                .outputFile = "{file}.dll",
+            },
+    });
+    rows.push_back({
+        .language = TTargetLanguage::CSharp,
+        .caption = "C# für Framework 1.0 - 3.5",
+        .icon = ":/zentaric/lang-csharp.svg",
+        .profile =
+            {
+                .styler = TStyler::CSharp,
+                .caseSensitive = true,
+                .namespaceLabels = TNamespaceLabels{.buttonCaption = "Namespace und usings",
+                                                    .dialogCaption = "C# Namespace",
+                                                    .namespaceGroupVisible = true,
+                                                    .importGroupCaption = "Usings",
+                                                    .importColumnCaption = "Usings"},
+                .enabled = kAllEnabled,
+                .commentStyleIndex = 0,
+                .propertyTypes = {"bool", "byte", "sByte", "short", "UInt16", "Int32", "UInt32", "long", "UInt64",
+                                  "Single", "double", "decimal", "DateTime", "char", "String"},
+                .classModifiers = std::vector<std::string>{"abstract", "sealed", "partial", "static"},
+                .classAccessLevels = std::vector<std::string>{"public", "protected", "internal", "protected internal",
+                                                              "private"},
+                .methodModifiers = std::vector<std::string>{"sealed", "abstract", "virtual", "static", "override",
+                                                            "new", "unsafe"},
+                .exportPattern = "*.cs",
+            },
+        .generator = {.write = &WriteCSharp, .sourceCaseSensitive = true},
+        .exportFormat = TExportFormat{.filter = "C# Klasse|*.cs", .defaultExtension = ".cs", .testedEnding = "cs"},
+        .enumDialog = {.accessLevels = {"public", "internal"}, .flagsEnabledChanges = true, .flagsEnabled = true},
+        .structDialog = cStyleStructLists(),
+        .enumGenerator = &WriteCSharpEnum,
+        .structGenerator = &WriteCSharpStruct,
+        .nameRules = &kCSharpNameRules,
+        .compiler =
+            TCompilerFacts{
+                .settingName = "CS_Compiler",
+                .field = "txtCS",
+                .browseButton = "CSBrowse",
+                .label = "C# Compiler",
+                .languageName = "C#",
+                .autoDetectRank = 0,
+                .searchPathNames = {"csc", "mcs"},
+                .windowsFrameworkProgram = "csc.exe",
+                .encodingArguments = codePageArguments,
+                .arguments = {"/target:library", "/out:{file}.dll", "{file}"},
+                .parameterText = "/target:library /out:\"{file}.dll\" \"{file}",
+                .outputFile = "{file}.dll",
+            },
+    });
+    rows.push_back({
+        .language = TTargetLanguage::Delphi7,
+        .caption = "Delphi Win32 (4, 5, 6, 7)",
+        .icon = ":/zentaric/lang-delphi7.svg",
+        .profile =
+            {
+                .styler = TStyler::Pascal,
+                .caseSensitive = true,
+                .enabled = kAllDisabled,
+                .commentStyleIndex = 2,
+                .propertyTypes = delphiTypes,
+                .exportPattern = "*.pas",
+            },
+        .generator = {.write = &WriteDelphi7, .sourceCaseSensitive = false, .asksForUnitName = true},
+        .exportFormat = delphiFormat,
+        .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
+    });
+    rows.push_back({
+        .language = TTargetLanguage::Delphi2007,
+        .caption = "Delphi Win32 (8, 2005-2007)",
+        .icon = ":/zentaric/lang-delphi2007.svg",
+        .profile =
+            {
+                .styler = TStyler::Pascal,
+                .caseSensitive = true,
+                .enabled = kAllDisabled,
+                .commentStyleIndex = 2,
+                .propertyTypes = delphiTypes,
+                .exportPattern = "*.pas",
+            },
+        .generator = {.write = &WriteDelphi2007, .sourceCaseSensitive = false, .asksForUnitName = true},
+        .exportFormat = delphiFormat,
+        .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
+    });
+    rows.push_back({
+        .language = TTargetLanguage::DelphiNet,
+        .caption = "Delphi für .Net",
+        .icon = ":/zentaric/lang-delphinet.svg",
+        .profile =
+            {
+                .styler = TStyler::Pascal,
+                .caseSensitive = true,
+                .enabled = kAllDisabled,
+                .commentStyleIndex = 2,
+                .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
+                                  "Single", "Double", "Decimal", "Currency", "Date", "Char", "String", "Object"},
+                .exportPattern = "*.pas",
+            },
+        .generator = {.write = &WriteDelphiNet, .sourceCaseSensitive = false, .asksForUnitName = true},
+        .exportFormat = delphiFormat,
+        .structDialog = cStyleStructLists(),
+        .nameRules = &kDelphiNameRules,
+    });
+    rows.push_back({
+        .language = TTargetLanguage::Java,
+        .caption = "Java",
+        .icon = ":/zentaric/lang-java.svg",
+        .profile =
+            {
+                .styler = TStyler::CSharp,
+                .caseSensitive = true,
+                .namespaceLabels = TNamespaceLabels{.buttonCaption = "Imports",
+                                                    .dialogCaption = "Java Imports",
+                                                    .namespaceGroupVisible = false,
+                                                    .importGroupCaption = "Imports",
+                                                    .importColumnCaption = "Import"},
+                .enabled = {.btnEnum = true,
+                            .ToolButton7 = true,
+                            .txtErben = true,
+                            .cboModi = true,
+                            .cboZugriffebene = true,
+                            .chkToDo = true,
+                            .btnNameSpace = true,
+                            .cboMethModi = true,
+                            .Button3 = true,
+                            .tbtn_Compile = true},
+                .commentStyleIndex = 1,
+                .propertyTypes = {"boolean", "byte", "short", "int", "long", "float", "double", "char", "string",
+                                  "Char", "String"},
+                .classModifiers = std::vector<std::string>{"abstract", "final", "static"},
+                .classAccessLevels = std::vector<std::string>{"public", "internal", "private"},
+                .methodModifiers = std::vector<std::string>{"abstract", "final", "native", "static"},
+                .clearsEnumCode = true,
+            },
+        .generator = {.write = &WriteJava, .sourceCaseSensitive = true},
+        .exportFormat =
+            TExportFormat{.filter = "Java Klasse|*.java", .defaultExtension = ".java", .testedEnding = "java"},
+        .enumDialog = {.accessLevels = {"public", "protected", "private"},
+                       .flagsEnabledChanges = true,
+                       .flagsEnabled = false},
+        .structDialog = cStyleStructLists(),
+        .enumGenerator = &WriteJavaEnum,
+        .nameRules = &kJavaNameRules,
+        .compiler =
+            TCompilerFacts{
+                .settingName = "Java_Compiler",
+                .field = "txtJava",
+                .browseButton = "JavaBrowse",
+                .label = "Java Compiler",
+                .languageName = "Java",
+                .autoDetectRank = 2,
+                .searchPathNames = {"javac"},
+                .windowsFixedPath = "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe",
+                .encodingArguments = {"-encoding", "windows-1252"},
+                .arguments = {"{file}"},
+                .parameterText = "\"{file}",
+                .outputFile = "{stem}class",
+            },
+    });
+    rows.push_back({
+        .language = TTargetLanguage::Cpp,
+        .caption = "C++",
+        .icon = ":/zentaric/lang-cpp.svg",
+        .profile =
+            {
+                .styler = TStyler::Cpp,
+                .caseSensitive = true,
+                .namespaceLabels = TNamespaceLabels{.buttonCaption = "Namespace und includes",
+                                                    .dialogCaption = "C++ Namespace",
+                                                    .namespaceGroupVisible = true,
+                                                    .importGroupCaption = "Includes",
+                                                    .importColumnCaption = "Include"},
+                .enabled = {.txtErben = true,
+                            .chkToDo = true,
+                            .btnNameSpace = true,
+                            .Button3 = true,
+                            .tbtn_Compile = true},
+                .commentStyleIndex = 2,
+                .propertyTypes = {"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long",
+                                  "unsigned long", "float", "double", "long double", "std::string"},
+                .exportPattern = "*.h",
+            },
+        .generator = {.write = &WriteCpp, .sourceCaseSensitive = true},
+        // The dot is tested too: "Kunde.hh" or "Kunde_h" get ".h" appended.
+        .exportFormat =
+            TExportFormat{.filter = "C++ Header|*.h", .defaultExtension = ".h", .testedEnding = ".h"},
+        .structDialog = cStyleStructLists(),
+        .nameRules = &kCppNameRules,
+        .compiler =
+            TCompilerFacts{
+                .settingName = "Cpp_Compiler",
+                .field = "txtCpp",
+                .browseButton = "CppBrowse",
+                .label = "C++ Compiler",
+                .languageName = "C++",
+                .autoDetectRank = 3,
+                .searchPathNames = {"g++", "clang++", "c++"},
+                // GCC reads UTF-8 unless told otherwise, on every system; clang++ knows no other code
+                // page and reads the file as it is.
+                .arguments = {"-std=c++17", "-Wall", "-Wextra", "-Wno-unused-parameter", kGccArgumentsWord, "-c", "-x",
+                              "c++", "{file}", "-o", "{file}.o"},
+                .gccArguments = {"-finput-charset=CP1252"},
+                .parameterText = "-std=c++17 -Wall -Wextra -Wno-unused-parameter -c -x c++ {file} -o {file}.o",
+                .outputFile = "{file}.o",
+            },
+    });
+    return rows;
+}
+
+} // namespace
+
+const std::vector<TLanguage>& languages()
+{
+    static const std::vector<TLanguage> rows = buildLanguages();
+    return rows;
+}
+
+const TLanguage* languageRow(int languageIndex)
+{
+    const auto& rows = languages();
+    if (languageIndex < 0 || languageIndex >= static_cast<int>(rows.size()))
+        return nullptr;
+    return &rows[static_cast<std::size_t>(languageIndex)];
+}
+
+const TLanguage* languageRow(TTargetLanguage language) { return languageRow(static_cast<int>(language)); }
+
+} // namespace zentaric
