@@ -13,6 +13,8 @@ packages=(
     mono-mcs libmono-i18n-west4.0-cil
     fonts-dejavu-core
     poppler-utils
+    qt6-translations-l10n
+    desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

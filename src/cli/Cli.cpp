@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifndef ZENTARIC_VERSION
+#error "ZENTARIC_VERSION must be defined by the build"
+#endif
+
 namespace zentaric::cli {
 
 bool TArguments::has(std::string_view option) const
@@ -96,6 +100,14 @@ std::string usage()
 
 int runCli(const std::vector<std::string>& args, TCliIo& io)
 {
+    if (args.size() == 1 && (args.front() == "--version" || args.front() == "-v")) {
+        io.out << "zentaric-cli " ZENTARIC_VERSION "\n";
+        return 0;
+    }
+    if (args.size() == 1 && (args.front() == "--help" || args.front() == "-h")) {
+        io.out << usage();
+        return 0;
+    }
     if (!args.empty()) {
         const auto command = std::find_if(commands().begin(), commands().end(),
                                           [&](const TCommand& c) { return c.name == args.front(); });

@@ -1,5 +1,6 @@
 #include "designer/DesignerSession.h"
 
+#include "designer/DocumentState.h"
 #include "documents/ClassDocument.h"
 
 namespace zentaric {
@@ -141,7 +142,9 @@ bool TDesignerSession::openDocument(const std::string& path)
     TClassModel opened = model_;
     const TOpenResult result = OpenClassDocumentFile(opened, path);
     if (result.error) {
-        show(*result.error);
+        TOutcome named = *result.error;
+        named.text = openFailedMessage(path, named.text);
+        show(named);
         return false;
     }
     // The document carries the profile's effects on the model already; the lists follow its language.

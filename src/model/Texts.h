@@ -13,6 +13,8 @@ inline constexpr const char* kErrorCaption = "Zentaric";
 
 // Opening class documents.
 inline constexpr const char* kCannotOpenFile = "Die Datei \"%s\" kann nicht geöffnet werden: %s";
+// A fault in the contents of a document, named with its file.
+inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht geöffnet werden:\n%s";
 inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Datei";
 inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 // A parse fault: the reason, the line and the start of that line.

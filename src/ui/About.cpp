@@ -99,16 +99,17 @@ TAboutBox::TAboutBox(IUserInteraction& interaction, QWidget* parent) : QDialog(p
     OKButton = makeButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
     OKButton->setDefault(true);
 
-    auto* title = new QHBoxLayout;
-    title->addWidget(ProductName, 0, Qt::AlignBottom);
-    title->addWidget(Version, 0, Qt::AlignBottom);
-    title->addStretch();
+    auto* title = new QVBoxLayout;
+    title->setSpacing(0);
+    title->addWidget(ProductName, 0, Qt::AlignLeft);
+    title->addWidget(Version, 0, Qt::AlignLeft);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(OKButton);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 6, 10, 10);
-    layout->setSpacing(4);
+    // Tight enough that the version fits under the product name above the picture in 411 pixels.
+    layout->setContentsMargins(10, 4, 10, 8);
+    layout->setSpacing(2);
     layout->addLayout(title);
     layout->addWidget(ProgramIcon, 0, Qt::AlignLeft);
     layout->addWidget(Copyright, 0, Qt::AlignRight);

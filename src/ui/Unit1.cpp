@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/CodePane.h"
+#include "ui/DesktopConventions.h"
 #include "ui/OKCANCL2.h"
 #include "ui/PlainTextPrint.h"
 #include "ui/QtText.h"
@@ -44,7 +45,11 @@ TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
     return {qs(dialog.title), qs(dialog.filter), qs(dialog.defaultSuffix), dialog.confirmOverwrite};
 }
 
-void TForm1::attachDialogs(const TDesignerDialogs& dialogs) { dialogs_ = dialogs; }
+void TForm1::attachDialogs(const TDesignerDialogs& dialogs)
+{
+    dialogs_ = dialogs;
+    wireDesktopDialogs();
+}
 
 void TForm1::showDialog(QWidget* dialog)
 {
@@ -88,9 +93,14 @@ void TForm1::FormShow()
     readCompilerSettings();
     // Qt draws double-buffered already.
     takeControls();
-    const auto document = commandLineDocument_.isEmpty() ? std::nullopt : std::optional(ss(commandLineDocument_));
-    if (session_.firstShow(document))
-        txtKlassenname->setFocus();
+    session_.firstShow(std::nullopt);
+    documentStarted();
+    // Unsaved work of a run that ended without saving comes back, unless a document was asked for.
+    if (commandLineDocument_.isEmpty())
+        restoreRecoveryFile();
+    else if (!OpenClassDocument(commandLineDocument_))
+        return;
+    txtKlassenname->setFocus();
 }
 
 void TForm1::readCompilerSettings() { dialogs_.compiler->readSettings(); }
@@ -136,6 +146,7 @@ void TForm1::languageChosen(const TLanguageProfile* profile)
     }
     refillKeepingText(cboMethodeReturn, qsList(choices.returnTypes));
     ToolButton1->setEnabled(btnEvents->isEnabled());
+    assignMnemonics(this); // the namespace button's caption may have changed
 }
 
 void TForm1::modelReplaced() { writeClassModel(session_.model()); }
@@ -240,6 +251,7 @@ void TForm1::NeueKlasseClick()
     clearCodePanes();
     txtProperty->clear();
     txtMethode->clear();
+    documentStarted();
 }
 
 void TForm1::Button2Click()
@@ -263,9 +275,8 @@ void TForm1::Button2Click()
 
 void TForm1::SaveClassDocument()
 {
-    takeControls();
     if (const auto name = ui_.saveFileName(this, fileDialogOptions(TDesignerSession::documentDialog(true))))
-        session_.saveDocument(ss(*name));
+        saveDocumentTo(*name);
 }
 
 void TForm1::OpenClassDocumentDialog()
@@ -274,7 +285,15 @@ void TForm1::OpenClassDocumentDialog()
         OpenClassDocument(*name);
 }
 
-bool TForm1::OpenClassDocument(const QString& path) { return takeControls().openDocument(ss(path)); }
+bool TForm1::OpenClassDocument(const QString& path)
+{
+    if (!loadClassDocument(path))
+        return false;
+    documentOpened(path);
+    return true;
+}
+
+bool TForm1::loadClassDocument(const QString& path) { return takeControls().openDocument(ss(path)); }
 
 void TForm1::PrintPane(bool sourcePane)
 {

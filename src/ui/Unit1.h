@@ -5,6 +5,8 @@
 // what the session holds after it.
 
 #include "designer/DesignerSession.h"
+#include "designer/DocumentState.h"
+#include "designer/RecentDocuments.h"
 #include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/UserInteraction.h"
@@ -17,10 +19,12 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 
 namespace zentaric {
@@ -82,10 +86,17 @@ public:
     void btnMethodeClick();
     void StatusClick();
     void NeueKlasseClick();
+    // "Speichern unter …": always the save dialog.
     void SaveClassDocument();
+    // "Speichern": the current document without a dialog; the save dialog when there is none.
+    void Speichern1Click();
     void OpenClassDocumentDialog();
     // Returns false when the document could not be read; the designer is then unchanged.
     bool OpenClassDocument(const QString& path);
+    // An entry of "Zuletzt geöffnet"; a file that is gone leaves the list with a message.
+    void OpenRecentDocument(const QString& path);
+    // The document last opened or saved, or restored with the recovery file; empty when none.
+    QString currentDocument() const;
     void PrintPane(bool sourcePane);
     // Export: "Als Klassen exportieren" and its tool button.
     void ExportClassClick();
@@ -107,6 +118,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The front's side of the session.
@@ -135,12 +147,34 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
+    // Opening without touching the current document: the reader, then the profile and the fields.
+    bool loadClassDocument(const QString& path);
+    // The current document, the title, the recent documents and the recovery file (Unit1Document.cpp).
+    void buildDesktopCommands();
+    void wireDesktopDialogs();
+    bool saveDocumentTo(const QString& confirmedPath);
+    void documentStarted();
+    void documentOpened(const QString& path);
+    void refreshDocumentState();
+    bool isDocumentModified() const;
+    void rememberDocument(const QString& path);
+    void storeRecentDocuments();
+    void fillRecentMenu();
+    void writeRecoveryFile();
+    void removeRecoveryFile();
+    bool restoreRecoveryFile();
 
     IUserInteraction& ui_;
     TDesignerDialogs dialogs_;
     QString commandLineDocument_;
     TDesignerSession session_{*this};
     bool shown_ = false;
+    TDocumentState document_;
+    TRecentDocuments recent_;
+    QTimer* refreshTimer_ = nullptr;
+    QTimer* recoveryTimer_ = nullptr;
+    bool recoveryOwned_ = false;    // the recovery file is this run's: written or restored by it
+    std::string recoveryWritten_;   // the design last written to it
     CompileRun* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;
@@ -162,6 +196,8 @@ private:
     // Menu.
     QAction* NeueKlasse1;
     QAction* Einstellungenladen1;
+    QMenu* ZuletztGeoeffnet1;
+    QAction* Speichern1;
     QAction* AlleEinstellungenspeichern1;
     QAction* Klassenspeichern1;
     QAction* Quelltextdrucken1;
@@ -169,6 +205,8 @@ private:
     QAction* Beenden1;
     QAction* Einstellungen1;
     QAction* Info1;
+    QAction* Generieren1;
+    QAction* Kompilieren1;
     // Pages.
     QTabWidget* PageControl1;
     QTabWidget* tabFunktionen;

@@ -126,6 +126,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
 
     connectCommands();
     connectExportCommands();
+    buildDesktopCommands();
     resize(925, 833 + menuBar()->sizeHint().height());
 }
 
@@ -386,7 +387,7 @@ void TForm1::connectCommands()
 
     connect(ToolButton4, &QToolButton::clicked, this, [this] { OpenClassDocumentDialog(); });
     connect(Einstellungenladen1, &QAction::triggered, this, [this] { OpenClassDocumentDialog(); });
-    connect(ToolButton5, &QToolButton::clicked, this, [this] { SaveClassDocument(); });
+    connect(ToolButton5, &QToolButton::clicked, this, [this] { Speichern1Click(); });
     connect(AlleEinstellungenspeichern1, &QAction::triggered, this, [this] { SaveClassDocument(); });
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -5,9 +5,17 @@
 #include "ui/Widgets.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zentaric::ui {
+namespace {
+
+constexpr int kWidth = 370;
+
+} // namespace
 
 TStatus::TStatus(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
@@ -26,7 +34,7 @@ TStatus::TStatus(QWidget* parent) : QDialog(parent, Qt::Tool)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stview, 1);
     layout->addLayout(bottom);
-    resize(370, 204);
+    resize(kWidth, 204);
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -36,10 +44,14 @@ void TStatus::fill(const std::vector<TStatusRow>& rows)
     stview->clearRows();
     for (const TStatusRow& row : rows)
         stview->appendRow({qs(row.element), qs(row.value)});
-    // The columns grow where the font needs more room than their set width, and the dialog with them.
-    const int spare = stview->viewport()->width() - stview->widenColumnsToContents();
-    if (spare < 0)
-        resize(this->width() - spare, height());
+    // The columns grow where the font needs more room than their set width, and the dialog with
+    // them. Measured against the list's frame and the margins, not the viewport: before the first
+    // show the viewport has no width of its own yet.
+    const int columns = stview->widenColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = columns + stview->verticalHeader()->width() * stview->verticalHeader()->isVisible() +
+                       2 * stview->frameWidth() + margins.left() + margins.right();
+    resize(std::max(kWidth, needed), height());
 }
 
 } // namespace zentaric::ui

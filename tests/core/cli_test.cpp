@@ -205,9 +205,10 @@ TEST_F(Cli, FailuresGoToStderrWithNothingOnStdout)
     };
     const Case cases[] = {
         {{"generate", "--example", none}, "Bitte Sprache auswählen\n"},
-        {{"generate", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
-        {{"enum", broken}, "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
-        {{"resave", badFlag, (dir_ / "neu").string()}, "'ja' is not a valid boolean value\n"},
+        {{"generate", broken}, "Die Datei \"" + broken + "\" kann nicht geöffnet werden:\nStart-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"enum", broken}, "Die Datei \"" + broken + "\" kann nicht geöffnet werden:\nStart-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"resave", badFlag, (dir_ / "neu").string()},
+         "Die Datei \"" + badFlag + "\" kann nicht geöffnet werden:\n'ja' is not a valid boolean value\n"},
         {{"struct", missing}, "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory\n"},
         {{"resave", cpp, (dir_ / "fehlt" / "neu").string()},
          "Die Datei \"" + (dir_ / "fehlt" / "neu.ztc").string() +

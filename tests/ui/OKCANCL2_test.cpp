@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "ui/OKCANCL2.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -51,10 +52,10 @@ private slots:
         QCOMPARE(items(c<QComboBox>("Sichtbarkeit")), (QStringList{u"public"_s, u"private"_s}));
         QVERIFY(c<QComboBox>("Sichtbarkeit")->isEditable());
         QCOMPARE(c<QComboBox>("Sichtbarkeit")->currentText(), u"public"_s);
-        QCOMPARE(c<QPushButton>("Button1")->text(), u"+ Hinzufügen"_s);
-        QCOMPARE(c<QPushButton>("OKBtn")->text(), u"OK"_s);
+        QCOMPARE(plainCaption(c<QPushButton>("Button1")->text()), u"+ Hinzufügen"_s);
+        QCOMPARE(plainCaption(c<QPushButton>("OKBtn")->text()), u"OK"_s);
         QVERIFY(c<QPushButton>("OKBtn")->isDefault());
-        QCOMPARE(c<QPushButton>("CancelBtn")->text(), u"Abbrechen"_s);
+        QCOMPARE(plainCaption(c<QPushButton>("CancelBtn")->text()), u"Abbrechen"_s);
 
         QStringList columns;
         const int widths[] = {118, 74, 156};

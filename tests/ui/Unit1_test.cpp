@@ -13,6 +13,7 @@
 #include "ui/Unit7.h"
 #include "ui/About.h"
 #include "ui/Windows.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,7 +243,7 @@ private slots:
         QCOMPARE(box("cboMethodeSichtbar")->currentText(), QStringLiteral("public"));
         QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
         Tcsextra* namespaces = windows_->dialogs.namespaces;
-        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und usings"));
+        QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Namespace und usings"));
         QCOMPARE(namespaces->windowTitle(), QStringLiteral("C# Einstellungen"));
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->title(), QStringLiteral("Namespace"));
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), QStringLiteral("using"));
@@ -327,7 +328,7 @@ private slots:
         QCOMPARE(box("cboMethModi")->currentText(), QStringLiteral("virtual"));
 
         Tcsextra* namespaces = windows_->dialogs.namespaces;
-        QCOMPARE(button("btnNameSpace")->text(), labels[0]);
+        QCOMPARE(plainCaption(button("btnNameSpace")->text()), labels[0]);
         QCOMPARE(namespaces->windowTitle(), labels[1]);
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->isHidden(), labels[2] == u"hidden"_s);
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), labels[3]);
@@ -608,7 +609,7 @@ private slots:
         m.structCode = Lines{""};
         QCOMPARE(dump(form_->classModel()), dump(m));
         QCOMPARE(box("Sprache")->currentIndex(), 1);
-        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Imports"));
+        QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Imports"));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
 
         const QString filter = QStringLiteral("Zentaric Klasse (*.ztc);;Alle Dateien (*.*)");
@@ -664,7 +665,9 @@ private slots:
         const auto read = ReadClassDocumentFile(ss(path));
         QVERIFY(read.error);
         const std::string reason = read.error->text;
-        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), qs(reason)}}));
+        // The box names the file, then gives the reader's reason.
+        const QString shown = u"Die Datei \"%1\" kann nicht geöffnet werden:\n"_s.arg(path) + qs(reason);
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown}}));
         QCOMPARE(dump(form_->classModel()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }
@@ -703,7 +706,7 @@ private slots:
 
         start(path);
         QCOMPARE(box("Sprache")->currentIndex(), 7);
-        QCOMPARE(button("btnNameSpace")->text(), QStringLiteral("Namespace und includes"));
+        QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Namespace und includes"));
         QVERIFY(c<QPushButton>("Button3")->isEnabled());
         c<QToolButton>("ToolButton8")->click();
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});

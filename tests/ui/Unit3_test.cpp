@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "ui/Unit3.h"
+#include "ui/Widgets.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -52,8 +53,8 @@ private slots:
         QVERIFY(dialog_->windowFlags().testFlag(Qt::Tool));
         QCOMPARE(dialog_->size(), QSize(404, 360));
         QCOMPARE(c<QGroupBox>("GroupBox1")->title(), u"Namespace"_s);
-        QCOMPARE(c<QPushButton>("btnusing")->text(), u"Hinzufügen"_s);
-        QCOMPARE(c<QPushButton>("Button1")->text(), u"OK"_s);
+        QCOMPARE(plainCaption(c<QPushButton>("btnusing")->text()), u"Hinzufügen"_s);
+        QCOMPARE(plainCaption(c<QPushButton>("Button1")->text()), u"OK"_s);
         QCOMPARE(list()->columnCount(), 1);
         QCOMPARE(list()->columnWidth(0), 314);
         QVERIFY(list()->showGrid());

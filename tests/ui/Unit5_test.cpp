@@ -3,6 +3,7 @@
 #include "generators/Generation.h"
 #include "model/LanguageProfile.h"
 #include "ui/Unit5.h"
+#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -85,7 +86,7 @@ private slots:
         QCOMPARE(dialog_->windowTitle(), u".Net Struct(ure)"_s);
         QStringList captions;
         for (const char* name : {"btnAdd", "btnRemove", "btnGen", "btnAbbrechen", "btnClear"})
-            captions << c<QPushButton>(name)->text();
+            captions << plainCaption(c<QPushButton>(name)->text());
         QCOMPARE(captions, (QStringList{u"Hinzufügen"_s, u"Entfernen"_s, u"Generieren"_s, u"Übernehmen"_s,
                                         u"Löschen"_s}));
         QStringList columns;

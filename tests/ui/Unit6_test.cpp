@@ -2,6 +2,7 @@
 
 #include "generators/Generation.h"
 #include "ui/Unit6.h"
+#include "ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -88,9 +89,11 @@ private slots:
     void controlsAsTheUserMeetsThem()
     {
         QCOMPARE(dialog_->windowTitle(), u"Enumeration"_s);
-        const QStringList captions{c<QCheckBox>("chkFlags")->text(),         c<QPushButton>("btnAdd")->text(),
-                                   c<QPushButton>("btnGenerate")->text(),    c<QPushButton>("btnGen2")->text(),
-                                   c<QPushButton>("Button1")->text(),        c<QPushButton>("Button3")->text()};
+        QStringList captions;
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 c<QCheckBox>("chkFlags"), c<QPushButton>("btnAdd"), c<QPushButton>("btnGenerate"),
+                 c<QPushButton>("btnGen2"), c<QPushButton>("Button1"), c<QPushButton>("Button3")})
+            captions << plainCaption(b->text());
         QCOMPARE(captions, (QStringList{u"Flags"_s, u"Hinzufügen"_s, u"Generieren und zu vorhandenen Code hinzufügen"_s,
                                         u"Generieren und vorhandenen Code ersetzen"_s, u"Übernehmen"_s,
                                         u"Code löschen"_s}));

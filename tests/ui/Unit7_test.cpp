@@ -3,6 +3,7 @@
 
 #include "platform/QtSettingsStore.h"
 #include "ui/Unit7.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,7 +88,7 @@ private slots:
             {"CppBrowse", "Durchsuchen"},
             {"btnOK", "OK"},             {"btnAbbrechen", "Abbrechen"}, {"btnAutoDetect", "Automatisch ermitteln"}};
         for (const auto& [name, caption] : buttons)
-            QCOMPARE(button(name)->text(), QString::fromUtf8(caption));
+            QCOMPARE(plainCaption(button(name)->text()), QString::fromUtf8(caption));
     }
 
     void browseButtonsShareOneOpenDialog()

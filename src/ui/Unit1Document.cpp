@@ -1,0 +1,350 @@
+// The designer's current document: title, quick save, the recent documents, the recovery file,
+// and the keys and mnemonics of its commands.
+
+#include "ui/Unit1.h"
+
+#include "documents/AtomicFile.h"
+#include "documents/ClassDocument.h"
+#include "model/DesignerChecks.h"
+#include "platform/QtSettingsStore.h"
+#include "ui/DesktopConventions.h"
+#include "ui/OKCANCL2.h"
+#include "ui/QtText.h"
+#include "ui/Unit3.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace zentaric::ui {
+namespace {
+
+constexpr int kRecoveryInterval = 30'000; // ms: a crash loses at most this much work
+const char* const kRecentKey = "Recent_Documents";
+
+QString recoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+// The design, and beside it the path of its document (empty for a design without one).
+QString recoveryDesignPath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.ztc"); }
+QString recoveryNamePath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.txt"); }
+
+std::string designText(const TClassModel& model) { return WriteClassDocument(model); }
+
+void setKeys(QAction* action, QKeySequence::StandardKey standard, const QKeySequence& fallback)
+{
+    // The platform's keys where Qt knows them; the usual one where it does not.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(fallback))
+        keys.prepend(fallback);
+    action->setShortcuts(keys);
+}
+
+QAction* insertMenuEntry(QMenu* menu, QAction* before, const QString& objectName, const QString& caption)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(objectName);
+    menu->insertAction(before, action);
+    return action;
+}
+
+// Every change of a stored field passes through one of these signals.
+void watchChanges(QWidget* window, QTimer* refresh)
+{
+    const auto schedule = [refresh] { refresh->start(); };
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textChanged, refresh, schedule);
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        QObject::connect(box, &QComboBox::currentIndexChanged, refresh, schedule);
+    for (QCheckBox* check : window->findChildren<QCheckBox*>())
+        QObject::connect(check, &QCheckBox::toggled, refresh, schedule);
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            continue;
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, refresh, schedule);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, refresh, schedule);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, refresh, schedule);
+        QObject::connect(model, &QAbstractItemModel::modelReset, refresh, schedule);
+    }
+}
+
+} // namespace
+
+void TForm1::buildDesktopCommands()
+{
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
+    NeueKlasse1->setText(QStringLiteral("&Neue Klasse"));
+    Einstellungenladen1->setText(QStringLiteral("Klasse ö&ffnen"));
+    ZuletztGeoeffnet1 = new QMenu(QStringLiteral("&Zuletzt geöffnet"), file);
+    ZuletztGeoeffnet1->setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
+    file->insertMenu(AlleEinstellungenspeichern1, ZuletztGeoeffnet1);
+    file->insertSeparator(AlleEinstellungenspeichern1);
+    Speichern1 = insertMenuEntry(file, AlleEinstellungenspeichern1, QStringLiteral("Speichern1"),
+                              QStringLiteral("&Speichern"));
+    AlleEinstellungenspeichern1->setText(QStringLiteral("Speichern &unter …"));
+    Klassenspeichern1->setText(QStringLiteral("Als Klassen &exportieren"));
+    Quelltextdrucken1->setText(QStringLiteral("&Quelltext drucken"));
+    Deklarationdrucken1->setText(QStringLiteral("&Deklaration drucken"));
+
+    // Generating and compiling are buttons of the window; the menu shows their keys.
+    auto* klasse = new QMenu(QStringLiteral("&Klasse"), menuBar());
+    klasse->setObjectName(QStringLiteral("Klasse1"));
+    menuBar()->insertMenu(menuBar()->actions().at(1), klasse);
+    Generieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Generieren1"), QStringLiteral("&Generieren"));
+    Kompilieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Kompilieren1"), QStringLiteral("&Kompilieren"));
+    connect(klasse, &QMenu::aboutToShow, this, [this] { Kompilieren1->setEnabled(tbtn_Compile->isEnabled()); });
+    Einstellungen1->setText(QStringLiteral("&Einstellungen"));
+    Info1->setText(QStringLiteral("&Info"));
+
+    setKeys(NeueKlasse1, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setKeys(Einstellungenladen1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setKeys(Speichern1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setKeys(AlleEinstellungenspeichern1, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Klassenspeichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Generieren1->setShortcut(QKeySequence(Qt::Key_F5));
+    Kompilieren1->setShortcut(QKeySequence(Qt::Key_F7));
+    setKeys(Quelltextdrucken1, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setKeys(Beenden1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    setKeys(Info1, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+
+    connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
+    connect(Generieren1, &QAction::triggered, Button2, &QPushButton::click);
+    connect(Kompilieren1, &QAction::triggered, this, [this] {
+        if (tbtn_Compile->isEnabled())
+            tbtn_Compile->click();
+    });
+
+    addOnEnter(txtProperty, btnProperty);
+    addOnEnter(txtMethode, btnMethode);
+    addOnEnter(txtParameter, btnMethode);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("documentRefresh"));
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { refreshDocumentState(); });
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
+    recoveryTimer_->setInterval(kRecoveryInterval);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { writeRecoveryFile(); });
+
+    QtSettingsStore settings;
+    std::vector<std::string> stored;
+    if (const auto read = settings.readText(kRecentKey); read.value)
+        for (const QString& path : qs(*read.value).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            stored.push_back(ss(path));
+    recent_ = TRecentDocuments(stored);
+    fillRecentMenu();
+}
+
+void TForm1::wireDesktopDialogs()
+{
+    addOnEnter(dialogs_.events->findChild<QLineEdit*>(QStringLiteral("Ereignis")),
+               dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
+    addOnEnter(dialogs_.events->findChild<QLineEdit*>(QStringLiteral("Parameter")),
+               dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
+    addOnEnter(dialogs_.namespaces->findChild<QLineEdit*>(QStringLiteral("txtusing")),
+               dialogs_.namespaces->findChild<QPushButton*>(QStringLiteral("btnusing")));
+    watchChanges(this, refreshTimer_);
+    assignMnemonics(this);
+    for (QWidget* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        watchChanges(dialog, refreshTimer_);
+        assignMnemonics(dialog);
+    }
+}
+
+QString TForm1::currentDocument() const { return qs(document_.path()); }
+
+void TForm1::Speichern1Click()
+{
+    if (!document_.hasDocument()) {
+        SaveClassDocument();
+        return;
+    }
+    saveDocumentTo(qs(document_.path()));
+}
+
+bool TForm1::saveDocumentTo(const QString& confirmedPath)
+{
+    const std::optional<std::string> written = takeControls().saveDocument(ss(confirmedPath));
+    if (!written)
+        return false;
+    document_.setDocument(*written, designText(session_.model()));
+    rememberDocument(qs(*written));
+    refreshDocumentState();
+    return true;
+}
+
+void TForm1::documentStarted()
+{
+    document_.startWithoutDocument(designText(classModel()));
+    refreshDocumentState();
+}
+
+void TForm1::documentOpened(const QString& path)
+{
+    // What the document holds is the design a fresh designer would show after opening it; a
+    // design that held entries before has the document's appended to them and differs.
+    std::string saved;
+    if (TReadResult read = ReadClassDocumentFile(ss(path)); read.document) {
+        TClassModel fresh;
+        ApplyClassDocument(fresh, std::move(*read.document));
+        saved = designText(fresh);
+    }
+    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), saved);
+    rememberDocument(QFileInfo(path).absoluteFilePath());
+    refreshDocumentState();
+}
+
+void TForm1::refreshDocumentState()
+{
+    refreshTimer_->stop();
+    if (!shown_)
+        return; // the design counts from the first show on
+    const bool modified = document_.isModified(designText(classModel()));
+    if (document_.hasDocument()) {
+        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(document_.documentName()));
+        setWindowModified(modified);
+    } else {
+        setWindowModified(false);
+        setWindowTitle(QStringLiteral("Zentaric 2.0"));
+    }
+    if (modified && !recoveryTimer_->isActive())
+        recoveryTimer_->start();
+    if (!modified) {
+        recoveryTimer_->stop();
+        removeRecoveryFile();
+    }
+}
+
+bool TForm1::isDocumentModified() const { return document_.isModified(designText(classModel())); }
+
+void TForm1::rememberDocument(const QString& path)
+{
+    recent_.add(ss(path));
+    storeRecentDocuments();
+}
+
+void TForm1::storeRecentDocuments()
+{
+    QStringList paths;
+    for (const std::string& path : recent_.paths())
+        paths << qs(path);
+    QtSettingsStore settings;
+    if (const auto failed = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))))
+        statusBar()->showMessage(qs(*failed));
+    fillRecentMenu();
+}
+
+void TForm1::fillRecentMenu()
+{
+    ZuletztGeoeffnet1->clear();
+    int number = 0;
+    for (const std::string& path : recent_.paths()) {
+        ++number;
+        const QString key = number < 10 ? QStringLiteral("&%1").arg(number) : QStringLiteral("1&0");
+        QAction* entry = ZuletztGeoeffnet1->addAction(key + QStringLiteral("  ") + QDir::toNativeSeparators(qs(path)));
+        entry->setObjectName(QStringLiteral("Zuletzt%1").arg(number));
+        entry->setData(qs(path));
+        connect(entry, &QAction::triggered, this, [this, path = qs(path)] { OpenRecentDocument(path); });
+    }
+    ZuletztGeoeffnet1->setEnabled(number > 0);
+}
+
+void TForm1::OpenRecentDocument(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        recent_.remove(ss(path));
+        storeRecentDocuments();
+        showMessage(TOutcome::information(missingRecentDocumentMessage(ss(QDir::toNativeSeparators(path)))));
+        return;
+    }
+    OpenClassDocument(path);
+}
+
+void TForm1::writeRecoveryFile()
+{
+    const std::string design = designText(classModel());
+    if (recoveryOwned_ && design == recoveryWritten_)
+        return;
+    if (!QDir().mkpath(recoveryFolder()))
+        return;
+    // The name first: a design without it would be restored under no document.
+    const std::optional<std::string> nameFailed = writeFileAtomically(ss(recoveryNamePath()), document_.path());
+    const std::optional<std::string> failed =
+        nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), design);
+    if (failed) {
+        statusBar()->showMessage(QStringLiteral("Die Wiederherstellungsdatei kann nicht geschrieben werden: ") +
+                                 qs(*failed));
+        return;
+    }
+    recoveryOwned_ = true;
+    recoveryWritten_ = design;
+}
+
+void TForm1::removeRecoveryFile()
+{
+    // Only a file this designer wrote or restored: one left by another run stays until restored.
+    if (!recoveryOwned_)
+        return;
+    QFile::remove(recoveryDesignPath());
+    QFile::remove(recoveryNamePath());
+    recoveryOwned_ = false;
+    recoveryWritten_.clear();
+}
+
+bool TForm1::restoreRecoveryFile()
+{
+    const QString designPath = recoveryDesignPath();
+    if (!QFileInfo::exists(designPath))
+        return false;
+    QString documentPath;
+    if (QFile name(recoveryNamePath()); name.open(QIODevice::ReadOnly))
+        documentPath = QString::fromUtf8(name.readAll());
+    if (!loadClassDocument(designPath)) {
+        // Kept beside under another name, so that the next close cannot remove it.
+        const QString kept = recoveryFolder() + QStringLiteral("/Wiederherstellung-unlesbar.ztc");
+        QFile::remove(kept);
+        QFile::rename(designPath, kept);
+        statusBar()->showMessage(QStringLiteral("Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter ") +
+                                 QDir::toNativeSeparators(kept));
+        return false;
+    }
+    document_.setRecovered(ss(documentPath));
+    recoveryOwned_ = true;
+    recoveryWritten_ = designText(classModel());
+    refreshDocumentState();
+    statusBar()->showMessage(
+        documentPath.isEmpty()
+            ? QStringLiteral("Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.")
+            : QStringLiteral("Die ungesicherten Änderungen der letzten Sitzung an %1 wurden wiederhergestellt.")
+                  .arg(QFileInfo(documentPath).fileName()));
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing never asks; unsaved work waits in the recovery file for the next start.
+    if (shown_) {
+        if (isDocumentModified())
+            writeRecoveryFile();
+        else
+            removeRecoveryFile();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace zentaric::ui

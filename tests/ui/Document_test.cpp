@@ -1,0 +1,367 @@
+// The designer's current document: the title, quick save, "Zuletzt geöffnet" and the recovery
+// file that keeps unsaved work over a close or a crash.
+
+#include "ScriptedInteraction.h"
+#include "WindowTestSupport.h"
+
+#include "documents/ClassDocument.h"
+#include "ui/Unit1.h"
+#include "ui/Windows.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+using namespace zentaric;
+using namespace zentaric::ui;
+using namespace Qt::StringLiterals;
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    ScriptedInteraction interaction_;
+    std::unique_ptr<TApplicationWindows> windows_;
+    TForm1* form_ = nullptr;
+
+    void start(const QString& document = {})
+    {
+        windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, document));
+        form_ = windows_->form1.get();
+        form_->show();
+    }
+    void restart(const QString& document = {})
+    {
+        windows_.reset();
+        start(document);
+    }
+
+    QString path(const QString& name) const { return folder_->filePath(name); }
+    QString title() const
+    {
+        QCoreApplication::processEvents(); // changes are looked at once the event that made them is done
+        return form_->windowHandle()->title();
+    }
+    QLineEdit* className() { return control<QLineEdit>(form_, u"txtKlassenname"_s); }
+    QAction* act(const QString& name) { return action(form_, name); }
+
+    QString writeDocument(const QString& name, const std::string& klass)
+    {
+        TClassModel m;
+        m.language = TTargetLanguage::Java;
+        m.className = klass;
+        m.classAccessLevel = "public";
+        m.properties = {{"Saldo", "double", "lesen"}};
+        const TSaveResult saved = zentaric::SaveClassDocument(m, ss(path(name)));
+        if (saved.error)
+            qFatal("%s", saved.error->text.c_str());
+        return path(name);
+    }
+    std::string storedClassName(const QString& file)
+    {
+        const TReadResult read = ReadClassDocumentFile(ss(file));
+        return read.document ? read.document->className : "(" + read.error->text + ")";
+    }
+    void open(const QString& file)
+    {
+        interaction_.openAnswers.push_back(file);
+        act(u"Einstellungenladen1"_s)->trigger();
+    }
+    QStringList recentEntries()
+    {
+        QStringList out;
+        for (QAction* a : form_->findChild<QMenu*>(u"ZuletztGeoeffnet1"_s)->actions())
+            out << a->data().toString();
+        return out;
+    }
+    QString recoveryFile() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Wiederherstellung.ztc"_s;
+    }
+    QTimer* recoveryTimer() { return form_->findChild<QTimer*>(u"recoveryTimer"_s); }
+
+private slots:
+    void init()
+    {
+        // Settings and data of their own: the recent documents and the recovery file.
+        folder_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", path(u".config"_s).toUtf8());
+        qputenv("XDG_DATA_HOME", path(u".data"_s).toUtf8());
+        interaction_ = ScriptedInteraction{};
+        start();
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        form_ = nullptr;
+    }
+
+    void titleNamesTheDocumentAndMarksChanges()
+    {
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        className()->setText(u"Entwurf"_s);
+        QCOMPARE(title(), u"Zentaric 2.0"_s); // no document, no name
+
+        act(u"NeueKlasse1"_s)->trigger();
+        open(writeDocument(u"Kunde.ztc"_s, "Kunde"));
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+        QCOMPARE(form_->currentDocument(), path(u"Kunde.ztc"_s));
+        className()->setText(u"Kunden"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
+        className()->setText(u"Kunde"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // the design is what the document holds again
+
+        // Opening appends the lists to those held: the design is not what the document holds.
+        open(writeDocument(u"Konto.ztc"_s, "Konto"));
+        QCOMPARE(title(), u"Zentaric 2.0 - *Konto.ztc"_s);
+        QCOMPARE(control<TReportList>(form_, u"Eigenschaften"_s)->rowCount(), 2);
+
+        act(u"NeueKlasse1"_s)->trigger();
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        QCOMPARE(form_->currentDocument(), QString());
+    }
+
+    void quickSaveWritesTheCurrentDocumentWithoutADialog()
+    {
+        // Without a document "Speichern" asks for a name, as "Speichern unter …" does.
+        className()->setText(u"Kunde"_s);
+        interaction_.saveAnswers.push_back(path(u"Kunde"_s));
+        act(u"Speichern1"_s)->trigger();
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{1});
+        QCOMPARE(interaction_.fileDialogs[0].title, u"Klasse speichern"_s);
+        QCOMPARE(form_->currentDocument(), path(u"Kunde.ztc"_s));
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+
+        className()->setText(u"Kunde2"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
+        act(u"Speichern1"_s)->trigger(); // the menu entry
+        className()->setText(u"Kunde3"_s);
+        control<QToolButton>(form_, u"ToolButton5"_s)->click(); // the tool button
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{1});
+        QCOMPARE(storedClassName(path(u"Kunde.ztc"_s)), "Kunde3");
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+
+        // "Speichern unter …" always asks, and the new name becomes the current document.
+        interaction_.saveAnswers.push_back(path(u"Kopie.ztc"_s));
+        act(u"AlleEinstellungenspeichern1"_s)->trigger();
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{2});
+        QCOMPARE(title(), u"Zentaric 2.0 - Kopie.ztc"_s);
+    }
+
+    void quickSaveFaultsKeepTheDocumentAndTheMark_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("document replaced by a folder") << 0 << u"Is a directory"_s;
+        QTest::newRow("folder that vanished") << 1 << u"No such file or directory"_s;
+        QTest::newRow("a character XML cannot carry") << 2 << QString();
+    }
+
+    void quickSaveFaultsKeepTheDocumentAndTheMark()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        QDir(folder_->path()).mkdir(u"sub"_s);
+        const QString file = writeDocument(u"sub/Kunde.ztc"_s, "Kunde");
+        open(file);
+        className()->setText(fault == 2 ? u"Kun\u0001de"_s : u"Neu"_s);
+        const std::string before = fault == 2 ? storedClassName(file) : std::string();
+        if (fault == 0) {
+            QFile::remove(file);
+            QDir().mkdir(file);
+        } else if (fault == 1) {
+            QDir(path(u"sub"_s)).removeRecursively();
+        }
+        act(u"Speichern1"_s)->trigger();
+
+        QCOMPARE(interaction_.fileDialogs.size(), std::size_t{1}); // only the open dialog
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, u"error"_s);
+        if (fault == 2) {
+            QVERIFY2(interaction_.messages[0].text.startsWith(u"Die Klasse wurde nicht gespeichert: "_s),
+                     qPrintable(interaction_.messages[0].text));
+            QCOMPARE(storedClassName(file), before);
+        } else {
+            QCOMPARE(interaction_.messages[0].text,
+                     u"Die Datei \"%1\" kann nicht geschrieben werden: %2"_s.arg(file, reason));
+        }
+        QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
+        QCOMPARE(form_->currentDocument(), file);
+        // No temporary file is left beside the target.
+        const QStringList left = QDir(path(u"sub"_s)).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty() || left == QStringList{u"Kunde.ztc"_s}, qPrintable(left.join(u',')));
+    }
+
+    void recentDocumentsKeepTheLastTenNewestFirst()
+    {
+        QCOMPARE(recentEntries(), QStringList{});
+        QVERIFY(!form_->findChild<QMenu*>(u"ZuletztGeoeffnet1"_s)->isEnabled());
+        QStringList files;
+        for (int i = 1; i <= 11; ++i)
+            files << writeDocument(u"K%1.ztc"_s.arg(i), "K" + std::to_string(i));
+        for (const QString& file : files) {
+            act(u"NeueKlasse1"_s)->trigger();
+            open(file);
+        }
+        QStringList expected;
+        for (int i = 11; i >= 2; --i)
+            expected << files[i - 1];
+        QCOMPARE(recentEntries(), expected);
+
+        // An entry opens its document and moves to the top; saving under a name counts too.
+        QMenu* menu = form_->findChild<QMenu*>(u"ZuletztGeoeffnet1"_s);
+        act(u"NeueKlasse1"_s)->trigger();
+        menu->actions().at(4)->trigger(); // K7
+        QCOMPARE(className()->text(), u"K7"_s);
+        QCOMPARE(recentEntries().first(), files[6]);
+        QCOMPARE(recentEntries().size(), 10);
+        interaction_.saveAnswers.push_back(path(u"Neu.ztc"_s));
+        act(u"AlleEinstellungenspeichern1"_s)->trigger();
+        QCOMPARE(recentEntries().first(), path(u"Neu.ztc"_s));
+        QCOMPARE(menu->actions().first()->text(), u"&1  "_s + QDir::toNativeSeparators(path(u"Neu.ztc"_s)));
+
+        // Kept in the per-user settings for the next start.
+        const QStringList kept = recentEntries();
+        restart();
+        QCOMPARE(recentEntries(), kept);
+
+        // A file that is gone leaves the list with a message and changes nothing else.
+        QFile::remove(files[9]);
+        interaction_.messages.clear();
+        const int at = static_cast<int>(recentEntries().indexOf(files[9]));
+        QVERIFY(at >= 0);
+        form_->findChild<QMenu*>(u"ZuletztGeoeffnet1"_s)->actions().at(at)->trigger();
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{{u"information"_s, u"Hinweis"_s,
+                                        u"Das Dokument \"%1\" gibt es nicht mehr. Es wurde aus der Liste "
+                                        "\"Zuletzt geöffnet\" entfernt."_s.arg(files[9])}}));
+        QVERIFY(!recentEntries().contains(files[9]));
+        QCOMPARE(recentEntries().size(), 9);
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        restart();
+        QVERIFY(!recentEntries().contains(files[9]));
+    }
+
+    void unsavedWorkIsKeptOnCloseAndRestoredAtTheNextStart()
+    {
+        const QString file = writeDocument(u"Kunde.ztc"_s, "Kunde");
+        open(file);
+        className()->setText(u"Kunde mit Änderung"_s);
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+        form_->close(); // never asks
+        QVERIFY(QFileInfo::exists(recoveryFile()));
+
+        restart();
+        QCOMPARE(className()->text(), u"Kunde mit Änderung"_s);
+        QCOMPARE(control<TReportList>(form_, u"Eigenschaften"_s)->rowCount(), 1);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
+        QCOMPARE(form_->currentDocument(), file);
+        QVERIFY2(form_->statusBar()->currentMessage().contains(u"wiederhergestellt"_s),
+                 qPrintable(form_->statusBar()->currentMessage()));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(recentEntries(), QStringList{file}); // the recovery file itself is not listed
+
+        // Saving writes the document and removes the recovery file.
+        act(u"Speichern1"_s)->trigger();
+        QCOMPARE(storedClassName(file), "Kunde mit Änderung");
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+
+        // An unchanged design leaves none behind, and the next start is a fresh one.
+        form_->close();
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+        restart();
+        QCOMPARE(className()->text(), QString());
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+    }
+
+    void aDesignWithoutDocumentIsKeptToo()
+    {
+        className()->setText(u"Entwurf"_s);
+        form_->close();
+        restart();
+        QCOMPARE(className()->text(), u"Entwurf"_s);
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        QCOMPARE(form_->currentDocument(), QString());
+        QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
+
+        // Going back to the start's design is no change any more: nothing is kept.
+        act(u"NeueKlasse1"_s)->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+    }
+
+    void theTimerKeepsUnsavedWorkWhileTheDesignerRuns()
+    {
+        QTimer* timer = recoveryTimer();
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 30'000);
+        QCoreApplication::processEvents();
+        QVERIFY(!timer->isActive());
+
+        className()->setText(u"Kunde"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(timer->isActive());
+        timer->setInterval(10); // not half a minute in a test
+        QTRY_VERIFY(QFileInfo::exists(recoveryFile()));
+
+        // A crash now: the next start finds the work.
+        className()->setText(u"Kunde 2"_s);
+        QTRY_COMPARE(storedClassName(recoveryFile()), "Kunde 2");
+        restart();
+        QCOMPARE(className()->text(), u"Kunde 2"_s);
+
+        // Saved: no unsaved work, no recovery file, the timer rests.
+        interaction_.saveAnswers.push_back(path(u"Kunde.ztc"_s));
+        act(u"Speichern1"_s)->trigger();
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+        QVERIFY(!recoveryTimer()->isActive());
+    }
+
+    void aCommandLineDocumentLeavesTheRecoveryFileAlone()
+    {
+        className()->setText(u"Entwurf"_s);
+        form_->close();
+        const QString file = writeDocument(u"Kunde.ztc"_s, "Kunde");
+        restart(file);
+        QCOMPARE(className()->text(), u"Kunde"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+        form_->close();
+        QVERIFY(QFileInfo::exists(recoveryFile())); // another start without a document restores it
+        restart();
+        QCOMPARE(className()->text(), u"Entwurf"_s);
+    }
+
+    void anUnreadableRecoveryFileIsSetAsideAndNamed()
+    {
+        QDir().mkpath(QFileInfo(recoveryFile()).path());
+        QFile broken(recoveryFile());
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<Zentaric><Sprache>");
+        broken.close();
+        restart();
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].kind, u"error"_s);
+        QVERIFY(!QFileInfo::exists(recoveryFile()));
+        const QString kept = QFileInfo(recoveryFile()).path() + u"/Wiederherstellung-unlesbar.ztc"_s;
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY2(form_->statusBar()->currentMessage().contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(form_->statusBar()->currentMessage()));
+        QCOMPARE(title(), u"Zentaric 2.0"_s);
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "Document_test.moc"
