@@ -100,8 +100,10 @@ struct ReadFault {
     std::string message;
 };
 
-// The reason, the line of the fault and the start of that line, as the error box shows them.
-std::string parseErrorMessage(std::string_view reason, std::string_view text, std::size_t offset)
+// The reason (with the file, when one was opened), the line of the fault and the start of that
+// line, as the error box shows them.
+std::string parseErrorMessage(std::string_view reason, std::string_view text, std::size_t offset,
+                              std::string_view fileName)
 {
     const std::size_t at = std::min(offset, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
@@ -112,7 +114,8 @@ std::string parseErrorMessage(std::string_view reason, std::string_view text, st
         lineEnd = text.size();
     if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
         --lineEnd;
-    return formatMessage(kParseFault, {reason, std::to_string(line),
+    const std::string where = fileName.empty() ? std::string(reason) : formatMessage(kFaultInFile, {reason, fileName});
+    return formatMessage(kParseFault, {where, std::to_string(line),
                                        displayText(text.substr(lineStart, lineEnd - lineStart), kExcerptLength, false)});
 }
 
@@ -276,13 +279,37 @@ TClassDocument readDocument(pugi::xml_node root)
     return doc;
 }
 
+const char* parseStatusText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_ok: break;
+    case pugi::status_file_not_found: return kXmlFileNotFound;
+    case pugi::status_io_error: return kXmlReadError;
+    case pugi::status_out_of_memory: return kXmlOutOfMemory;
+    case pugi::status_internal_error: return kXmlInternalError;
+    case pugi::status_unrecognized_tag: return kXmlUnrecognizedTag;
+    case pugi::status_bad_pi: return kXmlBadDeclaration;
+    case pugi::status_bad_comment: return kXmlBadComment;
+    case pugi::status_bad_cdata: return kXmlBadCdata;
+    case pugi::status_bad_doctype: return kXmlBadDoctype;
+    case pugi::status_bad_pcdata: return kXmlBadText;
+    case pugi::status_bad_start_element: return kXmlBadStartTag;
+    case pugi::status_bad_attribute: return kXmlBadAttribute;
+    case pugi::status_bad_end_element: return kXmlBadEndTag;
+    case pugi::status_end_element_mismatch: return kXmlTagMismatch;
+    case pugi::status_append_invalid_root: return kXmlInvalidRoot;
+    case pugi::status_no_document_element: return kXmlNoRootElement;
+    }
+    return kXmlInternalError;
+}
+
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
 TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
 
 // Reads the bytes; when `owner` holds them, they are released as soon as the parsed tree has taken
 // their text, so that a large document is not held twice while its entries are read.
-TReadResult readBytes(std::string_view bytes, std::string* owner)
+TReadResult readBytes(std::string_view bytes, std::string* owner, std::string_view fileName)
 {
     if (bytes.size() > kMaxDocumentBytes)
         return failed(kDocumentTooLarge);
@@ -292,7 +319,7 @@ TReadResult readBytes(std::string_view bytes, std::string* owner)
     if (!fault)
         fault = scanMarkup(text);
     if (fault)
-        return failed(parseErrorMessage(fault->reason, text, fault->offset));
+        return failed(parseErrorMessage(fault->reason, text, fault->offset, fileName));
     // The decoded text is a copy: the file's bytes need not be held while the entries are read.
     if (owner)
         std::string().swap(*owner);
@@ -306,15 +333,16 @@ TReadResult readBytes(std::string_view bytes, std::string* owner)
         pugi::encoding_utf8);
     if (!parsed)
         return failed(
-            parseErrorMessage(parsed.description(), text, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))));
+            parseErrorMessage(parseStatusText(parsed.status), text,
+                              static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), fileName));
 
     // The root is the document element; comments and processing instructions beside it are not
     // nodes here, but a second element makes the document ill-formed.
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
         if (extra.type() == pugi::node_element)
-            return failed(parseErrorMessage("Only one top level element is allowed in an XML document", text,
-                                            static_cast<std::size_t>(extra.offset_debug())));
+            return failed(parseErrorMessage(kXmlSecondRootElement, text,
+                                            static_cast<std::size_t>(extra.offset_debug()), fileName));
     }
 
     try {
@@ -326,7 +354,7 @@ TReadResult readBytes(std::string_view bytes, std::string* owner)
 
 } // namespace
 
-TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, nullptr); }
+TReadResult ReadClassDocument(std::string_view bytes) { return readBytes(bytes, nullptr, {}); }
 
 TReadResult ReadClassDocumentFile(const std::string& path)
 {
@@ -361,7 +389,7 @@ TReadResult ReadClassDocumentFile(const std::string& path)
         return failure(systemReason(err ? err : EIO));
     if (bytes.size() > kMaxDocumentBytes)
         return failure(kDocumentTooLarge);
-    return readBytes(bytes, &bytes);
+    return readBytes(bytes, &bytes, path);
 }
 
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)

@@ -250,7 +250,7 @@ void TForm1::Button2Click()
     PaneWriter source;
     PaneWriter example;
     const GenerateResult result = takeControls().generate(source, example);
-    if (!result.refused) {
+    if (!result.refusal) {
         Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);
         quellcode->setStyler(result.sourceStyle.styler, result.sourceStyle.caseSensitive);
         Example->setLines(example.lines());
