@@ -58,7 +58,7 @@ bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWrit
         session.takeEnumCode(showEnumDialogAndReplaceCode(session).lines);
     if (args.has("--struct"))
         session.takeStructCode(showStructDialogAndRegenerate(session));
-    return !session.generate(source, example).refused;
+    return !session.generate(source, example).refusal;
 }
 
 EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session)

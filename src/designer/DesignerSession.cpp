@@ -127,8 +127,8 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
         unitName = front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
     }
     GenerateResult result = GenerateInto(model_, source, example, unitName);
-    if (result.refused)
-        show(TOutcome::information(result.message, result.caption));
+    if (result.refusal)
+        show(*result.refusal);
     return result;
 }
 
@@ -198,17 +198,8 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
-    switch (result.outcome) {
-    case TExportResult::Outcome::NotExported:
-        break;
-    case TExportResult::Outcome::Written:
-    case TExportResult::Outcome::Refused:
-        show(TOutcome::information(result.message, result.caption));
-        break;
-    case TExportResult::Outcome::Failed:
-        show(TOutcome::error(result.message));
-        break;
-    }
+    if (result.message)
+        show(*result.message);
     return result;
 }
 
@@ -244,7 +235,7 @@ EnumGeneration TDesignerSession::generateEnum()
     // The language and comment form as they are now.
     EnumGeneration generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
     if (generated.message)
-        show(TOutcome::information(*generated.message));
+        show(*generated.message);
     return generated;
 }
 

@@ -104,8 +104,10 @@ struct ReadFault {
     std::string message;
 };
 
-// The reason, the line of the fault and the start of that line, as the error box shows them.
-std::string parseErrorMessage(std::string_view reason, std::string_view text, std::size_t offset)
+// The reason (with the file, when one was opened), the line of the fault and the start of that
+// line, as the error box shows them.
+std::string parseErrorMessage(std::string_view reason, std::string_view text, std::size_t offset,
+                              std::string_view fileName)
 {
     const std::size_t at = std::min(offset, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
@@ -116,7 +118,8 @@ std::string parseErrorMessage(std::string_view reason, std::string_view text, st
         lineEnd = text.size();
     if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
         --lineEnd;
-    return formatMessage(kParseFault, {reason, std::to_string(line),
+    const std::string where = fileName.empty() ? std::string(reason) : formatMessage(kFaultInFile, {reason, fileName});
+    return formatMessage(kParseFault, {where, std::to_string(line),
                                        displayText(text.substr(lineStart, lineEnd - lineStart), kExcerptLength, false)});
 }
 
@@ -280,6 +283,30 @@ TClassDocument readDocument(pugi::xml_node root)
     return doc;
 }
 
+const char* parseStatusText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_ok: break;
+    case pugi::status_file_not_found: return kXmlFileNotFound;
+    case pugi::status_io_error: return kXmlReadError;
+    case pugi::status_out_of_memory: return kXmlOutOfMemory;
+    case pugi::status_internal_error: return kXmlInternalError;
+    case pugi::status_unrecognized_tag: return kXmlUnrecognizedTag;
+    case pugi::status_bad_pi: return kXmlBadDeclaration;
+    case pugi::status_bad_comment: return kXmlBadComment;
+    case pugi::status_bad_cdata: return kXmlBadCdata;
+    case pugi::status_bad_doctype: return kXmlBadDoctype;
+    case pugi::status_bad_pcdata: return kXmlBadText;
+    case pugi::status_bad_start_element: return kXmlBadStartTag;
+    case pugi::status_bad_attribute: return kXmlBadAttribute;
+    case pugi::status_bad_end_element: return kXmlBadEndTag;
+    case pugi::status_end_element_mismatch: return kXmlTagMismatch;
+    case pugi::status_append_invalid_root: return kXmlInvalidRoot;
+    case pugi::status_no_document_element: return kXmlNoRootElement;
+    }
+    return kXmlInternalError;
+}
+
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
 TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
@@ -287,39 +314,41 @@ TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std
 // The parser works in the text itself (a copy of a large document costs as much as reading it),
 // so a parse error is quoted from the text as it came, asked for again; should it come otherwise,
 // from what the parser left.
-TReadResult readText(TDocumentText decoded, const std::function<std::optional<std::string>()>& textAgain)
+TReadResult readText(TDocumentText decoded, const std::function<std::optional<std::string>()>& textAgain,
+                     std::string_view fileName)
 {
     std::string& text = decoded.text;
     std::optional<TTextFault> fault = decoded.fault;
     if (!fault)
         fault = scanMarkup(text);
     if (fault)
-        return failed(parseErrorMessage(fault->reason, text, fault->offset));
+        return failed(parseErrorMessage(fault->reason, text, fault->offset, fileName));
 
     const auto parseError = [&](std::string_view reason, std::ptrdiff_t offset) {
         const std::optional<std::string> original = textAgain();
         const std::string& shown = original && original->size() == text.size() ? *original : text;
-        return failed(parseErrorMessage(reason, shown, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0))));
+        return failed(parseErrorMessage(reason, shown, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)),
+                                        fileName));
     };
 
     // The text is checked UTF-8 within the limits, and without a DTD: the parser expands only the
     // predefined entities and character references, and nothing external is ever loaded. A value's
     // text is kept in its element rather than in a node of its own, which nearly halves the tree.
     // The string's terminating null goes in as the last character, as a copying parse adds one:
-    // the parser then reports a fault at the end at the end, not on the last character.
+    // a fault at the very end is then reported there, not on the last character.
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
         text.data(), text.size() + 1, pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
         pugi::encoding_utf8);
     if (!parsed)
-        return parseError(parsed.description(), parsed.offset);
+        return parseError(parseStatusText(parsed.status), parsed.offset);
 
     // The root is the document element; comments and processing instructions beside it are not
     // nodes here, but a second element makes the document ill-formed.
     const pugi::xml_node root = xml.document_element();
     for (pugi::xml_node extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
         if (extra.type() == pugi::node_element)
-            return parseError("Only one top level element is allowed in an XML document", extra.offset_debug());
+            return parseError(kXmlSecondRootElement, extra.offset_debug());
     }
 
     try {
@@ -335,7 +364,7 @@ TReadResult ReadClassDocument(std::string_view bytes)
 {
     if (bytes.size() > kMaxDocumentBytes)
         return failed(kDocumentTooLarge);
-    return readText(decodeDocumentText(bytes), [bytes] { return decodeDocumentText(bytes).text; });
+    return readText(decodeDocumentText(bytes), [bytes] { return decodeDocumentText(bytes).text; }, {});
 }
 
 namespace {
@@ -410,7 +439,7 @@ TReadResult ReadClassDocumentFile(const std::string& path)
         if (again.failure)
             return std::nullopt;
         return decodeDocumentText(std::move(again.bytes)).text;
-    });
+    }, path);
 }
 
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)

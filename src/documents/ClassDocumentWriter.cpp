@@ -215,20 +215,6 @@ void forEachStoredText(const TClassModel& m, Visit&& visit)
     }
 }
 
-std::string hexBytes(std::string_view bytes)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (!out.empty())
-            out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
-    }
-    return out;
-}
-
 std::optional<TOutcome> storableTextFault(const TClassModel& model)
 {
     std::optional<TOutcome> fault;

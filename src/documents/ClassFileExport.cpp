@@ -29,24 +29,6 @@ std::optional<char> toCodePage1252(char32_t c)
 
 constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 
-std::string codePointText(char32_t c)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-    return buffer;
-}
-
-std::string hexBytes(std::string_view bytes)
-{
-    std::string out;
-    for (unsigned char b : bytes) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "%s0x%02X", out.empty() ? "" : " ", b);
-        out += buffer;
-    }
-    return out;
-}
-
 } // namespace
 
 const TExportFormat* exportFormat(TTargetLanguage language)
@@ -138,12 +120,8 @@ std::string encodingFaultMessage(const TEncodingFault& fault)
 {
     const std::string line = std::to_string(fault.line);
     if (fault.codePoint == kNotUtf8)
-        return formatMessage("Die Klasse wurde nicht exportiert: Zeile %s enthält die Bytefolge %s, die kein "
-                             "gültiges Zeichen ist.",
-                             {line, fault.character});
-    return formatMessage("Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in Zeile %s kann in der "
-                         "Windows-Codepage 1252 nicht gespeichert werden.",
-                         {messageText(fault.character), codePointText(fault.codePoint), line});
+        return formatMessage(kNotExportedBytes, {line, fault.character});
+    return formatMessage(kNotExportedCharacter, {messageText(fault.character), codePointName(fault.codePoint), line});
 }
 
 ClassFileExport::ClassFileExport(TTargetLanguage language, const std::string& className,
@@ -218,8 +196,7 @@ TExportResult ClassFileExport::finish()
         return result;
     if (fault_) {
         result.outcome = TExportResult::Outcome::Refused;
-        result.message = encodingFaultMessage(*fault_);
-        result.caption = kExportedCaption;
+        result.message = TOutcome::information(encodingFaultMessage(*fault_));
         return result;
     }
     flush();
@@ -228,13 +205,11 @@ TExportResult ClassFileExport::finish()
         reason = writer_->commit();
     if (reason) {
         result.outcome = TExportResult::Outcome::Failed;
-        result.message = formatMessage(kCannotCreateFile, {result.path, *reason});
-        result.caption = kErrorCaption;
+        result.message = TOutcome::error(formatMessage(kCannotCreateFile, {result.path, *reason}));
         return result;
     }
     result.outcome = TExportResult::Outcome::Written;
-    result.message = kExportedText;
-    result.caption = kExportedCaption;
+    result.message = TOutcome::information(kExportedText);
     return result;
 }
 

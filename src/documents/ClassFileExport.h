@@ -6,6 +6,7 @@
 #include "model/ClassModel.h"
 #include "model/Languages.h"
 #include "model/MessageFormat.h"
+#include "model/Outcome.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,11 +14,6 @@
 #include <string_view>
 
 namespace zentaric {
-
-inline constexpr const char* kExportDialogTitle = "Als Klasse exportieren";
-inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeichert.";
-inline constexpr const char* kExportedCaption = "Hinweis";
-inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
 
 // nullptr for a language without a class file and for no language, which export nothing.
 const TExportFormat* exportFormat(TTargetLanguage language);
@@ -54,9 +50,8 @@ struct TExportResult {
         Failed,      // the file could not be created or written
     };
     Outcome outcome = Outcome::NotExported;
-    std::string path;    // the file written (or that could not be written)
-    std::string message; // empty for NotExported
-    std::string caption;
+    std::string path;               // the file written (or that could not be written)
+    std::optional<TOutcome> message; // empty for NotExported
 };
 
 // A class file written as its text comes: each line encoded and passed on in chunks to a

@@ -1,6 +1,7 @@
 #include "documents/DocumentText.h"
 
 #include "documents/TextCoding.h"
+#include "model/MessageFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -116,18 +117,18 @@ TDocumentText fromUtf16(std::string_view bytes, bool bigEndian)
     for (; i + 1 < bytes.size(); i += 2) {
         char32_t cp = unit(i);
         if (cp >= 0xDC00 && cp <= 0xDFFF)
-            return fault(std::move(out), "Invalid UTF-16 surrogate", out.size());
+            return fault(std::move(out), kBadUtf16Surrogate, out.size());
         if (cp >= 0xD800 && cp <= 0xDBFF) {
             const char32_t low = i + 3 < bytes.size() ? unit(i + 2) : 0;
             if (low < 0xDC00 || low > 0xDFFF)
-                return fault(std::move(out), "Invalid UTF-16 surrogate", out.size());
+                return fault(std::move(out), kBadUtf16Surrogate, out.size());
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         }
         appendUtf8(out, cp);
     }
     if (i != bytes.size())
-        return fault(std::move(out), "Truncated UTF-16 text", out.size());
+        return fault(std::move(out), kTruncatedUtf16, out.size());
     return {std::move(out), std::nullopt};
 }
 
@@ -143,11 +144,11 @@ TDocumentText fromUtf32(std::string_view bytes, bool bigEndian)
             cp = cp << 8 | b;
         }
         if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return fault(std::move(out), "Invalid UTF-32 character", out.size());
+            return fault(std::move(out), kBadUtf32Character, out.size());
         appendUtf8(out, cp);
     }
     if (i != bytes.size())
-        return fault(std::move(out), "Truncated UTF-32 text", out.size());
+        return fault(std::move(out), kTruncatedUtf32, out.size());
     return {std::move(out), std::nullopt};
 }
 
@@ -189,9 +190,9 @@ std::optional<TTextFault> characterFault(std::string_view text)
         const std::size_t at = pos;
         const auto cp = decodeUtf8(text, pos);
         if (!cp)
-            return TTextFault{"Byte sequence is not valid UTF-8", at};
+            return TTextFault{kInvalidUtf8, at};
         if (!isXmlCharacter(*cp))
-            return TTextFault{"Character " + codePointName(*cp) + " is not allowed in XML", at};
+            return TTextFault{formatMessage(kNotAnXmlCharacter, {codePointName(*cp)}), at};
     }
     return std::nullopt;
 }
@@ -222,7 +223,7 @@ TDocumentText decode(std::string_view bytes, std::string* owned)
     case Encoding::Utf32LE: result = fromUtf32(bytes, false); break;
     case Encoding::Utf32BE: result = fromUtf32(bytes, true); break;
     case Encoding::Unsupported:
-        return fault(std::string(bytes), "Unsupported encoding \"" + displayText(detected.declaredName, 40) + "\"", 0);
+        return fault(std::string(bytes), formatMessage(kUnsupportedEncoding, {displayText(detected.declaredName, 40)}), 0);
     }
     if (result.fault)
         return result;
@@ -275,12 +276,11 @@ std::optional<std::string> referenceFault(std::string_view text, std::size_t& po
             value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + digit, 0x110000);
         }
         if (i == digitsStart || i >= text.size() || text[i] != ';')
-            return "Invalid character reference";
+            return kBadCharacterReference;
         // A control character by reference is read: documents of earlier versions hold them.
         if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return "Character reference to " + (value > 0x10FFFF ? std::string("a value beyond U+10FFFF")
-                                                                  : codePointName(value)) +
-                   " is not allowed";
+            return formatMessage(kForbiddenCharacterReference,
+                                 {value > 0x10FFFF ? std::string(kBeyondUnicode) : codePointName(value)});
         pos = i + 1;
         return std::nullopt;
     }
@@ -290,10 +290,10 @@ std::optional<std::string> referenceFault(std::string_view text, std::size_t& po
             ++i;
     }
     if (i == nameStart || i >= text.size() || text[i] != ';')
-        return "Ampersand is not followed by a reference (write &amp;)";
+        return kBareAmpersand;
     const std::string_view name = text.substr(nameStart, i - nameStart);
     if (name != "lt" && name != "gt" && name != "amp" && name != "quot" && name != "apos")
-        return "Reference to undeclared entity \"" + displayText(name, 40) + "\"";
+        return formatMessage(kUndeclaredEntity, {displayText(name, 40)});
     pos = i + 1;
     return std::nullopt;
 }
@@ -307,7 +307,7 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
     std::size_t nodes = 0;
     const auto countNode = [&](std::size_t at) -> std::optional<TTextFault> {
         if (++nodes > kMaxDocumentNodes)
-            return TTextFault{"Das Dokument hat mehr als 1000000 Elemente und Attribute", at};
+            return TTextFault{kTooManyNodes, at};
         return std::nullopt;
     };
     // Skips past the terminator of a construct; false when it is missing (the parser reports that).
@@ -346,7 +346,7 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
             continue;
         }
         if (special && startsWith(rest, "<!DOCTYPE"sv))
-            return TTextFault{"Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen", at};
+            return TTextFault{kDtdNotRead, at};
         if (second == '/') {
             if (depth > 0)
                 --depth;
@@ -359,7 +359,7 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
             continue;
         }
         if (++depth > kMaxDocumentDepth)
-            return TTextFault{"Die Elemente sind tiefer als 256 Ebenen verschachtelt", at};
+            return TTextFault{kTooDeep, at};
         if (auto f = countNode(at))
             return f;
         // The start tag up to its '>', counting attributes by their quoted values.

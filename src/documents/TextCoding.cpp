@@ -69,6 +69,17 @@ std::string codePointName(char32_t codePoint)
     return buffer;
 }
 
+std::string hexBytes(std::string_view bytes)
+{
+    std::string out;
+    for (const unsigned char b : bytes) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "%s0x%02X", out.empty() ? "" : " ", b);
+        out += buffer;
+    }
+    return out;
+}
+
 std::string displayText(std::string_view text, std::size_t maxCharacters, bool markCut)
 {
     std::string out;

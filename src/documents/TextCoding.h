@@ -36,6 +36,9 @@ constexpr bool isShownInMessages(char32_t c)
     return !control && !bidi;
 }
 
+// Bytes as every message shows them: "0xFF 0x79".
+std::string hexBytes(std::string_view bytes);
+
 // Text fit for a message box: at most maxCharacters characters (an ellipsis marks a cut when
 // markCut is set), with characters the rule above keeps out and bytes that are not UTF-8 shown as
 // U+FFFD, so that a hostile value can neither flood the box nor steer a terminal.

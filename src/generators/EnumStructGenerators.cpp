@@ -79,7 +79,7 @@ void WriteCSharpStruct(PaneWriter& pane, const TStructModel& s, TCommentStyle st
 EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
 {
     if (enumModel.name.empty())
-        return {kEnumNameMissing, {}};
+        return {TOutcome::information(kEnumNameMissing), {}};
     PaneWriter pane;
     if (const TLanguage* row = languageRow(language); row && row->enumGenerator)
         row->enumGenerator(pane, enumModel, style);

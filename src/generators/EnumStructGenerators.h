@@ -3,16 +3,15 @@
 // The enumeration and structure declarations the two dialogs generate into their own code panes.
 
 #include "model/ClassModel.h"
+#include "model/Outcome.h"
 
 #include <optional>
 #include <string>
 
 namespace zentaric {
 
-inline constexpr const char* kEnumNameMissing = "Bitte geben Sie einen Namen ein.";
-
 struct EnumGeneration {
-    std::optional<std::string> message; // set when nothing was generated (empty name)
+    std::optional<TOutcome> message; // set when nothing was generated (empty name)
     Lines lines;                        // tabs already stored as four blanks
 };
 

@@ -14,9 +14,7 @@ GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWr
     GenerateResult result;
     const TLanguage* row = languageRow(model.language);
     if (!row || !row->generator.write) {
-        result.refused = true;
-        result.message = kNoLanguageText;
-        result.caption = kNoLanguageCaption;
+        result.refusal = TOutcome::information(kNoLanguageText, kNoLanguageCaption);
         return result;
     }
     result.exampleStyle = {row->profile.styler, row->profile.caseSensitive};

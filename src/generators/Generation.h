@@ -4,13 +4,12 @@
 #include "model/ClassModel.h"
 #include "model/LanguageProfile.h"
 #include "model/Languages.h"
+#include "model/Outcome.h"
 
 #include <string>
 
 namespace zentaric {
 
-inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
-inline constexpr const char* kNoLanguageCaption = "Sprache wählen";
 
 struct TPaneStyle {
     TStyler styler = TStyler::None;
@@ -19,9 +18,7 @@ struct TPaneStyle {
 };
 
 struct GenerateResult {
-    bool refused = false; // no language: the panes stay as they were
-    std::string message;  // the refusal's text and caption
-    std::string caption;
+    std::optional<TOutcome> refusal; // no generator for the language: the panes stay as they were
     GeneratedPanes panes;
     TPaneStyle exampleStyle;
     TPaneStyle sourceStyle;

@@ -19,6 +19,44 @@ inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Date
 inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 // A parse fault: the reason, the line and the start of that line.
 inline constexpr const char* kParseFault = "%s\nLinie: %s\n%s";
+// The reason of a parse fault in a file that was opened, and the file.
+inline constexpr const char* kFaultInFile = "%s (Datei \"%s\")";
+
+// Why the XML parser refuses a text, one text for each of its findings.
+inline constexpr const char* kXmlFileNotFound = "Die Datei wurde nicht gefunden";
+inline constexpr const char* kXmlReadError = "Fehler beim Lesen der Datei";
+inline constexpr const char* kXmlOutOfMemory = "Nicht genug Speicher";
+inline constexpr const char* kXmlInternalError = "Interner Fehler des XML-Parsers";
+inline constexpr const char* kXmlUnrecognizedTag = "Unbekannte Art von Tag";
+inline constexpr const char* kXmlBadDeclaration = "Fehler in der XML-Deklaration oder einer Verarbeitungsanweisung";
+inline constexpr const char* kXmlBadComment = "Fehler in einem Kommentar";
+inline constexpr const char* kXmlBadCdata = "Fehler in einem CDATA-Abschnitt";
+inline constexpr const char* kXmlBadDoctype = "Fehler in der Dokumenttyp-Deklaration";
+inline constexpr const char* kXmlBadText = "Fehler im Text eines Elements";
+inline constexpr const char* kXmlBadStartTag = "Fehler im Start-Tag eines Elements";
+inline constexpr const char* kXmlBadAttribute = "Fehler in einem Attribut";
+inline constexpr const char* kXmlBadEndTag = "Fehler im End-Tag eines Elements";
+inline constexpr const char* kXmlTagMismatch = "Start- und End-Tag passen nicht zusammen";
+inline constexpr const char* kXmlInvalidRoot = "Knoten können nicht angehängt werden: Die Wurzel ist kein Element";
+inline constexpr const char* kXmlNoRootElement = "Das Dokument enthält kein Element";
+inline constexpr const char* kXmlSecondRootElement = "Ein XML-Dokument darf nur ein Element auf oberster Ebene haben";
+
+// Why the text of a document is refused before it is parsed.
+inline constexpr const char* kBadUtf16Surrogate = "Ungültiges UTF-16-Surrogat";
+inline constexpr const char* kTruncatedUtf16 = "Der UTF-16-Text ist abgeschnitten";
+inline constexpr const char* kBadUtf32Character = "Ungültiges UTF-32-Zeichen";
+inline constexpr const char* kTruncatedUtf32 = "Der UTF-32-Text ist abgeschnitten";
+inline constexpr const char* kUnsupportedEncoding = "Die Kodierung \"%s\" wird nicht unterstützt";
+inline constexpr const char* kInvalidUtf8 = "Die Bytefolge ist kein gültiges UTF-8";
+inline constexpr const char* kNotAnXmlCharacter = "Das Zeichen %s ist in XML nicht erlaubt";
+inline constexpr const char* kBadCharacterReference = "Ungültiger Zeichenverweis";
+inline constexpr const char* kForbiddenCharacterReference = "Ein Zeichenverweis auf %s ist nicht erlaubt";
+inline constexpr const char* kBeyondUnicode = "einen Wert über U+10FFFF";
+inline constexpr const char* kBareAmpersand = "Auf & folgt kein Verweis (das Zeichen selbst wird &amp; geschrieben)";
+inline constexpr const char* kUndeclaredEntity = "Verweis auf die nicht deklarierte Entität \"%s\"";
+inline constexpr const char* kDtdNotRead = "Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen";
+inline constexpr const char* kTooDeep = "Die Elemente sind tiefer als 256 Ebenen verschachtelt";
+inline constexpr const char* kTooManyNodes = "Das Dokument hat mehr als 1000000 Elemente und Attribute";
 inline constexpr const char* kNotAnInteger = "'%s' is not a valid integer value";
 inline constexpr const char* kNotABoolean = "'%s' is not a valid boolean value";
 inline constexpr const char* kNoSingleTextNode = "Element enthält keinen einzelnen Textknoten";
@@ -52,6 +90,20 @@ inline constexpr const char* kCompilerOutputCut =
 
 // The command line.
 inline constexpr const char* kOutputNotWritten = "Die Ausgabe konnte nicht vollständig geschrieben werden: %s";
+
+// Generating.
+inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
+inline constexpr const char* kNoLanguageCaption = "Sprache wählen";
+inline constexpr const char* kEnumNameMissing = "Bitte geben Sie einen Namen ein.";
+
+// Exporting class files.
+inline constexpr const char* kExportDialogTitle = "Als Klasse exportieren";
+inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeichert.";
+inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
+inline constexpr const char* kNotExportedBytes =
+    "Die Klasse wurde nicht exportiert: Zeile %s enthält die Bytefolge %s, die kein gültiges Zeichen ist.";
+inline constexpr const char* kNotExportedCharacter = "Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in "
+                                                     "Zeile %s kann in der Windows-Codepage 1252 nicht gespeichert werden.";
 
 // Name checks: "{place}: {finding}", one a line.
 inline constexpr const char* kFindingLine = "%s: %s";

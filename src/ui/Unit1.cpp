@@ -262,7 +262,7 @@ void TForm1::Button2Click()
     PaneWriter source([&sourceText](std::string_view chunk) { sourceText.append(chunk); }, kPaneChunk);
     PaneWriter example([&exampleText](std::string_view chunk) { exampleText.append(chunk); }, kPaneChunk);
     const GenerateResult result = takeControls().generate(source, example);
-    if (!result.refused) {
+    if (!result.refusal) {
         source.finish();
         example.finish();
         Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);

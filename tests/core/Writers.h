@@ -37,7 +37,7 @@ inline const Writer kAll[] = {
          const TExportResult r = exportClassFile(TTargetLanguage::VB6, m.className, {"Option Explicit"}, confirmed);
          if (r.outcome == TExportResult::Outcome::Written)
              return std::nullopt;
-         return r.message;
+         return r.message ? r.message->text : "(no message)";
      },
      [](const std::string& target, const std::string& reason) { return formatMessage(kCannotCreateFile, {target, reason}); }},
 };

@@ -170,8 +170,7 @@ TEST_F(ClassFileExportTest, WritesPaneBytesPerLanguage)
         const TExportResult result = exportClassFile(r.language, "Kunde", pane, path(r.confirmed));
         EXPECT_EQ(result.outcome, TExportResult::Outcome::Written);
         EXPECT_EQ(result.path, path(r.file));
-        EXPECT_EQ(result.message, "Klasse wurde erfolgreich gespeichert.");
-        EXPECT_EQ(result.caption, "Hinweis");
+        EXPECT_EQ(result.message, TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis"));
         EXPECT_EQ(shown(bytesOf(path(r.file))), shown(r.expected));
     }
 }
@@ -192,7 +191,7 @@ TEST_F(ClassFileExportTest, NoLanguageWritesNothingAndSaysNothing)
 {
     const TExportResult result = exportClassFile(TTargetLanguage::None, "Kunde", {"x"}, path("Kunde"));
     EXPECT_EQ(result.outcome, TExportResult::Outcome::NotExported);
-    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(result.message, std::nullopt);
     EXPECT_EQ(entries(), 0u);
 }
 
@@ -221,7 +220,8 @@ TEST_F(ClassFileExportTest, WriteErrorNamesFileAndReason)
         const TExportResult result = exportClassFile(TTargetLanguage::CSharp, "Kunde", {"x"}, r.confirmed);
         EXPECT_EQ(result.outcome, TExportResult::Outcome::Failed);
         EXPECT_EQ(result.path, r.file);
-        EXPECT_EQ(result.message, "Datei \"" + r.file + "\" kann nicht erstellt werden. " + r.reason);
+        EXPECT_EQ(result.message,
+                  TOutcome::error("Datei \"" + r.file + "\" kann nicht erstellt werden. " + r.reason));
     }
     EXPECT_FALSE(fs::exists(path("missing")));
 }
@@ -259,8 +259,7 @@ TEST_F(ClassFileExportTest, RefusesCharacterOutsideCodePageAndLeavesExistingFile
         SCOPED_TRACE(r.message);
         const TExportResult result = exportClassFile(r.language, r.className, r.pane, path("Kunde"));
         EXPECT_EQ(result.outcome, TExportResult::Outcome::Refused);
-        EXPECT_EQ(result.message, r.message);
-        EXPECT_EQ(result.caption, "Hinweis");
+        EXPECT_EQ(result.message, TOutcome::information(r.message, "Hinweis"));
     }
     EXPECT_EQ(bytesOf(path("Kunde.cs")), "alt\r\n");
     EXPECT_FALSE(fs::exists(path("Kunde.cls")));

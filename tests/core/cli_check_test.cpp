@@ -69,7 +69,7 @@ TEST_F(Cli, CheckOfADocumentThatCannotBeOpened)
                                                   "<Sprache>2</Sprach>\n</Zentaric>\n");
     const std::string missing = (dir_ / "fehlt.ztc").string();
     const std::pair<std::string, std::string> cases[] = {
-        {broken, "Die Datei \"" + broken + "\" kann nicht geöffnet werden:\nStart-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {broken, "Start- und End-Tag passen nicht zusammen (Datei \"" + broken + "\")\nLinie: 3\n<Sprache>2</Sprach>\n"},
         {missing, "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory\n"},
     };
     for (const auto& [doc, err] : cases) {

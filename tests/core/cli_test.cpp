@@ -199,14 +199,18 @@ TEST_F(Cli, FailuresGoToStderrWithNothingOnStdout)
                                                   "<Sprache>2</Sprach>\n</Zentaric>\n");
     const std::string badFlag = file("flag.ztc", document(2, "<Enums><Enum><Flags>ja</Flags></Enum></Enums>"));
     const std::string missing = (dir_ / "fehlt.ztc").string();
+    // A parse fault in a file that was opened names the file.
+    const auto inFile = [](const std::string& reason, const std::string& path) {
+        return reason + " (Datei \"" + path + "\")";
+    };
     struct Case {
         std::vector<std::string> args;
         std::string err;
     };
     const Case cases[] = {
         {{"generate", "--example", none}, "Bitte Sprache auswählen\n"},
-        {{"generate", broken}, "Die Datei \"" + broken + "\" kann nicht geöffnet werden:\nStart-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
-        {{"enum", broken}, "Die Datei \"" + broken + "\" kann nicht geöffnet werden:\nStart-end tags mismatch\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"generate", broken}, inFile("Start- und End-Tag passen nicht zusammen", broken) + "\nLinie: 3\n<Sprache>2</Sprach>\n"},
+        {{"enum", broken}, inFile("Start- und End-Tag passen nicht zusammen", broken) + "\nLinie: 3\n<Sprache>2</Sprach>\n"},
         {{"resave", badFlag, (dir_ / "neu").string()},
          "Die Datei \"" + badFlag + "\" kann nicht geöffnet werden:\n'ja' is not a valid boolean value\n"},
         {{"struct", missing}, "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory\n"},

@@ -330,7 +330,7 @@ TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits
         PaneWriter source;
         PaneWriter example;
         const GenerateResult result = s.generate(source, example);
-        EXPECT_FALSE(result.refused);
+        EXPECT_FALSE(result.refusal.has_value());
         EXPECT_EQ(fresh.questions, c.asks ? Texts{"Hinweis|Geben Sie unit Name ein.|Unit1"} : Texts{});
         EXPECT_EQ(fresh.panesCleared, c.asks ? 1 : 0);
         ASSERT_FALSE(source.lines().empty());
@@ -351,7 +351,7 @@ TEST_F(DesignerSessionTest, GenerateRefusesWithoutLanguage)
         fresh.messages.clear();
         PaneWriter source;
         PaneWriter example;
-        EXPECT_TRUE(s.generate(source, example).refused);
+        EXPECT_TRUE(s.generate(source, example).refusal.has_value());
         EXPECT_EQ(fresh.messages,
                   (std::vector<TOutcome>{TOutcome::information("Bitte Sprache auswählen", "Sprache wählen")}));
         EXPECT_TRUE(source.lines().empty());
@@ -487,7 +487,7 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
     started();
     session.model().enumModel = {"", false, "public", {{"Rot", ""}}};
     const EnumGeneration unnamed = session.generateEnum();
-    EXPECT_EQ(unnamed.message, "Bitte geben Sie einen Namen ein.");
+    EXPECT_EQ(unnamed.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
     EXPECT_TRUE(unnamed.lines.empty());
     EXPECT_EQ(front.messages,
               (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));

@@ -79,14 +79,14 @@ TEST(HostileDocument, FailsWithItsMessageAndLeavesTheDesignerUnchanged)
         std::string message;
     };
     const Case cases[] = {
-        {"empty file", "", "No document element found\nLinie: 1\n"},
-        {"blanks only", " \n\t\n", "No document element found\nLinie: 3\n"},
+        {"empty file", "", "Das Dokument enthält kein Element\nLinie: 1\n"},
+        {"blanks only", " \n\t\n", "Das Dokument enthält kein Element\nLinie: 3\n"},
         {"binary file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
-         onLine1("Byte sequence is not valid UTF-8", "\xEF\xBF\xBDPNG")},
+         onLine1("Die Bytefolge ist kein gültiges UTF-8", "\xEF\xBF\xBDPNG")},
         {"truncated file", valid.substr(0, valid.find("<Methoden>")),
-         "Start-end tags mismatch\nLinie: 19\n</Eigenschaften>"},
+         "Start- und End-Tag passen nicht zusammen\nLinie: 19\n</Eigenschaften>"},
         {"cut inside a tag", valid.substr(0, valid.find("<Namespace>") + 5),
-         "Error parsing start element tag\nLinie: 8\n<Name"},
+         "Fehler im Start-Tag eines Elements\nLinie: 8\n<Name"},
         {"entity expansion (billion laughs)", laughs,
          "Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen\nLinie: 2\n"
          "<!DOCTYPE Zentaric ["},
@@ -94,33 +94,33 @@ TEST(HostileDocument, FailsWithItsMessageAndLeavesTheDesignerUnchanged)
          onLine1("Eine Dokumenttyp-Deklaration (DTD) wird in einem Klassendokument nicht gelesen",
                  "<?xml version=\"1.0\"?><!DOCTYPE Zentaric SYSTEM \"/etc/passwd\"><Zentaric/>")},
         {"undeclared entity", flat + "<Klassenname>&xxe;</Klassenname></Zentaric>",
-         onLine1("Reference to undeclared entity \"xxe\"", flat + "<Klassenname>&xxe;</Klassenname></Zentaric>")},
+         onLine1("Verweis auf die nicht deklarierte Entität \"xxe\"", flat + "<Klassenname>&xxe;</Klassenname></Zentaric>")},
         {"bare ampersand", flat + "<From>a & b</From></Zentaric>",
-         onLine1("Ampersand is not followed by a reference (write &amp;)", flat + "<From>a & b</From></Zentaric>")},
+         onLine1("Auf & folgt kein Verweis (das Zeichen selbst wird &amp; geschrieben)", flat + "<From>a & b</From></Zentaric>")},
         {"reference to U+0000", flat + "<From>ab&#0;cd</From></Zentaric>",
-         onLine1("Character reference to U+0000 is not allowed", flat + "<From>ab&#0;cd</From></Zentaric>")},
+         onLine1("Ein Zeichenverweis auf U+0000 ist nicht erlaubt", flat + "<From>ab&#0;cd</From></Zentaric>")},
         {"reference to a surrogate", flat + "<From>&#xD800;</From></Zentaric>",
-         onLine1("Character reference to U+D800 is not allowed", flat + "<From>&#xD800;</From></Zentaric>")},
+         onLine1("Ein Zeichenverweis auf U+D800 ist nicht erlaubt", flat + "<From>&#xD800;</From></Zentaric>")},
         {"reference beyond Unicode", flat + "<From>&#99999999999999999999;</From></Zentaric>",
-         onLine1("Character reference to a value beyond U+10FFFF is not allowed",
+         onLine1("Ein Zeichenverweis auf einen Wert über U+10FFFF ist nicht erlaubt",
                  flat + "<From>&#99999999999999999999;</From></Zentaric>")},
         {"reference in an attribute", "<Zentaric Version=\"&v;\"/>",
-         onLine1("Reference to undeclared entity \"v\"", "<Zentaric Version=\"&v;\"/>")},
+         onLine1("Verweis auf die nicht deklarierte Entität \"v\"", "<Zentaric Version=\"&v;\"/>")},
         {"raw control character", flat + "<From>a\x01</From></Zentaric>",
-         onLine1("Character U+0001 is not allowed in XML", flat + "<From>a\xEF\xBF\xBD</From></Zentaric>")},
+         onLine1("Das Zeichen U+0001 ist in XML nicht erlaubt", flat + "<From>a\xEF\xBF\xBD</From></Zentaric>")},
         {"NUL byte before the end", std::string("<Zentaric/>\0<x>", 15),
-         onLine1("Character U+0000 is not allowed in XML", "<Zentaric/>\xEF\xBF\xBD<x>")},
+         onLine1("Das Zeichen U+0000 ist in XML nicht erlaubt", "<Zentaric/>\xEF\xBF\xBD<x>")},
         {"Latin-1 bytes declared as UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Zentaric>Gr\xF6\xDF" "e</Zentaric>",
-         "Byte sequence is not valid UTF-8\nLinie: 2\n<Zentaric>Gr\xEF\xBF\xBD\xEF\xBF\xBD" "e</Zentaric>"},
+         "Die Bytefolge ist kein gültiges UTF-8\nLinie: 2\n<Zentaric>Gr\xEF\xBF\xBD\xEF\xBF\xBD" "e</Zentaric>"},
         {"overlong UTF-8", "<Zentaric>\xC0\xBC</Zentaric>",
-         onLine1("Byte sequence is not valid UTF-8", "<Zentaric>\xEF\xBF\xBD\xEF\xBF\xBD</Zentaric>")},
+         onLine1("Die Bytefolge ist kein gültiges UTF-8", "<Zentaric>\xEF\xBF\xBD\xEF\xBF\xBD</Zentaric>")},
         {"unsupported encoding", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><Zentaric/>",
-         onLine1("Unsupported encoding \"KOI8-R\"", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><Zentaric/>")},
-        {"UTF-16 with an odd byte", "\xFF\xFE" + utf16le("<Zentaric/>") + "x", onLine1("Truncated UTF-16 text", "<Zentaric/>")},
+         onLine1("Die Kodierung \"KOI8-R\" wird nicht unterstützt", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?><Zentaric/>")},
+        {"UTF-16 with an odd byte", "\xFF\xFE" + utf16le("<Zentaric/>") + "x", onLine1("Der UTF-16-Text ist abgeschnitten", "<Zentaric/>")},
         {"UTF-16 with a lone surrogate", "\xFF\xFE" + utf16le("<a>") + std::string("\x00\xD8", 2) + utf16le("</a>"),
-         onLine1("Invalid UTF-16 surrogate", "<a>")},
+         onLine1("Ungültiges UTF-16-Surrogat", "<a>")},
         {"UTF-32 beyond Unicode", std::string("\xFF\xFE\0\0<\0\0\0\0\0\x11\0", 12),
-         onLine1("Invalid UTF-32 character", "<")},
+         onLine1("Ungültiges UTF-32-Zeichen", "<")},
         {"nested deeper than the limit", tooDeep,
          onLine1("Die Elemente sind tiefer als 256 Ebenen verschachtelt", tooDeep)},
         {"more elements than the limit", tooMany,
@@ -149,23 +149,25 @@ TEST(HostileDocument, ParseFaultsQuoteTheLineAsTheDocumentHoldsIt)
     struct Case {
         const char* name;
         std::string bytes;
-        std::string message;
+        std::string reason;
+        std::string rest; // the line and the start of that line
     };
     const Case cases[] = {
         {"mismatched end tag after references", head + line3 + "\r\n</Zentaric>\r\n",
-         "Start-end tags mismatch\nLinie: 3\n" + line3.substr(0, 40)},
+         "Start- und End-Tag passen nicht zusammen", "\nLinie: 3\n" + line3.substr(0, 40)},
         {"a second root element", head + "<Sprache>2</Sprache><ToDo>0</ToDo></Zentaric>\n" + secondRoot + "</Zentaric>\n",
-         "Only one top level element is allowed in an XML document\nLinie: 4\n" + secondRoot.substr(0, 40)},
+         "Ein XML-Dokument darf nur ein Element auf oberster Ebene haben", "\nLinie: 4\n" + secondRoot.substr(0, 40)},
     };
     TempFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectRefused(c.bytes, c.message);
+        expectRefused(c.bytes, c.reason + c.rest);
         const fs::path file = folder.path() / "fehler.ztc";
         writeFile(file, c.bytes);
         const TClassModel before = busyDesigner();
         TClassModel designer = before;
-        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, file.string()).error, "(opened)"), c.message);
+        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, file.string()).error, "(opened)"),
+                  c.reason + " (Datei \"" + file.string() + "\")" + c.rest);
         EXPECT_SAME_MODEL(designer, before);
     }
 }
@@ -254,10 +256,10 @@ TEST(HostileDocument, InputsOfFuzzFindingsAreRefusedWithTheirReason)
         excerpt += fffd;
     const std::pair<const char*, std::string> cases[] = {
         // The raw bytes reached the message box, which then held text that is not UTF-8.
-        {"parse-error-excerpt-not-utf8.ztc", "Byte sequence is not valid UTF-8\nLinie: 5\n" + excerpt},
+        {"parse-error-excerpt-not-utf8.ztc", "Die Bytefolge ist kein gültiges UTF-8\nLinie: 5\n" + excerpt},
         // The byte was read into the model, and saving replaced it with U+FFFD.
         {"utf8-document-with-invalid-byte.ztc",
-         "Byte sequence is not valid UTF-8\nLinie: 4\n<Klassenname>&#4182;&#x1F600" + fffd + "&#26085;&#1"},
+         "Die Bytefolge ist kein gültiges UTF-8\nLinie: 4\n<Klassenname>&#4182;&#x1F600" + fffd + "&#26085;&#1"},
     };
     for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file);

@@ -167,9 +167,9 @@ TEST(DocumentRoundTrip, TextXmlCannotCarryIsRefusedNamingCharacterAndField)
         {"\xEF\xBF\xBF", [](TClassModel& m, const std::string& t) { m.structModel.members = {{"", "", t}}; },
          prefix + "Das Zeichen U+FFFF in \"Strukturelement 1, Name\" kann ein XML-Dokument nicht enthalten."},
         {"x\xFF" "y", [](TClassModel& m, const std::string& t) { m.events = {{"e", t, ""}}; },
-         prefix + "\"Ereignis 1, Zugriffsebene\" enthält die Bytefolge FF 79, die kein gültiges Zeichen ist."},
+         prefix + "\"Ereignis 1, Zugriffsebene\" enthält die Bytefolge 0xFF 0x79, die kein gültiges Zeichen ist."},
         {"\xE2\x82", [](TClassModel& m, const std::string& t) { m.imports = {t}; },
-         prefix + "\"Import 1, Namespace\" enthält die Bytefolge E2 82, die kein gültiges Zeichen ist."},
+         prefix + "\"Import 1, Namespace\" enthält die Bytefolge 0xE2 0x82, die kein gültiges Zeichen ist."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

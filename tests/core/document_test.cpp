@@ -368,14 +368,14 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
          kNoSingleTextNode},
         // not well-formed: the reason, the line and the start of that line
         {kDeclaration + "\n<Zentaric Version=\"2.0\">\n<Sprache>2</Spr>\n</Zentaric>\n",
-         "Start-end tags mismatch\nLinie: 3\n<Sprache>2</Spr>"},
-        {"", "No document element found\nLinie: 1\n"},
-        {kDeclaration + "\n<Zentaric/>\n<Zweite/>\n", "Only one top level element is allowed in an XML document\n"
+         "Start- und End-Tag passen nicht zusammen\nLinie: 3\n<Sprache>2</Spr>"},
+        {"", "Das Dokument enthält kein Element\nLinie: 1\n"},
+        {kDeclaration + "\n<Zentaric/>\n<Zweite/>\n", "Ein XML-Dokument darf nur ein Element auf oberster Ebene haben\n"
                                                       "Linie: 3\n<Zweite/>"},
         {kDeclaration + "\n<Zentaric>\n<Klassenname>\xE4\xF6\xFC</Klassen>\n</Zentaric>",
-         "Start-end tags mismatch\nLinie: 3\n<Klassenname>\xC3\xA4\xC3\xB6\xC3\xBC</Klassen>"},
+         "Start- und End-Tag passen nicht zusammen\nLinie: 3\n<Klassenname>\xC3\xA4\xC3\xB6\xC3\xBC</Klassen>"},
         {"<Zentaric><Klassenname>0123456789012345678901234567890123456789</Zentaric>",
-         "Start-end tags mismatch\nLinie: 1\n<Zentaric><Klassenname>01234567890123456"},
+         "Start- und End-Tag passen nicht zusammen\nLinie: 1\n<Zentaric><Klassenname>01234567890123456"},
     };
     const TClassModel before = opened(freshDesigner(), WriteClassDocument(sampleModel()));
     for (const auto& c : cases) {

@@ -135,7 +135,7 @@ TEST(EnumGenerator, EmptyNameAndLanguagesWithoutEnumerations)
         for (S style : {S::None, S::XmlFormat, S::NormalForm}) {
             SCOPED_TRACE(trace(language, style));
             const auto missing = GenerateEnum({"", true, "public", kRotGruen}, language, style);
-            EXPECT_EQ(missing.message, std::optional<std::string>("Bitte geben Sie einen Namen ein."));
+            EXPECT_EQ(missing.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
             EXPECT_TRUE(missing.lines.empty());
 
             const bool served = language == L::VBNet || language == L::CSharp || language == L::Java;

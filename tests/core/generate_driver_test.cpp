@@ -34,9 +34,8 @@ TEST(GenerateDriver, DispatchStylersAndRefusal)
         TClassModel m = richModel(TCommentStyle::XmlFormat);
         m.language = r.language;
         const GenerateResult result = Generate(m);
-        EXPECT_EQ(result.refused, r.refused);
-        EXPECT_EQ(result.message, r.refused ? "Bitte Sprache auswählen" : "");
-        EXPECT_EQ(result.caption, r.refused ? "Sprache wählen" : "");
+        EXPECT_EQ(result.refusal, r.refused ? std::optional(TOutcome::information("Bitte Sprache auswählen", "Sprache wählen"))
+                                            : std::nullopt);
         EXPECT_EQ(result.exampleStyle, r.example);
         EXPECT_EQ(result.sourceStyle, r.source);
         if (r.refused) {

@@ -73,7 +73,7 @@ TEST(StreamedPanes, TabsStoredAsBlanksAndRefusalWritesNothing)
     PaneWriter example([&](std::string_view chunk) { refused += chunk; });
     TClassModel m = richModel(TCommentStyle::XmlFormat);
     m.language = TTargetLanguage::None;
-    EXPECT_TRUE(GenerateInto(m, source, example).refused);
+    EXPECT_TRUE(GenerateInto(m, source, example).refusal.has_value());
     source.finish();
     example.finish();
     EXPECT_EQ("", refused);

@@ -40,7 +40,7 @@ struct Compiled {
 Compiled exportAndCompile(const QTemporaryDir& dir, TTargetLanguage language, const Lines& extraLines = {})
 {
     const GenerateResult generated = Generate(kunde(language));
-    if (generated.refused || generated.panes.source.empty())
+    if (generated.refusal || generated.panes.source.empty())
         return {"nothing generated", {}, {}};
     Lines pane = generated.panes.source;
     pane.insert(pane.end(), extraLines.begin(), extraLines.end());
@@ -49,7 +49,7 @@ Compiled exportAndCompile(const QTemporaryDir& dir, TTargetLanguage language, co
     const TExportResult exported =
         exportClassFile(language, "Kunde", pane, dir.filePath(QStringLiteral("Kunde")).toStdString());
     if (exported.outcome != TExportResult::Outcome::Written)
-        return {exported.message, {}, {}};
+        return {exported.message ? exported.message->text : "not exported", {}, {}};
 
     const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
     if (compiler.empty())

@@ -645,16 +645,23 @@ private slots:
     void failedOpenLeavesTheDesignerUnchanged_data()
     {
         QTest::addColumn<QByteArray>("document");
-        QTest::newRow("not XML") << QByteArray("<Zentaric><Sprache>6</Zentaric>");
+        QTest::addColumn<QString>("shown"); // %1 stands for the document's path
+        // A fault of the file's text names the file in its reason; a fault of a value does not, so
+        // the box names it first.
+        QTest::newRow("not XML") << QByteArray("<Zentaric><Sprache>6</Zentaric>")
+                                 << u"Start- und End-Tag passen nicht zusammen (Datei \"%1\")\nLinie: 1\n"
+                                    "<Zentaric><Sprache>6</Zentaric>"_s;
         QTest::newRow("ToDo not boolean")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
                           "<Zentaric Version=\"2.0\">\n<Sprache>6</Sprache>\n<Klassenname>Neu</Klassenname>\n"
-                          "<ToDo>vielleicht</ToDo>\n</Zentaric>\n");
+                          "<ToDo>vielleicht</ToDo>\n</Zentaric>\n")
+            << u"Die Datei \"%1\" kann nicht geöffnet werden:\n'vielleicht' is not a valid boolean value"_s;
     }
 
     void failedOpenLeavesTheDesignerUnchanged()
     {
         QFETCH(QByteArray, document);
+        QFETCH(QString, shown);
         const QString path = writeFile(QStringLiteral("kaputt.ztc"), document);
         start();
         enter(sampleModel(TTargetLanguage::CSharp));
@@ -662,12 +669,8 @@ private slots:
         interaction_.openAnswers.push_back(path);
         c<QToolButton>("ToolButton4")->click();
 
-        const auto read = ReadClassDocumentFile(ss(path));
-        QVERIFY(read.error);
-        const std::string reason = read.error->text;
-        // The box names the file, then gives the reader's reason.
-        const QString shown = u"Die Datei \"%1\" kann nicht geöffnet werden:\n"_s.arg(path) + qs(reason);
-        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown}}));
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown.arg(path)}}));
         QCOMPARE(dump(form_->classModel()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }
