@@ -33,6 +33,16 @@ std::vector<TLanguage> buildLanguages()
         "ANSIchar", "widechar", "ShortString", "AnsiString", "String", "WideString",
     };
 
+    // Both Win32 variants offer the same types and controls; Delphi for .NET has its own types.
+    const TLanguageProfile delphiWin32Profile{
+        .styler = TStyler::Pascal,
+        .caseSensitive = true,
+        .enabled = kAllDisabled,
+        .commentStyleIndex = 2,
+        .propertyTypes = delphiTypes,
+        .exportPattern = "*.pas",
+    };
+
     const TExportFormat delphiFormat{
         .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
 
@@ -166,15 +176,7 @@ std::vector<TLanguage> buildLanguages()
         .language = TTargetLanguage::Delphi7,
         .caption = "Delphi Win32 (4, 5, 6, 7)",
         .icon = ":/zentaric/lang-delphi7.svg",
-        .profile =
-            {
-                .styler = TStyler::Pascal,
-                .caseSensitive = true,
-                .enabled = kAllDisabled,
-                .commentStyleIndex = 2,
-                .propertyTypes = delphiTypes,
-                .exportPattern = "*.pas",
-            },
+        .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi7, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
         .structDialog = cStyleStructLists(),
@@ -184,15 +186,7 @@ std::vector<TLanguage> buildLanguages()
         .language = TTargetLanguage::Delphi2007,
         .caption = "Delphi Win32 (8, 2005-2007)",
         .icon = ":/zentaric/lang-delphi2007.svg",
-        .profile =
-            {
-                .styler = TStyler::Pascal,
-                .caseSensitive = true,
-                .enabled = kAllDisabled,
-                .commentStyleIndex = 2,
-                .propertyTypes = delphiTypes,
-                .exportPattern = "*.pas",
-            },
+        .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi2007, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
         .structDialog = cStyleStructLists(),

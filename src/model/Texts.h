@@ -15,6 +15,13 @@ inline constexpr const char* kErrorCaption = "Zentaric";
 inline constexpr const char* kCannotOpenFile = "Die Datei \"%s\" kann nicht geöffnet werden: %s";
 // A fault in the contents of a document, named with its file.
 inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht geöffnet werden:\n%s";
+
+// The recovery file, in the designer's status bar.
+inline constexpr const char* kRecoveryNotWritten = "Die Wiederherstellungsdatei kann nicht geschrieben werden: %s";
+inline constexpr const char* kRecoveryUnreadable = "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter %s";
+inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
+inline constexpr const char* kRecoveryRestoredOf =
+    "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
 inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Datei";
 inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 // A parse fault: the reason, the line and the start of that line.

@@ -6,6 +6,8 @@
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
 #include "model/DesignerChecks.h"
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
 #include "platform/QtSettingsStore.h"
 #include "ui/DesktopConventions.h"
 #include "ui/OKCANCL2.h"
@@ -287,8 +289,7 @@ void TForm1::writeRecoveryFile()
     const std::optional<std::string> failed =
         nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), design);
     if (failed) {
-        statusBar()->showMessage(QStringLiteral("Die Wiederherstellungsdatei kann nicht geschrieben werden: ") +
-                                 qs(*failed));
+        statusBar()->showMessage(qs(formatMessage(kRecoveryNotWritten, {*failed})));
         return;
     }
     recoveryOwned_ = true;
@@ -319,19 +320,16 @@ bool TForm1::restoreRecoveryFile()
         const QString kept = recoveryFolder() + QStringLiteral("/Wiederherstellung-unlesbar.ztc");
         QFile::remove(kept);
         QFile::rename(designPath, kept);
-        statusBar()->showMessage(QStringLiteral("Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter ") +
-                                 QDir::toNativeSeparators(kept));
+        statusBar()->showMessage(qs(formatMessage(kRecoveryUnreadable, {ss(QDir::toNativeSeparators(kept))})));
         return false;
     }
     document_.setRecovered(ss(documentPath));
     recoveryOwned_ = true;
     recoveryWritten_ = designText(classModel());
     refreshDocumentState();
-    statusBar()->showMessage(
-        documentPath.isEmpty()
-            ? QStringLiteral("Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.")
-            : QStringLiteral("Die ungesicherten Änderungen der letzten Sitzung an %1 wurden wiederhergestellt.")
-                  .arg(QFileInfo(documentPath).fileName()));
+    statusBar()->showMessage(qs(documentPath.isEmpty()
+                                    ? std::string(kRecoveryRestored)
+                                    : formatMessage(kRecoveryRestoredOf, {ss(QFileInfo(documentPath).fileName())})));
     return true;
 }
 
