@@ -388,9 +388,9 @@ int main(int argc, char** argv)
     generateBig.what = "Generate the " + std::to_string(lines) + "-line class into the panes";
     Figure frames{"one frame while the " + std::to_string(lines) + "-line pane scrolls", {}, 50, true};
     const int page = std::max(1, static_cast<int>(pane->SendScintilla(QsciScintilla::SCI_LINESONSCREEN)));
-    for (int first = 0; first < lines; first += page)
+    for (int top = 0; top < lines; top += page)
         frames.ms.push_back(timed([&] {
-            pane->setFirstVisibleLine(first);
+            pane->setFirstVisibleLine(top);
             pane->viewport()->repaint();
         }));
     for (int jump = 0; jump < 200; ++jump)
