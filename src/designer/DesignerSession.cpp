@@ -137,22 +137,25 @@ TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
     return {forSaving ? "Klasse speichern" : "Klasse öffnen", kDocumentFilter, "ztc", forSaving};
 }
 
-bool TDesignerSession::openDocument(const std::string& path)
+bool TDesignerSession::openDocument(const std::string& path, TClassModel* documentAlone)
 {
-    TClassModel opened = model_;
-    const TOpenResult result = OpenClassDocumentFile(opened, path);
-    if (result.error) {
-        TOutcome named = *result.error;
+    TReadResult read = ReadClassDocumentFile(path);
+    if (!read.document) {
+        TOutcome named = *read.error;
         named.text = openFailedMessage(path, named.text);
         show(named);
         return false;
     }
+    if (documentAlone) {
+        *documentAlone = TClassModel{};
+        ApplyClassDocument(*documentAlone, *read.document);
+    }
     // The document carries the profile's effects on the model already; the lists follow its language.
-    model_ = std::move(opened);
+    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
     applyChoices(languageProfile(model_.language));
     front_.languageChosen(languageProfile(model_.language));
-    if (result.notice)
-        show(*result.notice);
+    if (notice)
+        show(TOutcome::notice(*notice));
     front_.modelReplaced();
     return true;
 }

@@ -102,7 +102,9 @@ public:
     // Class documents.
     static TFileDialogSpec documentDialog(bool forSaving);
     // Opening replaces the model only when the whole document was read; otherwise the error shows.
-    bool openDocument(const std::string& path);
+    // DOCUMENTALONE, when given, receives the document as a fresh designer would show it, so that a
+    // caller comparing against it need not read the file again.
+    bool openDocument(const std::string& path, TClassModel* documentAlone = nullptr);
     // The path written, or nullopt with the reason shown.
     std::optional<std::string> saveDocument(const std::string& confirmedPath);
 

@@ -287,9 +287,10 @@ void TForm1::OpenClassDocumentDialog()
 
 bool TForm1::OpenClassDocument(const QString& path)
 {
-    if (!loadClassDocument(path))
+    TClassModel documentAlone;
+    if (!takeControls().openDocument(ss(path), &documentAlone))
         return false;
-    documentOpened(path);
+    documentOpened(path, documentAlone);
     return true;
 }
 

@@ -154,7 +154,7 @@ private:
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
     void documentStarted();
-    void documentOpened(const QString& path);
+    void documentOpened(const QString& path, const TClassModel& documentAlone);
     void refreshDocumentState();
     bool isDocumentModified() const;
     void rememberDocument(const QString& path);

@@ -196,17 +196,11 @@ void TForm1::documentStarted()
     refreshDocumentState();
 }
 
-void TForm1::documentOpened(const QString& path)
+void TForm1::documentOpened(const QString& path, const TClassModel& documentAlone)
 {
     // What the document holds is the design a fresh designer would show after opening it; a
     // design that held entries before has the document's appended to them and differs.
-    std::string saved;
-    if (TReadResult read = ReadClassDocumentFile(ss(path)); read.document) {
-        TClassModel fresh;
-        ApplyClassDocument(fresh, std::move(*read.document));
-        saved = designText(fresh);
-    }
-    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), saved);
+    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), designText(documentAlone));
     rememberDocument(QFileInfo(path).absoluteFilePath());
     refreshDocumentState();
 }
