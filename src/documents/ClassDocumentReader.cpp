@@ -1,6 +1,7 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentValues.h"
 
+#include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
 #include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
@@ -148,28 +149,28 @@ std::string textOf(pugi::xml_node element)
     return first.value();
 }
 
-std::string text(pugi::xml_node parent, const char* name) { return textOf(parent.child(name)); }
+std::string text(pugi::xml_node parent, std::string_view name) { return textOf(parent.child(name.data())); }
 
-bool boolean(pugi::xml_node parent, const char* name)
+bool booleanOf(pugi::xml_node element)
 {
-    const std::string value = text(parent, name);
+    const std::string value = textOf(element);
     const auto b = toBoolean(value);
     if (!b)
         throw ReadFault{quotedValue(kNotABoolean, value)};
     return *b;
 }
 
-// The value elements of one entry, found in one walk over its children: for each name the first
-// child with that name, as child(name) finds it, or an empty node.
-template <std::size_t N>
-std::array<pugi::xml_node, N> fields(pugi::xml_node entry, const std::array<const char*, N>& names)
+// The value elements of one record, found in one walk over its children: for each field the first
+// child with its name, as child(name) finds it, or an empty node.
+template <typename Record, std::size_t N>
+std::array<pugi::xml_node, N> fieldElements(pugi::xml_node record, const std::array<layout::TField<Record>, N>& fields)
 {
     std::array<pugi::xml_node, N> found{};
     std::size_t missing = N;
-    for (pugi::xml_node child = entry.first_child(); child && missing > 0; child = child.next_sibling()) {
+    for (pugi::xml_node child = record.first_child(); child && missing > 0; child = child.next_sibling()) {
         const char* name = child.name();
         for (std::size_t i = 0; i < N; ++i) {
-            if (!found[i] && std::strcmp(name, names[i]) == 0) {
+            if (!found[i] && std::strcmp(name, fields[i].tag.data()) == 0) {
                 found[i] = child;
                 --missing;
                 break;
@@ -179,107 +180,85 @@ std::array<pugi::xml_node, N> fields(pugi::xml_node entry, const std::array<cons
     return found;
 }
 
-// Every child element of a list element counts, whatever its name.
-std::vector<pugi::xml_node> entries(pugi::xml_node list)
+// The values in the order of the fields, so that the first fault reported is the one a
+// field-by-field reader meets first.
+template <typename Record, std::size_t N>
+void readFields(const std::array<pugi::xml_node, N>& elements, const std::array<layout::TField<Record>, N>& fields,
+                Record& record)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (fields[i].text)
+            record.*fields[i].text = textOf(elements[i]);
+        else
+            record.*fields[i].flag = booleanOf(elements[i]);
+    }
+}
+
+// Every child element of a group element counts, whatever its name.
+std::vector<pugi::xml_node> entries(pugi::xml_node group)
 {
     std::vector<pugi::xml_node> out;
-    for (pugi::xml_node child : list.children()) {
+    for (pugi::xml_node child : group.children()) {
         if (child.type() == pugi::node_element)
             out.push_back(child);
     }
     return out;
 }
 
-// Element lookups follow the order in which the designer takes the values, so the first fault
-// reported is the one a field-by-field reader meets first.
+// The records of a group element. Records without an element of their own are taken by position;
+// a last incomplete one is ignored.
+template <typename Record, std::size_t N>
+void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, std::vector<Record>& records)
+{
+    const auto children = entries(parent.child(group.tag.data()));
+    if (group.recordTag.empty()) {
+        records.reserve(children.size() / N);
+        for (std::size_t k = 0; k + N <= children.size(); k += N) {
+            std::array<pugi::xml_node, N> elements;
+            std::copy_n(children.begin() + static_cast<std::ptrdiff_t>(k), N, elements.begin());
+            readFields(elements, group.fields, records.emplace_back());
+        }
+        return;
+    }
+    records.reserve(children.size());
+    for (pugi::xml_node child : children)
+        readFields(fieldElements(child, group.fields), group.fields, records.emplace_back());
+}
+
+// Every child of the outer group is read (a written document has exactly one), each with its members.
+template <typename Record, std::size_t N, typename Member, std::size_t M>
+void readNested(pugi::xml_node root, const layout::TNestedGroup<Record, N, Member, M>& nested,
+                std::vector<Record>& records)
+{
+    for (pugi::xml_node child : entries(root.child(nested.outer.tag.data()))) {
+        Record& record = records.emplace_back();
+        readFields(fieldElements(child, nested.outer.fields), nested.outer.fields, record);
+        readGroup(child, nested.members, record.*nested.list);
+    }
+}
+
+// The values follow the order in which the designer takes them, so the first fault reported is
+// the one a field-by-field reader meets first.
 TClassDocument readDocument(pugi::xml_node root)
 {
     TClassDocument doc;
-    const std::string language = text(root, "Sprache");
+    const std::string language = text(root, layout::kLanguageTag);
     const auto index = toWholeNumber(language);
     if (!index)
         throw ReadFault{quotedValue(kNotAnInteger, language)};
     doc.language = *index;
 
-    doc.className = text(root, "Klassenname");
-    doc.baseClass = text(root, "From");
-    doc.classModifier = text(root, "Modifier");
-    doc.classAccessLevel = text(root, "AccessLevel");
-    doc.namespaceName = text(root, "Namespace");
-    doc.todoComments = boolean(root, "ToDo");
+    const auto& header = layout::kClassFields<TClassDocument>;
+    readFields(fieldElements(root, header), header, doc);
 
-    const auto imports = entries(root.child("imports"));
+    const auto imports = entries(root.child(layout::kImportsTag.data()));
     doc.imports.reserve(imports.size());
     for (pugi::xml_node entry : imports)
         doc.imports.push_back(textOf(entry));
 
-    // A property's data type is stored in AccessLevel, its access kind in Datentyp.
-    const auto properties = entries(root.child("Eigenschaften"));
-    doc.properties.reserve(properties.size());
-    for (pugi::xml_node entry : properties) {
-        const auto [name, dataType, access] = fields(entry, std::array{"Name", "AccessLevel", "Datentyp"});
-        TPropertyEntry p;
-        p.name = textOf(name);
-        p.dataType = textOf(dataType);
-        p.access = textOf(access);
-        doc.properties.push_back(std::move(p));
-    }
-
-    const auto methods = entries(root.child("Methoden"));
-    doc.methods.reserve(methods.size());
-    for (pugi::xml_node entry : methods) {
-        const auto [name, accessLevel, returnType, parameters, modifier] =
-            fields(entry, std::array{"Name", "AccessLevel", "Return", "Parameters", "Modifiers"});
-        TMethodEntry m;
-        m.name = textOf(name);
-        m.accessLevel = textOf(accessLevel);
-        m.returnType = textOf(returnType);
-        m.parameters = textOf(parameters);
-        m.modifier = textOf(modifier);
-        doc.methods.push_back(std::move(m));
-    }
-
-    const auto events = entries(root.child("Ereignisse"));
-    doc.events.reserve(events.size());
-    for (pugi::xml_node entry : events) {
-        const auto [name, accessLevel, parameters] = fields(entry, std::array{"Name", "AccessLevel", "Parameter"});
-        TEventEntry e;
-        e.name = textOf(name);
-        e.accessLevel = textOf(accessLevel);
-        e.parameters = textOf(parameters);
-        doc.events.push_back(std::move(e));
-    }
-
-    for (pugi::xml_node entry : entries(root.child("Enums"))) {
-        TEnumModel en;
-        en.name = text(entry, "Name");
-        en.flags = boolean(entry, "Flags");
-        en.accessLevel = text(entry, "AccessLevel");
-        // Members are stored as Name/Wert pairs without a wrapper, taken by position; a last
-        // child without a partner is ignored.
-        const auto items = entries(entry.child("Items"));
-        en.members.reserve(items.size() / 2);
-        for (std::size_t k = 0; k + 1 < items.size(); k += 2)
-            en.members.push_back({textOf(items[k]), textOf(items[k + 1])});
-        doc.enums.push_back(std::move(en));
-    }
-
-    for (pugi::xml_node entry : entries(root.child("Structs"))) {
-        TStructModel st;
-        st.name = text(entry, "Name");
-        st.accessLevel = text(entry, "AccessLevel");
-        const auto items = entries(entry.child("Items"));
-        st.members.reserve(items.size());
-        for (pugi::xml_node item : items) {
-            const auto [accessLevel, dataType, name] = fields(item, std::array{"AccessLevel", "Datentyp", "Name"});
-            TStructMember member;
-            member.accessLevel = textOf(accessLevel);
-            member.dataType = textOf(dataType);
-            member.name = textOf(name);
-            st.members.push_back(std::move(member));
-        }
-        doc.structs.push_back(std::move(st));
-    }
+    layout::forEachClassList<TClassDocument>([&](const auto& group, auto list) { readGroup(root, group, doc.*list); });
+    readNested(root, layout::kEnum, doc.enums);
+    readNested(root, layout::kStruct, doc.structs);
     return doc;
 }
 

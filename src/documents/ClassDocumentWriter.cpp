@@ -1,5 +1,6 @@
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
+#include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
 #include "documents/TextCoding.h"
 #include "model/MessageFormat.h"
@@ -64,93 +65,59 @@ private:
     std::string out_;
 };
 
+template <typename Record, std::size_t N>
+void writeFields(DocumentBuilder& b, const Record& record, const std::array<layout::TField<Record>, N>& fields)
+{
+    for (const layout::TField<Record>& f : fields) {
+        if (f.text)
+            b.value(f.tag, record.*f.text);
+        else
+            b.flag(f.tag, record.*f.flag);
+    }
+}
+
+template <typename Record, std::size_t N>
+void writeGroup(DocumentBuilder& b, const layout::TGroup<Record, N>& group, const std::vector<Record>& records)
+{
+    b.open(group.tag);
+    for (const Record& record : records) {
+        if (!group.recordTag.empty())
+            b.open(group.recordTag);
+        writeFields(b, record, group.fields);
+        if (!group.recordTag.empty())
+            b.close(group.recordTag);
+    }
+    b.close(group.tag);
+}
+
+template <typename Record, std::size_t N, typename Member, std::size_t M>
+void writeNested(DocumentBuilder& b, const layout::TNestedGroup<Record, N, Member, M>& nested, const Record& record)
+{
+    b.open(nested.outer.tag);
+    b.open(nested.outer.recordTag);
+    writeFields(b, record, nested.outer.fields);
+    writeGroup(b, nested.members, record.*nested.list);
+    b.close(nested.outer.recordTag);
+    b.close(nested.outer.tag);
+}
+
 } // namespace
 
 std::string WriteClassDocument(const TClassModel& model)
 {
     DocumentBuilder b;
-    b.line(R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)");
-    b.line(R"(<Zentaric Version="2.0">)");
-    b.value("Sprache", std::to_string(static_cast<int>(model.language)));
-    b.value("Klassenname", model.className);
-    b.value("From", model.baseClass);
-    b.value("Modifier", model.classModifier);
-    b.value("AccessLevel", model.classAccessLevel);
-    b.value("Namespace", model.namespaceName);
-    b.flag("ToDo", model.todoComments);
-
-    b.open("imports");
-    for (const auto& entry : model.imports)
-        b.value("using", entry);
-    b.close("imports");
-
-    // A property keeps its data type in AccessLevel and its access kind in Datentyp: every stored
-    // document has this assignment, so it stays.
-    b.open("Eigenschaften");
-    for (const auto& p : model.properties) {
-        b.open("Eigenschaft");
-        b.value("Name", p.name);
-        b.value("AccessLevel", p.dataType);
-        b.value("Datentyp", p.access);
-        b.close("Eigenschaft");
-    }
-    b.close("Eigenschaften");
-
-    b.open("Methoden");
-    for (const auto& m : model.methods) {
-        b.open("Methode");
-        b.value("Name", m.name);
-        b.value("AccessLevel", m.accessLevel);
-        b.value("Return", m.returnType);
-        b.value("Parameters", m.parameters);
-        b.value("Modifiers", m.modifier);
-        b.close("Methode");
-    }
-    b.close("Methoden");
-
-    b.open("Ereignisse");
-    for (const auto& e : model.events) {
-        b.open("Event");
-        b.value("Name", e.name);
-        b.value("AccessLevel", e.accessLevel);
-        b.value("Parameter", e.parameters);
-        b.close("Event");
-    }
-    b.close("Ereignisse");
-
-    const TEnumModel& en = model.enumModel;
-    b.open("Enums");
-    b.open("Enum");
-    b.value("Name", en.name);
-    b.flag("Flags", en.flags);
-    b.value("AccessLevel", en.accessLevel);
-    b.open("Items");
-    for (const auto& member : en.members) {
-        b.value("Name", member.name);
-        b.value("Wert", member.value);
-    }
-    b.close("Items");
-    b.close("Enum");
-    b.close("Enums");
-
-    const TStructModel& st = model.structModel;
-    b.open("Structs");
-    b.open("Struct");
-    b.value("Name", st.name);
-    b.value("AccessLevel", st.accessLevel);
-    b.open("Items");
-    for (const auto& member : st.members) {
-        b.open("Item");
-        b.value("Name", member.name);
-        b.value("AccessLevel", member.accessLevel);
-        b.value("Datentyp", member.dataType);
-        b.close("Item");
-    }
-    b.close("Items");
-    b.close("Struct");
-    b.close("Structs");
-
-    b.line("</Zentaric>");
+    b.line(layout::kDeclaration);
+    b.line(layout::kRootStart);
+    b.value(layout::kLanguageTag, std::to_string(static_cast<int>(model.language)));
+    writeFields(b, model, layout::kClassFields<TClassModel>);
+    b.open(layout::kImportsTag);
+    for (const std::string& entry : model.imports)
+        b.value(layout::kImportTag, entry);
+    b.close(layout::kImportsTag);
+    layout::forEachClassList<TClassModel>([&](const auto& group, auto list) { writeGroup(b, group, model.*list); });
+    writeNested(b, layout::kEnum, model.enumModel);
+    writeNested(b, layout::kStruct, model.structModel);
+    b.line(layout::kRootEnd);
     return b.take();
 }
 
@@ -165,68 +132,59 @@ std::string CompleteDocumentName(const std::string& confirmedPath)
 
 namespace {
 
-// Every stored text with the name the designer shows for it.
+std::string numbered(std::string_view record, std::size_t i, std::string_view field)
+{
+    return std::string(record) + " " + std::to_string(i + 1) + ", " + std::string(field);
+}
+
+// Every stored text in the order of the document, with the name the designer shows for it; the
+// name is made only when asked for: visit(value, name) where name() gives it.
+template <typename Record, std::size_t N, typename Name, typename Visit>
+void visitTexts(const Record& record, const std::array<layout::TField<Record>, N>& fields, Name&& name, Visit&& visit)
+{
+    for (const layout::TField<Record>& f : fields) {
+        if (f.text)
+            visit(record.*f.text, [&] { return name(f.shownName); });
+    }
+}
+
+template <typename Record, std::size_t N, typename Visit>
+void visitGroupTexts(const std::vector<Record>& records, const layout::TGroup<Record, N>& group, Visit&& visit)
+{
+    for (std::size_t i = 0; i < records.size(); ++i)
+        visitTexts(records[i], group.fields, [&](std::string_view field) { return numbered(group.shownRecord, i, field); },
+                   visit);
+}
+
 template <typename Visit>
 void forEachStoredText(const TClassModel& m, Visit&& visit)
 {
-    visit("Klassenname", m.className);
-    visit("Erbt von", m.baseClass);
-    visit("Modifier für Klasse", m.classModifier);
-    visit("Zugriffsebene für Klasse", m.classAccessLevel);
-    visit("Namespace", m.namespaceName);
-    const auto numbered = [](const char* what, std::size_t i, const char* column) {
-        return std::string(what) + " " + std::to_string(i + 1) + ", " + column;
-    };
+    visitTexts(m, layout::kClassFields<TClassModel>, [](std::string_view field) { return std::string(field); }, visit);
     for (std::size_t i = 0; i < m.imports.size(); ++i)
-        visit(numbered("Import", i, "Namespace"), m.imports[i]);
-    for (std::size_t i = 0; i < m.properties.size(); ++i) {
-        const TPropertyEntry& p = m.properties[i];
-        visit(numbered("Eigenschaft", i, "Name der Eigenschaft"), p.name);
-        visit(numbered("Eigenschaft", i, "Datentyp"), p.dataType);
-        visit(numbered("Eigenschaft", i, "Zugriffsart"), p.access);
-    }
-    for (std::size_t i = 0; i < m.methods.size(); ++i) {
-        const TMethodEntry& x = m.methods[i];
-        visit(numbered("Methode", i, "Name der Methode / Funktion"), x.name);
-        visit(numbered("Methode", i, "Zugriffsebene"), x.accessLevel);
-        visit(numbered("Methode", i, "Rückgabewert"), x.returnType);
-        visit(numbered("Methode", i, "Übergabe Parameter"), x.parameters);
-        visit(numbered("Methode", i, "Modifier"), x.modifier);
-    }
-    for (std::size_t i = 0; i < m.events.size(); ++i) {
-        const TEventEntry& e = m.events[i];
-        visit(numbered("Ereignis", i, "Ereignis"), e.name);
-        visit(numbered("Ereignis", i, "Zugriffsebene"), e.accessLevel);
-        visit(numbered("Ereignis", i, "Übergabe Parameter"), e.parameters);
-    }
-    visit("Enumeration, Name", m.enumModel.name);
-    visit("Enumeration, Zugriffsebene", m.enumModel.accessLevel);
-    for (std::size_t i = 0; i < m.enumModel.members.size(); ++i) {
-        visit(numbered("Enumerationswert", i, "Name"), m.enumModel.members[i].name);
-        visit(numbered("Enumerationswert", i, "Wert"), m.enumModel.members[i].value);
-    }
-    visit("Struktur, Name", m.structModel.name);
-    visit("Struktur, Zugriffsebene für Struct", m.structModel.accessLevel);
-    for (std::size_t i = 0; i < m.structModel.members.size(); ++i) {
-        const TStructMember& x = m.structModel.members[i];
-        visit(numbered("Strukturelement", i, "Zugriffsebene"), x.accessLevel);
-        visit(numbered("Strukturelement", i, "Datentyp"), x.dataType);
-        visit(numbered("Strukturelement", i, "Name"), x.name);
-    }
+        visit(m.imports[i], [&] { return numbered(layout::kShownImport, i, layout::kShownImportValue); });
+    layout::forEachClassList<TClassModel>([&](const auto& group, auto list) { visitGroupTexts(m.*list, group, visit); });
+    const auto nested = [&](const auto& layoutOf, const auto& record) {
+        visitTexts(record, layoutOf.outer.fields,
+                   [&](std::string_view field) { return std::string(layoutOf.outer.shownRecord) + ", " + std::string(field); },
+                   visit);
+        visitGroupTexts(record.*layoutOf.list, layoutOf.members, visit);
+    };
+    nested(layout::kEnum, m.enumModel);
+    nested(layout::kStruct, m.structModel);
 }
 
 std::optional<TOutcome> storableTextFault(const TClassModel& model)
 {
     std::optional<TOutcome> fault;
-    forEachStoredText(model, [&](const std::string& where, const std::string& value) {
+    forEachStoredText(model, [&](const std::string& value, const auto& where) {
         for (std::size_t pos = 0; !fault && pos < value.size();) {
             const std::size_t at = pos;
             const auto cp = decodeUtf8(value, pos);
             if (!cp)
                 fault = TOutcome::error(formatMessage(
-                    kNotSavedBytes, {where, hexBytes(value.substr(at, std::min<std::size_t>(4, value.size() - at)))}));
+                    kNotSavedBytes, {where(), hexBytes(value.substr(at, std::min<std::size_t>(4, value.size() - at)))}));
             else if (!isXmlCharacter(*cp))
-                fault = TOutcome::error(formatMessage(kNotSavedCharacter, {codePointName(*cp), where}));
+                fault = TOutcome::error(formatMessage(kNotSavedCharacter, {codePointName(*cp), where()}));
         }
     });
     return fault;

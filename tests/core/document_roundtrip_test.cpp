@@ -186,6 +186,57 @@ TEST(DocumentRoundTrip, TextXmlCannotCarryIsRefusedNamingCharacterAndField)
     }
 }
 
+// Every stored text is checked, and the refusal names it by the label or column the designer shows.
+TEST(DocumentRoundTrip, EveryStoredTextIsCheckedAndNamedAsTheDesignerShowsIt)
+{
+    using Field = std::string& (*)(TClassModel&);
+    const std::pair<Field, std::string> cases[] = {
+        {[](TClassModel& m) -> std::string& { return m.className; }, "Klassenname"},
+        {[](TClassModel& m) -> std::string& { return m.baseClass; }, "Erbt von"},
+        {[](TClassModel& m) -> std::string& { return m.classModifier; }, "Modifier für Klasse"},
+        {[](TClassModel& m) -> std::string& { return m.classAccessLevel; }, "Zugriffsebene für Klasse"},
+        {[](TClassModel& m) -> std::string& { return m.namespaceName; }, "Namespace"},
+        {[](TClassModel& m) -> std::string& { return m.imports[1]; }, "Import 2, Namespace"},
+        {[](TClassModel& m) -> std::string& { return m.properties[1].name; }, "Eigenschaft 2, Name der Eigenschaft"},
+        {[](TClassModel& m) -> std::string& { return m.properties[1].dataType; }, "Eigenschaft 2, Datentyp"},
+        {[](TClassModel& m) -> std::string& { return m.properties[1].access; }, "Eigenschaft 2, Zugriffsart"},
+        {[](TClassModel& m) -> std::string& { return m.methods[1].name; }, "Methode 2, Name der Methode / Funktion"},
+        {[](TClassModel& m) -> std::string& { return m.methods[1].accessLevel; }, "Methode 2, Zugriffsebene"},
+        {[](TClassModel& m) -> std::string& { return m.methods[1].returnType; }, "Methode 2, Rückgabewert"},
+        {[](TClassModel& m) -> std::string& { return m.methods[1].parameters; }, "Methode 2, Übergabe Parameter"},
+        {[](TClassModel& m) -> std::string& { return m.methods[1].modifier; }, "Methode 2, Modifier"},
+        {[](TClassModel& m) -> std::string& { return m.events[1].name; }, "Ereignis 2, Ereignis"},
+        {[](TClassModel& m) -> std::string& { return m.events[1].accessLevel; }, "Ereignis 2, Zugriffsebene"},
+        {[](TClassModel& m) -> std::string& { return m.events[1].parameters; }, "Ereignis 2, Übergabe Parameter"},
+        {[](TClassModel& m) -> std::string& { return m.enumModel.name; }, "Enumeration, Name"},
+        {[](TClassModel& m) -> std::string& { return m.enumModel.accessLevel; }, "Enumeration, Zugriffsebene"},
+        {[](TClassModel& m) -> std::string& { return m.enumModel.members[1].name; }, "Enumerationswert 2, Name"},
+        {[](TClassModel& m) -> std::string& { return m.enumModel.members[1].value; }, "Enumerationswert 2, Wert"},
+        {[](TClassModel& m) -> std::string& { return m.structModel.name; }, "Struktur, Name"},
+        {[](TClassModel& m) -> std::string& { return m.structModel.accessLevel; }, "Struktur, Zugriffsebene für Struct"},
+        {[](TClassModel& m) -> std::string& { return m.structModel.members[1].accessLevel; },
+         "Strukturelement 2, Zugriffsebene"},
+        {[](TClassModel& m) -> std::string& { return m.structModel.members[1].dataType; }, "Strukturelement 2, Datentyp"},
+        {[](TClassModel& m) -> std::string& { return m.structModel.members[1].name; }, "Strukturelement 2, Name"},
+    };
+    TClassModel design = freshDesigner();
+    design.imports = {"System", "System.IO"};
+    design.properties = {{"a", "int", "lesen"}, {"b", "int", "lesen"}};
+    design.methods = {{"m", "public", "kein", "", ""}, {"n", "public", "kein", "", ""}};
+    design.events = {{"e", "public", ""}, {"f", "public", ""}};
+    design.enumModel.members = {{"A", "1"}, {"B", "2"}};
+    design.structModel.members = {{"public", "int", "X"}, {"public", "int", "Y"}};
+    ASSERT_EQ(BuildClassDocument(design).refusal, std::nullopt);
+    for (const auto& [field, name] : cases) {
+        SCOPED_TRACE(name);
+        TClassModel model = design;
+        field(model) += "\x01";
+        EXPECT_EQ(shownText(BuildClassDocument(model).refusal, "(saved)"),
+                  "Die Klasse wurde nicht gespeichert: Das Zeichen U+0001 in \"" + name +
+                      "\" kann ein XML-Dokument nicht enthalten.");
+    }
+}
+
 TEST(DocumentRoundTrip, ControlCharacterReferencesOfEarlierDocumentsStillOpen)
 {
     // Earlier versions wrote them as references; such a document opens, and saving it then names
