@@ -1,8 +1,10 @@
 #include "cli/Cli.h"
 
 #include "cli/Commands.h"
+#include "model/Texts.h"
 
 #include <algorithm>
+#include <cstring>
 
 #ifndef ZENTARIC_VERSION
 #error "ZENTARIC_VERSION must be defined by the build"
@@ -77,7 +79,7 @@ std::string usage()
 {
     std::string text;
     for (const TCommand& command : commands()) {
-        text += text.empty() ? "usage: " : "       ";
+        text += text.empty() ? std::string(kUsageStart) : std::string(std::strlen(kUsageStart), ' ');
         text += "zentaric-cli ";
         text += command.name;
         for (const TOption& option : command.options) {

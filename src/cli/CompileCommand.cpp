@@ -6,6 +6,7 @@
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "documents/TextCoding.h"
+#include "model/MessageFormat.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"
 
@@ -22,7 +23,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     TDesignerSession& session = designer->session;
     const TTargetLanguage language = session.model().language;
     if (!isCompilable(language)) {
-        showMessage(io, "Kompiliert werden können nur " + compilableLanguagesText() + ".");
+        showMessage(io, formatMessage(kOnlyCompilable, {compilableLanguagesText()}));
         return kExitFailed;
     }
     // The designer's order: the path given, else the per-user setting, else what detection finds.
@@ -43,7 +44,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (step.kind == TCompileStep::Kind::Message)
         return kExitFailed;
     if (step.kind != TCompileStep::Kind::Compile) {
-        showMessage(io, "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.");
+        showMessage(io, kNoCompilerFound);
         return kExitFailed;
     }
 

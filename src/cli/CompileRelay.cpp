@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Designer.h"
+#include "model/MessageFormat.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,7 +42,7 @@ int runCompile(const TArguments& args, TCliIo& io)
     io.out.flush();
     io.err.flush();
     ::execv(companion.c_str(), argv.data());
-    showMessage(io, "Zum Kompilieren fehlt das Programm " + companion + ": " + std::strerror(errno));
+    showMessage(io, formatMessage(kCompanionMissing, {companion, std::strerror(errno)}));
     return kExitFailed;
 }
 

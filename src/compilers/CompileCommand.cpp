@@ -161,7 +161,7 @@ std::string compilableLanguagesText()
     }
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
-        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + std::string(names[i]);
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? kLastOfList : ", ") + std::string(names[i]);
     return text;
 }
 
@@ -229,15 +229,14 @@ std::optional<TCompileVerdict> removeStaleOutput(const TCompilePlan& plan)
     TCompileVerdict verdict;
     verdict.message = kCompileFailed;
     verdict.caption = kCompileCaption;
-    verdict.details = formatMessage("Die Ausgabedatei \"%s\" eines früheren Laufs kann nicht gelöscht werden. %s",
-                                    {plan.outputFile, ec.message()});
+    verdict.details = formatMessage(kStaleOutputNotRemoved, {plan.outputFile, ec.message()});
     return verdict;
 }
 
 std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
 {
     if (plan.program.empty())
-        return notCompiled("Kompilierung nicht möglich: Es wurde kein Compiler angegeben.");
+        return notCompiled(kNoCompilerGiven);
     const std::string name = programName(plan.program);
     if (!isCompilerOf(plan.language, name)) {
         for (const TLanguage& row : languages()) {
@@ -247,10 +246,8 @@ std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
             std::string expected;
             for (std::string_view known : compilerProgramNames(plan.language))
                 expected += (expected.empty() ? "" : ", ") + std::string(known);
-            return notCompiled(formatMessage("Kompilierung nicht möglich: \"%s\" ist der %s-Compiler, kein %s-Compiler "
-                                             "(erwartet: %s). Bitte den Pfad in \"Compiler > Einstellungen\" prüfen.",
-                                             {plan.program, compilerKindName(other), compilerKindName(plan.language),
-                                              expected}));
+            return notCompiled(formatMessage(
+                kCompilerOfOtherLanguage, {plan.program, compilerKindName(other), compilerKindName(plan.language), expected}));
         }
     }
     return removeStaleOutput(plan);
@@ -260,9 +257,8 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
                              int timeLimitSeconds)
 {
     if (!outcome.started)
-        return notCompiled(
-            formatMessage("Kompilierung nicht möglich: Der Compiler \"%s\" konnte nicht gestartet werden.", {plan.program}),
-            formatMessage("Der Compiler \"%s\" konnte nicht gestartet werden. %s", {plan.program, outcome.startError}));
+        return notCompiled(formatMessage(kCompilerNotStarted, {plan.program}),
+                           formatMessage(kCompilerNotStartedDetails, {plan.program, outcome.startError}));
     TCompileVerdict verdict;
     verdict.caption = kCompileCaption;
     if (outcome.droppedOutputBytes > 0)
@@ -270,13 +266,13 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
     verdict.details += outcome.output;
     std::string reason;
     if (outcome.timedOut)
-        reason = formatMessage("Der Compiler lief nach %s s noch und wurde abgebrochen.", {std::to_string(timeLimitSeconds)});
+        reason = formatMessage(kCompilerTimedOut, {std::to_string(timeLimitSeconds)});
     else if (outcome.crashed)
-        reason = "Der Compiler ist abgestürzt.";
+        reason = kCompilerCrashed;
     else if (outcome.exitCode != 0)
-        reason = formatMessage("Der Compiler endete mit dem Code %s.", {std::to_string(outcome.exitCode)});
+        reason = formatMessage(kCompilerExitCode, {std::to_string(outcome.exitCode)});
     else if (!outputExists)
-        reason = formatMessage("Die Ausgabedatei \"%s\" wurde nicht erzeugt.", {plan.outputFile});
+        reason = formatMessage(kOutputFileMissing, {plan.outputFile});
 
     // Mono's compilers read class files in code page 1252 only with their western code pages installed.
     if (outcome.output.find("error CS2016") != std::string::npos)

@@ -4,6 +4,7 @@
 
 #include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
+#include "model/Texts.h"
 
 #include <functional>
 #include <optional>
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace zentaric {
-
-inline constexpr const char* kCompileSucceeded = "Kompilierung erfolgreich!";
-inline constexpr const char* kCompileFailed =
-    "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
-inline constexpr const char* kCompileCaption = "Hinweis";
-inline constexpr const char* kChooseLanguageText = "Bitte wählen Sie ein Sprache aus.";
-inline constexpr const char* kChooseLanguageCaption = "Sprache auswählen";
-inline constexpr const char* kExportFirstText = "Die Klasse muss vorher exportiert werden.";
-inline constexpr const char* kSaveFirstText = "Die Klasse muss vorher gespeichert werden.";
-inline constexpr const char* kExportFirstCaption = "Klasse speichern";
-inline constexpr const char* kAskPathCaption = "Hinweis";
-inline constexpr const char* kAskPathPrompt = "Bitte Compiler-Pfad angeben.";
 
 // The two controls that start compiling.
 enum class TCompileControl {
@@ -107,9 +96,6 @@ struct TCompileVerdict {
     std::string details; // the compiler's output and, on failure, why
     std::string hint;    // what the machine lacks, when the compiler's output tells
 };
-
-inline constexpr const char* kMissingCodePageHint =
-    "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).";
 
 // Removes an output file left from an earlier run so that only a fresh one counts; gives the
 // verdict to show when it cannot be removed.

@@ -72,10 +72,8 @@ TTimeLimitResult readTimeLimit(ISettingsStore& store)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (read.wrongType || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0 ||
         seconds > kMaxTimeLimitSeconds) {
-        result.error = formatMessage("Ungültiger Wert für '%s': \"%s\". Erwartet werden Sekunden von 1 bis %s; "
-                                     "es gelten %s Sekunden.",
-                                     {kTimeLimitValue, text, std::to_string(kMaxTimeLimitSeconds),
-                                      std::to_string(kDefaultTimeLimitSeconds)});
+        result.error = formatMessage(kBadTimeLimit, {kTimeLimitValue, text, std::to_string(kMaxTimeLimitSeconds),
+                                                     std::to_string(kDefaultTimeLimitSeconds)});
         return result;
     }
     result.seconds = seconds;

@@ -4,6 +4,7 @@
 
 #include "model/ClassModel.h"
 #include "model/Languages.h"
+#include "model/Texts.h"
 
 #include <array>
 #include <initializer_list>
@@ -16,8 +17,6 @@ namespace zentaric {
 
 // The per-user key under HKEY_CURRENT_USER that holds the values on Windows.
 inline constexpr const char* kSettingsKey = "Software\\Zentaric\\";
-inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";
-inline constexpr const char* kWrongValueType = "Ungültiger Datentyp für '%s'";
 
 // How long a compiler may run before it is stopped, in seconds.
 inline constexpr const char* kTimeLimitValue = "Compile_TimeLimit";

@@ -91,12 +91,56 @@ inline constexpr const char* kSettingsNotAFile =
 inline constexpr const char* kSettingsTooLarge =
     "Die Einstellungsdatei \"%s\" ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.";
 
-// Compiling.
+// The per-user compiler settings.
+inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";
+inline constexpr const char* kWrongValueType = "Ungültiger Datentyp für '%s'";
+// The value's name, the text found, the largest limit and the limit that applies instead.
+inline constexpr const char* kBadTimeLimit =
+    "Ungültiger Wert für '%s': \"%s\". Erwartet werden Sekunden von 1 bis %s; es gelten %s Sekunden.";
+
+// Compiling: the checks of the two compile controls.
+inline constexpr const char* kChooseLanguageText = "Bitte wählen Sie ein Sprache aus.";
+inline constexpr const char* kChooseLanguageCaption = "Sprache auswählen";
+inline constexpr const char* kExportFirstText = "Die Klasse muss vorher exportiert werden.";
+inline constexpr const char* kSaveFirstText = "Die Klasse muss vorher gespeichert werden.";
+inline constexpr const char* kExportFirstCaption = "Klasse speichern";
+inline constexpr const char* kAskPathCaption = "Hinweis";
+inline constexpr const char* kAskPathPrompt = "Bitte Compiler-Pfad angeben.";
+
+// Compiling: the verdict.
+inline constexpr const char* kCompileCaption = "Hinweis";
+inline constexpr const char* kCompileSucceeded = "Kompilierung erfolgreich!";
+inline constexpr const char* kCompileFailed =
+    "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+inline constexpr const char* kNoCompilerGiven = "Kompilierung nicht möglich: Es wurde kein Compiler angegeben.";
+// The program, the language it compiles, the language of the class and the programs expected.
+inline constexpr const char* kCompilerOfOtherLanguage =
+    "Kompilierung nicht möglich: \"%s\" ist der %s-Compiler, kein %s-Compiler (erwartet: %s). Bitte den Pfad in "
+    "\"Compiler > Einstellungen\" prüfen.";
+inline constexpr const char* kCompilerNotStarted =
+    "Kompilierung nicht möglich: Der Compiler \"%s\" konnte nicht gestartet werden.";
+inline constexpr const char* kCompilerNotStartedDetails = "Der Compiler \"%s\" konnte nicht gestartet werden. %s";
+inline constexpr const char* kStaleOutputNotRemoved =
+    "Die Ausgabedatei \"%s\" eines früheren Laufs kann nicht gelöscht werden. %s";
+inline constexpr const char* kCompilerTimedOut = "Der Compiler lief nach %s s noch und wurde abgebrochen.";
+inline constexpr const char* kCompilerCrashed = "Der Compiler ist abgestürzt.";
+inline constexpr const char* kCompilerExitCode = "Der Compiler endete mit dem Code %s.";
+inline constexpr const char* kOutputFileMissing = "Die Ausgabedatei \"%s\" wurde nicht erzeugt.";
 inline constexpr const char* kCompilerOutputCut =
     "[Die Ausgabe des Compilers ist gekürzt: Die ersten %s Bytes fehlen, es folgen die letzten 1 MiB.]\n";
+inline constexpr const char* kMissingCodePageHint =
+    "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).";
+// Joins the last two names of a list: "Visual Basic .NET, C# und Java".
+inline constexpr const char* kLastOfList = " und ";
 
 // The command line.
 inline constexpr const char* kOutputNotWritten = "Die Ausgabe konnte nicht vollständig geschrieben werden: %s";
+// The usage keeps the English word every command line tool prints.
+inline constexpr const char* kUsageStart = "usage: ";
+inline constexpr const char* kOnlyCompilable = "Kompiliert werden können nur %s.";
+inline constexpr const char* kNoCompilerFound = "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.";
+// The companion program and the system's reason.
+inline constexpr const char* kCompanionMissing = "Zum Kompilieren fehlt das Programm %s: %s";
 
 // Generating.
 inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";
