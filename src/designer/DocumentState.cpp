@@ -1,5 +1,6 @@
 #include "designer/DocumentState.h"
 
+#include "documents/ClassDocument.h"
 #include "model/MessageFormat.h"
 #include "model/Texts.h"
 
@@ -7,13 +8,13 @@
 
 namespace zentaric {
 
-void TDocumentState::startWithoutDocument(const std::string& design)
+void TDocumentState::startWithoutDocument(const TClassModel& design)
 {
     path_.clear();
     saved_ = design;
 }
 
-void TDocumentState::setDocument(const std::string& path, const std::string& design)
+void TDocumentState::setDocument(const std::string& path, const TClassModel& design)
 {
     path_ = path;
     saved_ = design;
@@ -30,7 +31,10 @@ std::string TDocumentState::documentName() const
     return std::filesystem::path(path_).filename().string();
 }
 
-bool TDocumentState::isModified(const std::string& design) const { return !saved_ || *saved_ != design; }
+bool TDocumentState::isModified(const TClassModel& design) const
+{
+    return !saved_ || !sameStoredDesign(*saved_, design);
+}
 
 std::string openFailedMessage(const std::string& path, const std::string& reason)
 {

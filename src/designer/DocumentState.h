@@ -1,7 +1,9 @@
 #pragma once
 
 // The designer's current document and whether the design still is what that document holds.
-// A design is compared as the text saving would write, so that only what a document keeps counts.
+// A design is compared as saving would write it, so that only what a document keeps counts.
+
+#include "model/ClassModel.h"
 
 #include <optional>
 #include <string>
@@ -10,10 +12,10 @@ namespace zentaric {
 
 class TDocumentState {
 public:
-    // A design of no document; `design` is its text now, against which later changes are seen.
-    void startWithoutDocument(const std::string& design);
-    // The design was opened from or saved to `path`, and `design` is the text the document holds.
-    void setDocument(const std::string& path, const std::string& design);
+    // A design of no document; `design` is the design now, against which later changes are seen.
+    void startWithoutDocument(const TClassModel& design);
+    // The design was opened from or saved to `path`, and `design` is what the document holds.
+    void setDocument(const std::string& path, const TClassModel& design);
     // A design brought back from the recovery file: unsaved until it is saved, whatever it holds.
     void setRecovered(const std::string& path);
 
@@ -21,11 +23,11 @@ public:
     const std::string& path() const { return path_; }
     // The file name of the document, without its folder; empty without a document.
     std::string documentName() const;
-    bool isModified(const std::string& design) const;
+    bool isModified(const TClassModel& design) const;
 
 private:
     std::string path_;
-    std::optional<std::string> saved_; // none: modified whatever the design holds
+    std::optional<TClassModel> saved_; // none: modified whatever the design holds
 };
 
 // The error box of a document that cannot be opened: the file, then the reader's reason.

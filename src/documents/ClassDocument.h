@@ -60,6 +60,10 @@ TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
 // reference. Model text is UTF-8.
 std::string WriteClassDocument(const TClassModel& model);
 
+// Whether saving the two designs would write the same document: every stored field equal. The
+// comment form and the enumeration and structure code are not stored. Cheap beside writing both.
+bool sameStoredDesign(const TClassModel& a, const TClassModel& b);
+
 // The document as saving writes it, or why saving refuses: a field holding a character that XML
 // 1.0 cannot carry (a control character other than tab, line feed and carriage return, U+FFFE,
 // U+FFFF) or bytes that are not UTF-8, named with the character and the field; or a document

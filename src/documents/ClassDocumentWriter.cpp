@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <tuple>
 
 namespace zentaric {
 namespace {
@@ -119,6 +120,17 @@ std::string WriteClassDocument(const TClassModel& model)
     writeNested(b, layout::kStruct, model.structModel);
     b.line(layout::kRootEnd);
     return b.take();
+}
+
+bool sameStoredDesign(const TClassModel& a, const TClassModel& b)
+{
+    // Text that is not UTF-8 is written as U+FFFD, so two such designs can write one document and
+    // still count as different here: the safe side, as the design then shows as modified.
+    const auto stored = [](const TClassModel& m) {
+        return std::tie(m.language, m.className, m.baseClass, m.classModifier, m.classAccessLevel, m.namespaceName,
+                        m.todoComments, m.imports, m.properties, m.methods, m.events, m.enumModel, m.structModel);
+    };
+    return stored(a) == stored(b);
 }
 
 std::string CompleteDocumentName(const std::string& confirmedPath)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace zentaric {
 namespace {
@@ -182,6 +183,16 @@ std::optional<TTextFault> characterFault(std::string_view text)
     const char* const begin = text.data();
     const std::size_t size = text.size();
     for (std::size_t pos = 0; pos < size;) {
+        // Eight bytes at a time while none of them is below 0x20 or above 0x7F. A borrow may flag
+        // a byte that needs no look, never miss one that does.
+        if (std::uint64_t word; pos + sizeof word <= size) {
+            std::memcpy(&word, begin + pos, sizeof word);
+            constexpr std::uint64_t kOnes = 0x0101010101010101;
+            if ((((word - 0x20 * kOnes) | word) & (0x80 * kOnes)) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(begin[pos]);
         if (b >= 0x20 && b < 0x80) [[likely]] {
             ++pos;
@@ -320,6 +331,7 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
     };
 
     std::size_t pos = 0;
+    std::size_t nextAmpersand = text.find('&'); // most documents hold few: searched for again only when passed
     while (pos < text.size()) {
         const std::size_t at = pos;
         const char c = text[pos];
@@ -329,7 +341,12 @@ std::optional<TTextFault> scanMarkup(std::string_view text)
             continue;
         }
         if (c != '<') {
-            ++pos;
+            // Character data up to the next markup or reference.
+            if (nextAmpersand < pos)
+                nextAmpersand = text.find('&', pos);
+            pos = std::min(text.find('<', pos), nextAmpersand);
+            if (pos == std::string_view::npos)
+                break;
             continue;
         }
         const std::string_view rest = text.substr(pos);

@@ -32,7 +32,7 @@ T* named(QWidget* window, const char* name)
 
 TPreviewDock* attachPreview(TForm1& form, const TDesignerDialogs& dialogs)
 {
-    auto* dock = new TPreviewDock(form, [&form] { return form.classModel(); }, nullptr);
+    auto* dock = new TPreviewDock(form, [&form]() -> const TClassModel& { return form.currentDesign(); }, nullptr);
 
     auto* view = new QMenu(QStringLiteral("&Ansicht"), form.menuBar());
     view->setObjectName(QStringLiteral("Ansicht1"));

@@ -71,7 +71,7 @@ bool changesText(const QList<int>& roles)
 
 } // namespace
 
-TPreviewDock::TPreviewDock(QMainWindow& window, std::function<TClassModel()> design,
+TPreviewDock::TPreviewDock(QMainWindow& window, std::function<const TClassModel&()> design,
                            std::unique_ptr<ISettingsStore> store)
     : QDockWidget(QStringLiteral("Vorschau"), &window), design_(std::move(design)),
       store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
@@ -180,7 +180,7 @@ void TPreviewDock::updateNow()
     timer_.stop();
     if (!isVisible())
         return;
-    const TClassModel model = design_();
+    const TClassModel& model = design_();
     PaneWriter source;
     PaneWriter example([](std::string_view) {}); // the example is not shown
     // Generate as the button would, without asking: Delphi's unit is Unit1.

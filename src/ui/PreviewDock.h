@@ -46,7 +46,7 @@ public:
     };
 
     // Docks on the right of the window, shown or hidden as the person left it last time.
-    TPreviewDock(QMainWindow& window, std::function<TClassModel()> design, std::unique_ptr<ISettingsStore> store);
+    TPreviewDock(QMainWindow& window, std::function<const TClassModel&()> design, std::unique_ptr<ISettingsStore> store);
     ~TPreviewDock() override;
 
     // Starts following the design; the controls may belong to the window's dialogs.
@@ -80,7 +80,7 @@ private:
     void clearMarks();
     void saveWidth();
 
-    std::function<TClassModel()> design_;
+    std::function<const TClassModel&()> design_;
     std::unique_ptr<ISettingsStore> store_;
     CodePane* pane_;
     QListWidget* findings_;

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/CodePane.h"
+#include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
 #include "ui/OKCANCL2.h"
 #include "ui/PlainTextPrint.h"
@@ -48,6 +49,7 @@ TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
 void TForm1::attachDialogs(const TDesignerDialogs& dialogs)
 {
     dialogs_ = dialogs;
+    watchDesignParts();
     wireDesktopDialogs();
 }
 
@@ -153,13 +155,12 @@ void TForm1::modelReplaced() { writeClassModel(session_.model()); }
 
 TDesignerSession& TForm1::takeControls()
 {
-    session_.model() = classModel();
+    session_.model() = currentDesign();
     return session_;
 }
 
-TClassModel TForm1::classModel() const
+void TForm1::readClassFields(TClassModel& m) const
 {
-    TClassModel m;
     m.language = languageFromIndex(Sprache->currentIndex());
     m.className = ss(txtKlassenname->text());
     m.baseClass = ss(txtErben->text());
@@ -168,22 +169,72 @@ TClassModel TForm1::classModel() const
     m.classAccessLevel = ss(cboZugriffebene->currentText());
     m.todoComments = chkToDo->isChecked();
     m.namespaceName = ss(dialogs_.namespaces->namespaceText());
-    for (const QString& name : dialogs_.namespaces->imports())
-        m.imports.push_back(ss(name));
-    for (int row = 0; row < Eigenschaften->rowCount(); ++row) {
-        const QStringList t = Eigenschaften->rowTexts(row);
-        m.properties.push_back({ss(t[0]), ss(t[1]), ss(t[2])});
+}
+
+void TForm1::readParts(TClassModel& m, unsigned parts) const
+{
+    if (parts & kImports) {
+        m.imports.clear();
+        for (const QString& name : dialogs_.namespaces->imports())
+            m.imports.push_back(ss(name));
     }
-    for (int row = 0; row < Methoden->rowCount(); ++row) {
-        const QStringList t = Methoden->rowTexts(row);
-        m.methods.push_back({ss(t[0]), ss(t[1]), ss(t[2]), ss(t[3]), ss(t[4])});
+    if (parts & kProperties) {
+        m.properties.clear();
+        m.properties.reserve(static_cast<std::size_t>(Eigenschaften->rowCount()));
+        for (int row = 0; row < Eigenschaften->rowCount(); ++row) {
+            const QStringList t = Eigenschaften->rowTexts(row);
+            m.properties.push_back({ss(t[0]), ss(t[1]), ss(t[2])});
+        }
     }
-    m.events = dialogs_.events->events();
-    m.enumModel = dialogs_.enumeration->enumModel();
-    m.structModel = dialogs_.structure->structModel();
-    m.enumCode = memEnum->lines();
-    m.structCode = memStruct->lines();
+    if (parts & kMethods) {
+        m.methods.clear();
+        m.methods.reserve(static_cast<std::size_t>(Methoden->rowCount()));
+        for (int row = 0; row < Methoden->rowCount(); ++row) {
+            const QStringList t = Methoden->rowTexts(row);
+            m.methods.push_back({ss(t[0]), ss(t[1]), ss(t[2]), ss(t[3]), ss(t[4])});
+        }
+    }
+    if (parts & kEvents)
+        m.events = dialogs_.events->events();
+    if (parts & kEnumModel)
+        m.enumModel = dialogs_.enumeration->enumModel();
+    if (parts & kStructModel)
+        m.structModel = dialogs_.structure->structModel();
+    if (parts & kEnumCode)
+        m.enumCode = memEnum->lines();
+    if (parts & kStructCode)
+        m.structCode = memStruct->lines();
+}
+
+TClassModel TForm1::classModel() const
+{
+    TClassModel m;
+    readClassFields(m);
+    readParts(m, kAllParts);
     return m;
+}
+
+const TClassModel& TForm1::currentDesign()
+{
+    readClassFields(design_);
+    readParts(design_, staleParts_);
+    staleParts_ = 0;
+    return design_;
+}
+
+void TForm1::watchDesignParts()
+{
+    const auto mark = [this](QWidget* root, unsigned part) {
+        onDesignChange(root, this, [this, part] { staleParts_ |= part; });
+    };
+    mark(dialogs_.namespaces, kImports);
+    mark(Eigenschaften, kProperties);
+    mark(Methoden, kMethods);
+    mark(dialogs_.events, kEvents);
+    mark(dialogs_.enumeration, kEnumModel);
+    mark(dialogs_.structure, kStructModel);
+    mark(memEnum, kEnumCode);
+    mark(memStruct, kStructCode);
 }
 
 void TForm1::writeClassModel(const TClassModel& m)

@@ -68,7 +68,11 @@ public:
     // The first command-line argument: a class document opened at the first show.
     void setCommandLineDocument(const QString& path) { commandLineDocument_ = path; }
 
+    // The design as the controls show it, read whole.
     TClassModel classModel() const;
+    // The same, kept up to date part by part: a change of a control marks the part of the design it
+    // holds, and only marked parts are read again. Cheap enough for every key typed.
+    const TClassModel& currentDesign();
     void writeClassModel(const TClassModel& model);
 
     // The export dialog's filter: the bare pattern the last profile gave it, or the full filter the
@@ -131,6 +135,22 @@ private:
     // Takes the controls into the session before a command reads it.
     TDesignerSession& takeControls();
 
+    // The parts of the design that are read from lists or dialogs; the class fields are always read.
+    enum TDesignPart : unsigned {
+        kImports = 1u << 0,
+        kProperties = 1u << 1,
+        kMethods = 1u << 2,
+        kEvents = 1u << 3,
+        kEnumModel = 1u << 4,
+        kStructModel = 1u << 5,
+        kEnumCode = 1u << 6,
+        kStructCode = 1u << 7,
+        kAllParts = (1u << 8) - 1,
+    };
+    void readClassFields(TClassModel& m) const;
+    void readParts(TClassModel& m, unsigned parts) const;
+    void watchDesignParts();
+
     void buildMenu();
     void buildToolBar();
     QWidget* buildDesignerPage();
@@ -156,7 +176,7 @@ private:
     void documentStarted();
     void documentOpened(const QString& path, const TClassModel& documentAlone);
     void refreshDocumentState();
-    bool isDocumentModified() const;
+    bool isDocumentModified();
     void rememberDocument(const QString& path);
     void storeRecentDocuments();
     void fillRecentMenu();
@@ -168,6 +188,8 @@ private:
     TDesignerDialogs dialogs_;
     QString commandLineDocument_;
     TDesignerSession session_{*this};
+    TClassModel design_;              // what currentDesign() keeps up to date
+    unsigned staleParts_ = kAllParts; // the parts of it whose controls changed since
     bool shown_ = false;
     TDocumentState document_;
     TRecentDocuments recent_;

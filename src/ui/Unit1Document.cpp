@@ -9,6 +9,7 @@
 #include "model/MessageFormat.h"
 #include "model/Texts.h"
 #include "platform/QtSettingsStore.h"
+#include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
 #include "ui/OKCANCL2.h"
 #include "ui/QtText.h"
@@ -43,8 +44,6 @@ QString recoveryFolder() { return QStandardPaths::writableLocation(QStandardPath
 QString recoveryDesignPath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.ztc"); }
 QString recoveryNamePath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.txt"); }
 
-std::string designText(const TClassModel& model) { return WriteClassDocument(model); }
-
 void setKeys(QAction* action, QKeySequence::StandardKey standard, const QKeySequence& fallback)
 {
     // The platform's keys where Qt knows them; the usual one where it does not.
@@ -60,27 +59,6 @@ QAction* insertMenuEntry(QMenu* menu, QAction* before, const QString& objectName
     action->setObjectName(objectName);
     menu->insertAction(before, action);
     return action;
-}
-
-// Every change of a stored field passes through one of these signals.
-void watchChanges(QWidget* window, QTimer* refresh)
-{
-    const auto schedule = [refresh] { refresh->start(); };
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
-        QObject::connect(edit, &QLineEdit::textChanged, refresh, schedule);
-    for (QComboBox* box : window->findChildren<QComboBox*>())
-        QObject::connect(box, &QComboBox::currentIndexChanged, refresh, schedule);
-    for (QCheckBox* check : window->findChildren<QCheckBox*>())
-        QObject::connect(check, &QCheckBox::toggled, refresh, schedule);
-    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        const QAbstractItemModel* model = view->model();
-        if (!model)
-            continue;
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, refresh, schedule);
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, refresh, schedule);
-        QObject::connect(model, &QAbstractItemModel::dataChanged, refresh, schedule);
-        QObject::connect(model, &QAbstractItemModel::modelReset, refresh, schedule);
-    }
 }
 
 } // namespace
@@ -160,12 +138,11 @@ void TForm1::wireDesktopDialogs()
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
     addOnEnter(dialogs_.namespaces->findChild<QLineEdit*>(QStringLiteral("txtusing")),
                dialogs_.namespaces->findChild<QPushButton*>(QStringLiteral("btnusing")));
-    watchChanges(this, refreshTimer_);
+    const auto refresh = [this] { refreshTimer_->start(); };
+    onDesignChange(this, refreshTimer_, refresh); // the dialogs are children too
     assignMnemonics(this);
-    for (QWidget* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        watchChanges(dialog, refreshTimer_);
+    for (QWidget* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         assignMnemonics(dialog);
-    }
 }
 
 QString TForm1::currentDocument() const { return qs(document_.path()); }
@@ -184,7 +161,7 @@ bool TForm1::saveDocumentTo(const QString& confirmedPath)
     const std::optional<std::string> written = takeControls().saveDocument(ss(confirmedPath));
     if (!written)
         return false;
-    document_.setDocument(*written, designText(session_.model()));
+    document_.setDocument(*written, session_.model());
     rememberDocument(qs(*written));
     refreshDocumentState();
     return true;
@@ -192,7 +169,7 @@ bool TForm1::saveDocumentTo(const QString& confirmedPath)
 
 void TForm1::documentStarted()
 {
-    document_.startWithoutDocument(designText(classModel()));
+    document_.startWithoutDocument(currentDesign());
     refreshDocumentState();
 }
 
@@ -200,7 +177,7 @@ void TForm1::documentOpened(const QString& path, const TClassModel& documentAlon
 {
     // What the document holds is the design a fresh designer would show after opening it; a
     // design that held entries before has the document's appended to them and differs.
-    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), designText(documentAlone));
+    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), documentAlone);
     rememberDocument(QFileInfo(path).absoluteFilePath());
     refreshDocumentState();
 }
@@ -210,7 +187,7 @@ void TForm1::refreshDocumentState()
     refreshTimer_->stop();
     if (!shown_)
         return; // the design counts from the first show on
-    const bool modified = document_.isModified(designText(classModel()));
+    const bool modified = isDocumentModified();
     if (document_.hasDocument()) {
         setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(document_.documentName()));
         setWindowModified(modified);
@@ -226,7 +203,7 @@ void TForm1::refreshDocumentState()
     }
 }
 
-bool TForm1::isDocumentModified() const { return document_.isModified(designText(classModel())); }
+bool TForm1::isDocumentModified() { return document_.isModified(currentDesign()); }
 
 void TForm1::rememberDocument(const QString& path)
 {
@@ -273,7 +250,7 @@ void TForm1::OpenRecentDocument(const QString& path)
 
 void TForm1::writeRecoveryFile()
 {
-    const std::string design = designText(classModel());
+    const std::string design = WriteClassDocument(currentDesign());
     if (recoveryOwned_ && design == recoveryWritten_)
         return;
     if (!QDir().mkpath(recoveryFolder()))
@@ -319,7 +296,7 @@ bool TForm1::restoreRecoveryFile()
     }
     document_.setRecovered(ss(documentPath));
     recoveryOwned_ = true;
-    recoveryWritten_ = designText(classModel());
+    recoveryWritten_ = WriteClassDocument(currentDesign());
     refreshDocumentState();
     statusBar()->showMessage(qs(documentPath.isEmpty()
                                     ? std::string(kRecoveryRestored)

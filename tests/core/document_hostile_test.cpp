@@ -266,3 +266,31 @@ TEST(HostileDocument, InputsOfFuzzFindingsAreRefusedWithTheirReason)
         expectRefused(readFile(fs::path(ZENTARIC_FUZZ_DIR) / "regressions" / file), message);
     }
 }
+
+// The checks pass over plain text many bytes at a time: a fault is found wherever it sits in such
+// a run, and reported where it is.
+TEST(HostileDocument, AFaultIsFoundAtEveryPlaceOfARunOfPlainText)
+{
+    const std::pair<const char*, std::string> faults[] = {
+        {"control character", "\x01"}, {"unit separator", "\x1F"}, {"lone continuation byte", "\x80"},
+        {"byte never in UTF-8", "\xFF"},  {"cut-off sequence", "\xC3"},
+    };
+    for (const auto& [what, bad] : faults) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(at));
+            const std::string text = std::string(at, 'a') + bad + std::string(20, 'b');
+            const TDocumentText decoded = decodeDocumentText(std::string_view(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text));
+            ASSERT_TRUE(decoded.fault.has_value());
+            EXPECT_EQ(decoded.fault->offset, 38 + at);
+        }
+    }
+    for (std::size_t at = 0; at < 20; ++at) {
+        SCOPED_TRACE("bare ampersand at " + std::to_string(at));
+        const std::string text = "<a>" + std::string(at, 'a') + "&&amp;" + std::string(20, 'b') + "</a>";
+        const auto fault = scanMarkup(text);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->offset, 3 + at);
+        EXPECT_EQ(scanMarkup("<a>" + std::string(at, 'a') + "&amp;" + std::string(20, 'b') + "&lt;</a>"), std::nullopt);
+    }
+}

@@ -9,30 +9,86 @@
 
 using namespace zentaric;
 
+namespace {
+
+TClassModel design(const std::string& className)
+{
+    TClassModel m;
+    m.language = TTargetLanguage::CSharp;
+    m.className = className;
+    m.properties = {{"Name", "String", kAccessReadWrite}};
+    m.methods = {{"Speichern", "Public", kNoReturn, "", ""}};
+    m.events = {{"Geaendert", "Public", ""}};
+    m.enumModel = {"Farbe", false, "Public", {{"Rot", "1"}}};
+    m.structModel = {"Punkt", "Public", {{"Public", "Integer", "X"}}};
+    return m;
+}
+
+} // namespace
+
 TEST(DocumentState, ModifiedMeansDifferentFromWhatWasLastOpenedOrSaved)
 {
     TDocumentState state;
-    state.startWithoutDocument("A");
+    state.startWithoutDocument(design("A"));
     EXPECT_FALSE(state.hasDocument());
     EXPECT_EQ(state.documentName(), "");
-    EXPECT_FALSE(state.isModified("A"));
-    EXPECT_TRUE(state.isModified("B"));
+    EXPECT_FALSE(state.isModified(design("A")));
+    EXPECT_TRUE(state.isModified(design("B")));
 
-    state.setDocument("/home/anna/Klassen/Kunde.ztc", "B");
+    state.setDocument("/home/anna/Klassen/Kunde.ztc", design("B"));
     EXPECT_EQ(state.path(), "/home/anna/Klassen/Kunde.ztc");
     EXPECT_EQ(state.documentName(), "Kunde.ztc");
-    EXPECT_FALSE(state.isModified("B"));
-    EXPECT_TRUE(state.isModified("A")); // changed back to an older design is still a change
+    EXPECT_FALSE(state.isModified(design("B")));
+    EXPECT_TRUE(state.isModified(design("A"))); // changed back to an older design is still a change
 
     // Restored work is unsaved even where it equals what the document holds.
     state.setRecovered("/home/anna/Klassen/Kunde.ztc");
-    EXPECT_TRUE(state.isModified("B"));
-    state.setDocument("/home/anna/Klassen/Kunde.ztc", "C");
-    EXPECT_FALSE(state.isModified("C"));
+    EXPECT_TRUE(state.isModified(design("B")));
+    state.setDocument("/home/anna/Klassen/Kunde.ztc", design("C"));
+    EXPECT_FALSE(state.isModified(design("C")));
 
     state.setRecovered("");
     EXPECT_FALSE(state.hasDocument());
-    EXPECT_TRUE(state.isModified("C"));
+    EXPECT_TRUE(state.isModified(design("C")));
+}
+
+TEST(DocumentState, EveryFieldADocumentStoresCountsAndNoOther)
+{
+    struct Change {
+        const char* field;
+        void (*apply)(TClassModel&);
+        bool stored;
+    };
+    const Change changes[] = {
+        {"Sprache", [](TClassModel& m) { m.language = TTargetLanguage::Java; }, true},
+        {"Klassenname", [](TClassModel& m) { m.className += "x"; }, true},
+        {"From", [](TClassModel& m) { m.baseClass = "Basis"; }, true},
+        {"Modifier", [](TClassModel& m) { m.classModifier = "sealed"; }, true},
+        {"AccessLevel", [](TClassModel& m) { m.classAccessLevel = "internal"; }, true},
+        {"Namespace", [](TClassModel& m) { m.namespaceName = "Firma"; }, true},
+        {"ToDo", [](TClassModel& m) { m.todoComments = true; }, true},
+        {"using", [](TClassModel& m) { m.imports.push_back("System"); }, true},
+        {"Eigenschaft Datentyp", [](TClassModel& m) { m.properties[0].dataType = "Integer"; }, true},
+        {"Eigenschaft Zugriff", [](TClassModel& m) { m.properties[0].access = kAccessRead; }, true},
+        {"Methode Modifiers", [](TClassModel& m) { m.methods[0].modifier = "static"; }, true},
+        {"Methode Parameters", [](TClassModel& m) { m.methods[0].parameters = "int a"; }, true},
+        {"Event Parameter", [](TClassModel& m) { m.events[0].parameters = "int a"; }, true},
+        {"Enum Flags", [](TClassModel& m) { m.enumModel.flags = true; }, true},
+        {"Enum Wert", [](TClassModel& m) { m.enumModel.members[0].value = "2"; }, true},
+        {"Struct Datentyp", [](TClassModel& m) { m.structModel.members[0].dataType = "Long"; }, true},
+        {"Struct Name", [](TClassModel& m) { m.structModel.name = "Ort"; }, true},
+        // What the designer shows but a document does not keep.
+        {"Kommentarform", [](TClassModel& m) { m.commentStyle = TCommentStyle::NormalForm; }, false},
+        {"Enumerationscode", [](TClassModel& m) { m.enumCode = {"enum Farbe { Rot }"}; }, false},
+        {"Strukturcode", [](TClassModel& m) { m.structCode = {"struct Punkt {}"}; }, false},
+    };
+    for (const Change& change : changes) {
+        TDocumentState state;
+        state.setDocument("/k/Kunde.ztc", design("Kunde"));
+        TClassModel changed = design("Kunde");
+        change.apply(changed);
+        EXPECT_EQ(state.isModified(changed), change.stored) << change.field;
+    }
 }
 
 TEST(RecentDocuments, MostRecentFirstEachOnceAtMostTen)

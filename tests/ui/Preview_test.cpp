@@ -180,6 +180,22 @@ private slots:
                  control<QLineEdit>(spaces, u"namespace"_s)->setText(u"Firma"_s);
                  control<QPushButton>(spaces, u"Button1"_s)->click();
              }},
+            {"an import and OK",
+             [&] {
+                 auto* spaces = designer_->dialogs().namespaces;
+                 control<QLineEdit>(spaces, u"txtusing"_s)->setText(u"System.IO"_s);
+                 control<QPushButton>(spaces, u"btnusing"_s)->click();
+                 control<QPushButton>(spaces, u"Button1"_s)->click();
+             }},
+            {"an enumeration member and the enumeration taken over",
+             [&] {
+                 TfrmEnum* e = designer_->dialogs().enumeration;
+                 control<QLineEdit>(e, u"txtEnumName"_s)->setText(u"Farbe"_s);
+                 control<QLineEdit>(e, u"txtMemName"_s)->setText(u"Rot"_s);
+                 control<QPushButton>(e, u"btnAdd"_s)->click();
+                 e->txtCode()->setLines({"enum Farbe { Rot, Gruen }"});
+                 control<QPushButton>(e, u"Button1"_s)->click();
+             }},
             {"the enumeration taken over",
              [&] {
                  TfrmEnum* e = designer_->dialogs().enumeration;
@@ -202,6 +218,8 @@ private slots:
                 QFAIL(what);
             QVERIFY2(dock()->pane()->lines() == generated(), what);
             QVERIFY2(dock()->pane()->lines() != before, what);
+            // The design kept up to date part by part is the design read whole.
+            QVERIFY2(form()->currentDesign() == form()->classModel(), what);
             QVERIFY2(d<CodePane>("quellcode")->lines() == source, what);
             QVERIFY2(d<CodePane>("Example")->lines() == example, what);
             QVERIFY2(pages->currentIndex() == 0, what);
@@ -228,8 +246,11 @@ private slots:
         QCOMPARE(dock()->pane()->lines(), generated());
         QVERIFY(toQ(dock()->pane()->lines()).contains(u"class Konto {"_s));
 
+        QVERIFY(form()->currentDesign() == form()->classModel());
+
         change([&] { action(form(), u"NeueKlasse1"_s)->trigger(); });
         QCOMPARE(dock()->pane()->lines(), generated());
+        QVERIFY(form()->currentDesign() == form()->classModel());
         QCOMPARE(findingRows(), QStringList{u"Klassenname: Der Name fehlt."_s});
     }
 
