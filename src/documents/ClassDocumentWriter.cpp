@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <tuple>
 
 namespace zentaric {
 namespace {
@@ -126,11 +125,12 @@ bool sameStoredDesign(const TClassModel& a, const TClassModel& b)
 {
     // Text that is not UTF-8 is written as U+FFFD, so two such designs can write one document and
     // still count as different here: the safe side, as the design then shows as modified.
-    const auto stored = [](const TClassModel& m) {
-        return std::tie(m.language, m.className, m.baseClass, m.classModifier, m.classAccessLevel, m.namespaceName,
-                        m.todoComments, m.imports, m.properties, m.methods, m.events, m.enumModel, m.structModel);
-    };
-    return stored(a) == stored(b);
+    bool same = a.language == b.language && layout::sameFields(a, b, layout::kClassFields<TClassModel>) &&
+                a.imports == b.imports;
+    layout::forEachClassList<TClassModel>(
+        [&](const auto& group, auto list) { same = same && layout::sameRecords(a.*list, b.*list, group.fields); });
+    return same && layout::sameNested(a.enumModel, b.enumModel, layout::kEnum) &&
+           layout::sameNested(a.structModel, b.structModel, layout::kStruct);
 }
 
 std::string CompleteDocumentName(const std::string& confirmedPath)

@@ -151,4 +151,10 @@ bool sameRecords(const std::vector<Record>& a, const std::vector<Record>& b, con
     return true;
 }
 
+template <typename Record, std::size_t N, typename Member, std::size_t M>
+bool sameNested(const Record& a, const Record& b, const TNestedGroup<Record, N, Member, M>& nested)
+{
+    return sameFields(a, b, nested.outer.fields) && sameRecords(a.*nested.list, b.*nested.list, nested.members.fields);
+}
+
 } // namespace zentaric::layout
