@@ -1,10 +1,6 @@
 #include "cli/Designer.h"
-#include "cli/HugeHeap.h"
 
 #include "documents/TextCoding.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace zentaric::cli {
 
@@ -27,9 +23,6 @@ TCliDesigner::TCliDesigner(TCliIo& io, const TArguments& args) : front(io, args.
 std::unique_ptr<TCliDesigner> startDesigner(const TArguments& args, TCliIo& io)
 {
     auto designer = std::make_unique<TCliDesigner>(io, args);
-    std::error_code unknown;
-    if (const std::uintmax_t size = std::filesystem::file_size(args.operand(0), unknown); !unknown)
-        prepareHeapFor(size);
     if (!designer->session.firstShow(args.operand(0)))
         return nullptr;
     return designer;

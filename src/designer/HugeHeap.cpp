@@ -1,4 +1,4 @@
-#include "cli/HugeHeap.h"
+#include "designer/HugeHeap.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-namespace zentaric::cli {
+namespace zentaric {
 
 #if defined(__linux__) && defined(__GLIBC__)
 
@@ -37,8 +37,10 @@ void prepareHeapFor(std::uintmax_t documentBytes)
     if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1 || mallopt(M_TOP_PAD, reserve) != 1 ||
         mallopt(M_TRIM_THRESHOLD, reserve) != 1)
         return;
+    // The heap from where it stood at the first large document: what it grew by since then (for an
+    // earlier document) is advised again, which changes nothing there.
+    static const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // One allocation larger than what the heap holds free makes it grow by the whole reserve.
-    const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
     void* volatile probe = std::malloc(std::size_t{1} << 20); // volatile: not elided with its free
     std::free(probe);
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
