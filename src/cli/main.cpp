@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "designer/HugeHeap.h"
 #include "model/MessageFormat.h"
 
 #include <cerrno>
@@ -68,6 +69,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    zentaric::restartWithHugePageHeap(argv);
     std::ios::sync_with_stdio(false);
     static CheckedOutput stdoutBuffer(STDOUT_FILENO);
     std::ostream out(&stdoutBuffer);

@@ -1,16 +1,10 @@
 #include "designer/DesignerSession.h"
 
 #include "designer/DocumentState.h"
-#include "designer/HugeHeap.h"
 #include "documents/ClassDocument.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace zentaric {
 namespace {
-
-const char* const kDocumentFilter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
 
 // "C# Klasse|*.cs" in the form a file dialog takes: "C# Klasse (*.cs)".
 std::string dialogFilter(std::string_view filter)
@@ -138,14 +132,11 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
 
 TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
 {
-    return {forSaving ? "Klasse speichern" : "Klasse öffnen", kDocumentFilter, "ztc", forSaving};
+    return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving};
 }
 
 bool TDesignerSession::openDocument(const std::string& path, TClassModel* documentAlone)
 {
-    std::error_code unknown;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
-        prepareHeapFor(size);
     TReadResult read = ReadClassDocumentFile(path);
     if (!read.document) {
         TOutcome named = *read.error;

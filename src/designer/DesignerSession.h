@@ -13,6 +13,7 @@
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
 #include "model/Outcome.h"
+#include "model/Texts.h"
 
 #include <functional>
 #include <optional>
@@ -59,9 +60,6 @@ struct TStructDialogShow {
     TStructDialogLists lists;
     std::vector<std::string> dataTypes; // the designer's data type list
 };
-
-inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
-inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";
 
 class TDesignerSession {
 public:

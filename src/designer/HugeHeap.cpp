@@ -1,59 +1,59 @@
 #include "designer/HugeHeap.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdlib>
+#include <string>
 
-#if defined(__linux__) && defined(__GLIBC__)
-#include <malloc.h>
-#include <sys/mman.h>
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define ZENTARIC_HUGE_HEAP 1
 #include <unistd.h>
 #endif
 
 namespace zentaric {
 
-#if defined(__linux__) && defined(__GLIBC__)
+#ifdef ZENTARIC_HUGE_HEAP
 
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-// Below this the faults cost little and the memory of a small run should stay small.
-constexpr std::uintmax_t kWorthIt = std::uintmax_t{1} << 20;
-// The document's text, its tree, the model and the output blocks together, by measurement about
-// five times the document; the rest is room.
-constexpr std::uintmax_t kNeedPerByte = 8;
-constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 30;
-// glibc's largest allowed threshold: blocks below it come from the heap, not from a mapping of
-// their own (which would fault page by page again).
-constexpr int kLargestHeapBlock = 32 << 20;
+const char* const kTunables = "GLIBC_TUNABLES";
+// Set in the restarted process: "=" and the tunables the first start had, or "-" for none.
+const char* const kBefore = "ZENTARIC_TUNABLES_BEFORE";
+// Huge pages for the heap and for large blocks; the heap grows by 64 MiB at a time; blocks up to
+// 32 MiB (glibc's largest threshold) come from the heap.
+const char* const kHeap = "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:glibc.malloc.mmap_threshold=33554432";
+
+void restore(const char* before)
+{
+    if (before[0] == '=')
+        setenv(kTunables, before + 1, 1);
+    else
+        unsetenv(kTunables);
+    unsetenv(kBefore);
+}
 
 } // namespace
 
-void prepareHeapFor(std::uintmax_t documentBytes)
+void restartWithHugePageHeap(char** argv)
 {
-    if (documentBytes < kWorthIt)
+    if (const char* before = std::getenv(kBefore)) {
+        restore(std::string(before).c_str());
         return;
-    const auto reserve = static_cast<int>(std::min(documentBytes * kNeedPerByte, kMostReserved));
-    if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1 || mallopt(M_TOP_PAD, reserve) != 1 ||
-        mallopt(M_TRIM_THRESHOLD, reserve) != 1)
+    }
+    const char* given = std::getenv(kTunables);
+    const std::string before = given ? std::string("=") + given : std::string("-");
+    // The person's own tunables come last, so that theirs win.
+    const std::string tunables = given && *given ? std::string(kHeap) + ":" + given : std::string(kHeap);
+    if (setenv(kBefore, before.c_str(), 1) != 0 || setenv(kTunables, tunables.c_str(), 1) != 0) {
+        restore(before.c_str());
         return;
-    // The heap from where it stood at the first large document: what it grew by since then (for an
-    // earlier document) is advised again, which changes nothing there.
-    static const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    // One allocation larger than what the heap holds free makes it grow by the whole reserve.
-    void* volatile probe = std::malloc(std::size_t{1} << 20); // volatile: not elided with its free
-    std::free(probe);
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = end & ~(kHugePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // advice: failing is harmless
+    }
+    execv("/proc/self/exe", argv);
+    restore(before.c_str()); // not restarted: on as it is
 }
 
 #else
 
-void prepareHeapFor(std::uintmax_t) {}
+void restartWithHugePageHeap(char**) {}
 
 #endif
 
-} // namespace zentaric::cli
+} // namespace zentaric

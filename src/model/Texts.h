@@ -168,4 +168,11 @@ inline constexpr const char* kReservedWord = "\"%s\" ist ein reserviertes Wort i
 inline constexpr const char* kNameTwice = "\"%s\" ist mehrfach vergeben.";
 inline constexpr const char* kAccessorTaken = "\"%s\" ist schon der Zugriff auf Eigenschaft %s.";
 
+// The designer's own commands.
+inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
+inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";
+inline constexpr const char* kDocumentFilter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
+inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
+inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
+
 } // namespace zentaric
