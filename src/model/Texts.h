@@ -174,5 +174,7 @@ inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. 
 inline constexpr const char* kDocumentFilter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
 inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
 inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
+inline constexpr const char* kNoPrinter = "Es ist kein Drucker verfügbar.";
+inline constexpr const char* kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
 
 } // namespace zentaric

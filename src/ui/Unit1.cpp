@@ -1,8 +1,9 @@
-// The designer window's handlers: each takes the controls into the session, runs the session's
-// command and shows what the session then holds.
+// The designer window's handlers: each hands the design the controls show to the session, runs the
+// session's command and shows what the session then holds.
 
 #include "ui/Unit1.h"
 
+#include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
@@ -359,7 +360,7 @@ void TForm1::PrintPane(bool sourcePane)
         return;
     printer_ = {printer.printerName(), printer.outputFileName()};
     if (!printer.isValid() || (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())) {
-        ui_.error(this, QStringLiteral("Es ist kein Drucker verfügbar."));
+        ui_.error(this, qs(kNoPrinter));
         return;
     }
     printer.setDocName(sourcePane ? QStringLiteral("Quellcode drucken") : QStringLiteral("Beispiel drucken"));
@@ -368,7 +369,7 @@ void TForm1::PrintPane(bool sourcePane)
         text.chop(1); // the break that ends the last line would open an empty paragraph
     hiddenRich->setPlainText(text);
     if (!printPlainText(*hiddenRich->document(), font(), printer))
-        ui_.error(this, QStringLiteral("Der Druckauftrag konnte nicht gestartet werden."));
+        ui_.error(this, qs(kPrintNotStarted));
 }
 
 TDesignerSession& TForm1::session() { return takeControls(); }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The designer window: a front on the designer session. Its controls, and those of the dialogs it
-// owns, are where the class is edited; each command first takes them into the session, then shows
-// what the session holds after it.
+// owns, are where the class is edited; the design they show is kept up to date from their change
+// signals, handed to the session before each command, and what the session holds after it is shown.
 
 #include "designer/DesignerSession.h"
 #include "designer/DocumentState.h"
