@@ -223,10 +223,13 @@ const TClassModel& TForm1::currentDesign()
     return design_;
 }
 
+TForm1::~TForm1() { delete partsWatch_; }
+
 void TForm1::watchDesignParts()
 {
+    partsWatch_ = new QObject(this);
     const auto mark = [this](QWidget* root, unsigned part) {
-        onDesignChange(root, this, [this, part] { staleParts_ |= part; });
+        onDesignChange(root, partsWatch_, [this, part] { staleParts_ |= part; });
     };
     mark(dialogs_.namespaces, kImports);
     mark(Eigenschaften, kProperties);

@@ -62,6 +62,7 @@ class TForm1 : public QMainWindow, public IDesignerLink, private IDesignerFront 
     Q_OBJECT
 public:
     explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The dialogs are created after the designer and before its first show.
     void attachDialogs(const TDesignerDialogs& dialogs);
@@ -190,6 +191,8 @@ private:
     TDesignerSession session_{*this};
     TClassModel design_;              // what currentDesign() keeps up to date
     unsigned staleParts_ = kAllParts; // the parts of it whose controls changed since
+    // Owns the connections that mark parts: gone before the controls, which signal as they go.
+    QObject* partsWatch_ = nullptr;
     bool shown_ = false;
     TDocumentState document_;
     TRecentDocuments recent_;

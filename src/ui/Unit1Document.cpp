@@ -138,8 +138,8 @@ void TForm1::wireDesktopDialogs()
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
     addOnEnter(dialogs_.namespaces->findChild<QLineEdit*>(QStringLiteral("txtusing")),
                dialogs_.namespaces->findChild<QPushButton*>(QStringLiteral("btnusing")));
-    const auto refresh = [this] { refreshTimer_->start(); };
-    onDesignChange(this, refreshTimer_, refresh); // the dialogs are children too
+    // The timer, not the window: the lists still signal while the window's children are destroyed.
+    onDesignChange(this, refreshTimer_, [timer = refreshTimer_] { timer->start(); }); // the dialogs are children too
     assignMnemonics(this);
     for (QWidget* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         assignMnemonics(dialog);
