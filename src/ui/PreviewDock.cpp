@@ -4,13 +4,12 @@
 #include "generators/Rules.h"
 #include "platform/QtSettingsStore.h"
 #include "ui/CodePane.h"
+#include "ui/DesignChanges.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QHash>
 #include <QLineEdit>
@@ -62,11 +61,6 @@ std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
         bytes += '\n';
     }
     return bytes;
-}
-
-bool changesText(const QList<int>& roles)
-{
-    return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
 }
 
 } // namespace
@@ -134,29 +128,12 @@ void TPreviewDock::watch(const TDesignControls& controls)
 {
     controls_ = controls;
     for (QObject* object : controls.watched) {
-        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
-            connect(edit, &QLineEdit::textChanged, this, &TPreviewDock::designChanged);
-        } else if (auto* box = qobject_cast<QComboBox*>(object)) {
-            connect(box, &QComboBox::currentTextChanged, this, &TPreviewDock::designChanged);
-            connect(box, &QComboBox::currentIndexChanged, this, &TPreviewDock::designChanged);
-        } else if (auto* check = qobject_cast<QCheckBox*>(object)) {
-            connect(check, &QCheckBox::toggled, this, &TPreviewDock::designChanged);
-        } else if (auto* list = qobject_cast<TReportList*>(object)) {
-            QAbstractItemModel* model = list->model();
-            connect(model, &QAbstractItemModel::rowsInserted, this, &TPreviewDock::designChanged);
-            connect(model, &QAbstractItemModel::rowsRemoved, this, &TPreviewDock::designChanged);
-            connect(model, &QAbstractItemModel::modelReset, this, &TPreviewDock::designChanged);
-            // The marks set below change icons and tooltips only; they are not changes of the design.
-            connect(model, &QAbstractItemModel::dataChanged, this,
-                    [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                        if (changesText(roles))
-                            designChanged();
-                    });
-        } else if (auto* pane = qobject_cast<CodePane*>(object)) {
-            connect(pane, &QsciScintilla::textChanged, this, &TPreviewDock::designChanged);
-        } else if (auto* dialog = qobject_cast<QDialog*>(object)) {
+        // A dialog's changes count once it is closed with OK; the marks set below change icons and
+        // tooltips only, which the watcher does not count as changes.
+        if (auto* dialog = qobject_cast<QDialog*>(object))
             connect(dialog, &QDialog::finished, this, &TPreviewDock::designChanged);
-        }
+        else if (auto* control = qobject_cast<QWidget*>(object))
+            onDesignChange(control, this, [this] { designChanged(); });
     }
     if (controls.className) {
         classNameMark_ = controls.className->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),

@@ -199,7 +199,7 @@ private:
     QTimer* refreshTimer_ = nullptr;
     QTimer* recoveryTimer_ = nullptr;
     bool recoveryOwned_ = false;    // the recovery file is this run's: written or restored by it
-    std::string recoveryWritten_;   // the design last written to it
+    std::optional<TClassModel> recoveryWritten_; // the design last written to it
     CompileRun* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;

@@ -250,15 +250,15 @@ void TForm1::OpenRecentDocument(const QString& path)
 
 void TForm1::writeRecoveryFile()
 {
-    const std::string design = WriteClassDocument(currentDesign());
-    if (recoveryOwned_ && design == recoveryWritten_)
+    const TClassModel& design = currentDesign();
+    if (recoveryOwned_ && recoveryWritten_ && sameStoredDesign(design, *recoveryWritten_))
         return;
     if (!QDir().mkpath(recoveryFolder()))
         return;
     // The name first: a design without it would be restored under no document.
     const std::optional<std::string> nameFailed = writeFileAtomically(ss(recoveryNamePath()), document_.path());
     const std::optional<std::string> failed =
-        nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), design);
+        nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), WriteClassDocument(design));
     if (failed) {
         statusBar()->showMessage(qs(formatMessage(kRecoveryNotWritten, {*failed})));
         return;
@@ -275,7 +275,7 @@ void TForm1::removeRecoveryFile()
     QFile::remove(recoveryDesignPath());
     QFile::remove(recoveryNamePath());
     recoveryOwned_ = false;
-    recoveryWritten_.clear();
+    recoveryWritten_.reset();
 }
 
 bool TForm1::restoreRecoveryFile()
@@ -296,7 +296,7 @@ bool TForm1::restoreRecoveryFile()
     }
     document_.setRecovered(ss(documentPath));
     recoveryOwned_ = true;
-    recoveryWritten_ = WriteClassDocument(currentDesign());
+    recoveryWritten_ = currentDesign();
     refreshDocumentState();
     statusBar()->showMessage(qs(documentPath.isEmpty()
                                     ? std::string(kRecoveryRestored)
