@@ -162,9 +162,9 @@ int firstPaint(int argc, char** argv)
             }
             return false;
         }
-    } watch(windows.form1.get());
+    } watch(windows.designer.get());
     app.installEventFilter(&watch);
-    windows.form1->show();
+    windows.designer->show();
     return QApplication::exec();
 }
 
@@ -210,7 +210,7 @@ bool previewFollowed(TPreviewDock* dock)
     return false;
 }
 
-TPreviewDock* shownPreview(TForm1* form)
+TPreviewDock* shownPreview(TDesignerWindow* form)
 {
     auto* dock = form->findChild<TPreviewDock*>();
     if (!dock)
@@ -300,7 +300,7 @@ int main(int argc, char** argv)
     BenchInteraction interaction;
     for (int run = 0; run < runs; ++run) {
         const TApplicationWindows windows = createWindows(interaction, QString());
-        TForm1* form = windows.form1.get();
+        TDesignerWindow* form = windows.designer.get();
         form->show();
         settle();
         figures[first + 0].ms.push_back(timed([&] {
@@ -312,20 +312,20 @@ int main(int argc, char** argv)
         figures[first + 2].ms.push_back(timed([&] { form->SaveClassDocument(); }));
 
         const TApplicationWindows fresh = createWindows(interaction, QString());
-        fresh.form1->show();
+        fresh.designer->show();
         settle();
-        fresh.form1->OpenClassDocument(qs(ninetyNineNinetyNine));
+        fresh.designer->OpenClassDocument(qs(ninetyNineNinetyNine));
         settle();
-        control<QLineEdit>(fresh.form1.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
-        choose(control<QComboBox>(fresh.form1.get(), "cboProDatatyp"), QStringLiteral("String"));
-        choose(control<QComboBox>(fresh.form1.get(), "cboProAccess"), qs(kAccessReadWrite));
-        figures[first + 3].ms.push_back(timed([&] { control<QPushButton>(fresh.form1.get(), "btnProperty")->click(); }));
-        if (control<TReportList>(fresh.form1.get(), "Eigenschaften")->rowCount() != 10'000)
+        control<QLineEdit>(fresh.designer.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
+        choose(control<QComboBox>(fresh.designer.get(), "cboProDatatyp"), QStringLiteral("String"));
+        choose(control<QComboBox>(fresh.designer.get(), "cboProAccess"), qs(kAccessReadWrite));
+        figures[first + 3].ms.push_back(timed([&] { control<QPushButton>(fresh.designer.get(), "btnProperty")->click(); }));
+        if (control<TReportList>(fresh.designer.get(), "Eigenschaften")->rowCount() != 10'000)
             qFatal("the 10,000th property was not added");
 
         // The preview: from a change (a property added, as the person would) until it shows it.
         const TApplicationWindows previewed = createWindows(interaction, QString());
-        TForm1* p = previewed.form1.get();
+        TDesignerWindow* p = previewed.designer.get();
         p->show();
         settle();
         p->OpenClassDocument(qs(thousand));
@@ -365,20 +365,20 @@ int main(int argc, char** argv)
 
         for (std::size_t i = 0; i < generateSizes.size(); ++i) {
             const TApplicationWindows sized = createWindows(interaction, QString());
-            sized.form1->show();
+            sized.designer->show();
             settle();
-            if (!sized.form1->OpenClassDocument(qs(generateDocuments[i])))
+            if (!sized.designer->OpenClassDocument(qs(generateDocuments[i])))
                 qFatal("open failed");
             settle();
             figures[generated + i].ms.push_back(
-                timed([&] { control<QPushButton>(sized.form1.get(), "Button2")->click(); }));
+                timed([&] { control<QPushButton>(sized.designer.get(), "Button2")->click(); }));
         }
     }
 
     // Scrolling: page by page through the whole source pane, then jumps across it; each step
     // scrolls and paints synchronously.
     const TApplicationWindows windows = createWindows(interaction, QString());
-    TForm1* form = windows.form1.get();
+    TDesignerWindow* form = windows.designer.get();
     form->resize(1024, 768);
     form->show();
     settle();

@@ -49,6 +49,6 @@ int main(int argc, char* argv[])
     zentaric::ui::QtUserInteraction interaction;
     const zentaric::ui::TApplicationWindows windows =
         zentaric::ui::createWindows(interaction, arguments.size() > 1 ? arguments.at(1) : QString());
-    windows.form1->show();
+    windows.designer->show();
     return QApplication::exec();
 }

@@ -1,13 +1,13 @@
 #include "ui/DesignerPreview.h"
 
 #include "ui/CodePane.h"
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/PreviewDock.h"
 #include "ui/ReportList.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "ui/DesignerWindow.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +30,7 @@ T* named(QWidget* window, const char* name)
 
 } // namespace
 
-TPreviewDock* attachPreview(TForm1& form, const TDesignerDialogs& dialogs)
+TPreviewDock* attachPreview(TDesignerWindow& form, const TDesignerDialogs& dialogs)
 {
     auto* dock = new TPreviewDock(form, [&form]() -> const TClassModel& { return form.currentDesign(); }, nullptr);
 

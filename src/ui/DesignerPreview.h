@@ -5,10 +5,10 @@
 
 namespace zentaric::ui {
 
-class TForm1;
+class TDesignerWindow;
 class TPreviewDock;
 struct TDesignerDialogs;
 
-TPreviewDock* attachPreview(TForm1& form, const TDesignerDialogs& dialogs);
+TPreviewDock* attachPreview(TDesignerWindow& form, const TDesignerDialogs& dialogs);
 
 } // namespace zentaric::ui

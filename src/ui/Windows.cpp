@@ -1,13 +1,13 @@
 #include "ui/Windows.h"
 
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/DesignerPreview.h"
-#include "ui/OKCANCL2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit7.h"
+#include "ui/EventsDialog.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StatusDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
+#include "ui/CompilerDialog.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,15 +21,15 @@ TApplicationWindows createWindows(IUserInteraction& interaction, const QString& 
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     TApplicationWindows windows;
-    windows.form1 = std::make_unique<TForm1>(interaction);
-    TForm1* owner = windows.form1.get();
-    windows.dialogs.events = new TOKRightDlg(*owner, owner);
-    windows.dialogs.about = new TAboutBox(interaction, owner);
-    windows.dialogs.namespaces = new Tcsextra(*owner, owner);
-    windows.dialogs.status = new TStatus(owner);
-    windows.dialogs.structure = new TfrmStruct(*owner, owner);
-    windows.dialogs.enumeration = new TfrmEnum(*owner, owner);
-    windows.dialogs.compiler = new TfrmCompiler(interaction, owner);
+    windows.designer = std::make_unique<TDesignerWindow>(interaction);
+    TDesignerWindow* owner = windows.designer.get();
+    windows.dialogs.events = new TEventsDialog(*owner, owner);
+    windows.dialogs.about = new TAboutDialog(interaction, owner);
+    windows.dialogs.namespaces = new TNamespaceDialog(*owner, owner);
+    windows.dialogs.status = new TStatusDialog(owner);
+    windows.dialogs.structure = new TStructureDialog(*owner, owner);
+    windows.dialogs.enumeration = new TEnumerationDialog(*owner, owner);
+    windows.dialogs.compiler = new TCompilerDialog(interaction, owner);
     owner->attachDialogs(windows.dialogs);
     attachPreview(*owner, windows.dialogs);
     owner->setCommandLineDocument(commandLineDocument);

@@ -3,7 +3,7 @@
 // The program's windows, created once in start order: the designer first, then the dialogs that
 // its first show and the language profiles write into.
 
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ namespace zentaric::ui {
 class IUserInteraction;
 
 struct TApplicationWindows {
-    std::unique_ptr<TForm1> form1; // owns the dialogs
+    std::unique_ptr<TDesignerWindow> designer; // owns the dialogs
     TDesignerDialogs dialogs;
 };
 

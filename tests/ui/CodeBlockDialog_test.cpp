@@ -4,8 +4,8 @@
 #include "DesignerFixture.h"
 
 #include "ui/CodeBlockDialog.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

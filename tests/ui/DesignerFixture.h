@@ -7,7 +7,7 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassDocument.h"
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -29,11 +29,11 @@ public:
     TDesignerFixture()
     {
         windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction, {}));
-        form = windows_->form1.get();
+        form = windows_->designer.get();
         form->show(); // the first show applies the C# profile
     }
 
-    TForm1* form = nullptr;
+    TDesignerWindow* form = nullptr;
     const TDesignerDialogs& dialogs() const { return windows_->dialogs; }
 
     template <class T>

@@ -3,15 +3,15 @@
 
 #include "DesignerFixture.h"
 
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/DesktopConventions.h"
 #include "ui/Widgets.h"
-#include "ui/OKCANCL2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit7.h"
+#include "ui/EventsDialog.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StatusDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
+#include "ui/CompilerDialog.h"
 #include "ui/UserInteraction.h"
 
 #include <QDialogButtonBox>
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<TDesignerFixture> designer_;
 
-    TForm1* form() { return designer_->form; }
+    TDesignerWindow* form() { return designer_->form; }
     QAction* act(const char* name) { return action(form(), QString::fromLatin1(name)); }
     template <class T>
     T* c(const char* name) { return designer_->designer<T>(name); }
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(properties->rowCount(), 1);
 
         // In the dialogs Enter adds and the dialog stays open: it is not their default button.
-        TOKRightDlg* events = designer_->dialogs().events;
+        TEventsDialog* events = designer_->dialogs().events;
         whileModal(form(), [&] { c<QPushButton>("btnEvents")->click(); }, [&](QWidget* shown) {
             QCOMPARE(shown, events);
             auto* name = control<QLineEdit>(events, u"Ereignis"_s);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(events->events()[0].name, "Geaendert");
         QCOMPARE(events->events()[1].parameters, "id As Integer");
 
-        Tcsextra* namespaces = designer_->dialogs().namespaces;
+        TNamespaceDialog* namespaces = designer_->dialogs().namespaces;
         whileModal(form(), [&] { c<QPushButton>("btnNameSpace")->click(); }, [&](QWidget* shown) {
             QCOMPARE(shown, namespaces);
             auto* import = control<QLineEdit>(namespaces, u"txtusing"_s);
@@ -293,7 +293,7 @@ private slots:
 
     void statusDialogKeepsItsWidthAndAboutBoxPutsTheVersionUnderTheName()
     {
-        TStatus* status = designer_->dialogs().status;
+        TStatusDialog* status = designer_->dialogs().status;
         c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
         // 370 wide, or as much wider as a font that needs more room widens the columns: never an
         // empty band beside them.
@@ -317,7 +317,7 @@ private slots:
             checkWidth();
         });
 
-        TAboutBox* about = designer_->dialogs().about;
+        TAboutDialog* about = designer_->dialogs().about;
         whileModal(form(), [&] { act("Info1")->trigger(); }, [&](QWidget*) {
             const QRect name = control<QLabel>(about, u"ProductName"_s)->geometry();
             const QRect version = control<QLabel>(about, u"Version"_s)->geometry();

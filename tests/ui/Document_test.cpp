@@ -5,7 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassDocument.h"
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 #include "ui/Windows.h"
 
 #include <QLineEdit>
@@ -32,12 +32,12 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     ScriptedInteraction interaction_;
     std::unique_ptr<TApplicationWindows> windows_;
-    TForm1* form_ = nullptr;
+    TDesignerWindow* form_ = nullptr;
 
     void start(const QString& document = {})
     {
         windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, document));
-        form_ = windows_->form1.get();
+        form_ = windows_->designer.get();
         form_->show();
     }
     void restart(const QString& document = {})

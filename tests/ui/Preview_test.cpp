@@ -2,11 +2,11 @@
 
 #include "generators/Generation.h"
 #include "platform/QtSettingsStore.h"
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/PreviewDock.h"
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -33,7 +33,7 @@ class PreviewTest : public QObject {
 private:
     std::unique_ptr<TDesignerFixture> designer_;
 
-    TForm1* form() { return designer_->form; }
+    TDesignerWindow* form() { return designer_->form; }
     TPreviewDock* dock() { return form()->findChild<TPreviewDock*>(); }
     template <class T>
     T* d(const char* name) { return designer_->designer<T>(name); }
@@ -189,7 +189,7 @@ private slots:
              }},
             {"an enumeration member and the enumeration taken over",
              [&] {
-                 TfrmEnum* e = designer_->dialogs().enumeration;
+                 TEnumerationDialog* e = designer_->dialogs().enumeration;
                  control<QLineEdit>(e, u"txtEnumName"_s)->setText(u"Farbe"_s);
                  control<QLineEdit>(e, u"txtMemName"_s)->setText(u"Rot"_s);
                  control<QPushButton>(e, u"btnAdd"_s)->click();
@@ -198,13 +198,13 @@ private slots:
              }},
             {"the enumeration taken over",
              [&] {
-                 TfrmEnum* e = designer_->dialogs().enumeration;
+                 TEnumerationDialog* e = designer_->dialogs().enumeration;
                  e->txtCode()->setLines({"enum Farbe { Rot }"});
                  control<QPushButton>(e, u"Button1"_s)->click();
              }},
             {"the structure taken over",
              [&] {
-                 TfrmStruct* s = designer_->dialogs().structure;
+                 TStructureDialog* s = designer_->dialogs().structure;
                  s->txtCode()->setLines({"struct Punkt { }"});
                  control<QPushButton>(s, u"btnAbbrechen"_s)->click();
              }},

@@ -36,33 +36,33 @@ namespace zentaric::ui {
 class CodePane;
 class IUserInteraction;
 class TReportList;
-class TOKRightDlg;
-class TAboutBox;
-class Tcsextra;
-class TStatus;
-class TfrmStruct;
-class TfrmEnum;
-class TfrmCompiler;
+class TEventsDialog;
+class TAboutDialog;
+class TNamespaceDialog;
+class TStatusDialog;
+class TStructureDialog;
+class TEnumerationDialog;
+class TCompilerDialog;
 
 // The dialogs the designer shows and whose controls hold parts of the model.
 struct TDesignerDialogs {
-    TOKRightDlg* events = nullptr;
-    TAboutBox* about = nullptr;
-    Tcsextra* namespaces = nullptr;
-    TStatus* status = nullptr;
-    TfrmStruct* structure = nullptr;
-    TfrmEnum* enumeration = nullptr;
-    TfrmCompiler* compiler = nullptr;
+    TEventsDialog* events = nullptr;
+    TAboutDialog* about = nullptr;
+    TNamespaceDialog* namespaces = nullptr;
+    TStatusDialog* status = nullptr;
+    TStructureDialog* structure = nullptr;
+    TEnumerationDialog* enumeration = nullptr;
+    TCompilerDialog* compiler = nullptr;
 };
 
 // The file dialog a command opens, as the person's side takes it.
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog);
 
-class TForm1 : public QMainWindow, public IDesignerLink, private IDesignerFront {
+class TDesignerWindow : public QMainWindow, public IDesignerLink, private IDesignerFront {
     Q_OBJECT
 public:
-    explicit TForm1(IUserInteraction& interaction, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TDesignerWindow(IUserInteraction& interaction, QWidget* parent = nullptr);
+    ~TDesignerWindow() override;
 
     // The dialogs are created after the designer and before its first show.
     void attachDialogs(const TDesignerDialogs& dialogs);
@@ -170,7 +170,7 @@ private:
     void showDialog(QWidget* dialog);
     // Opening without touching the current document: the reader, then the profile and the fields.
     bool loadClassDocument(const QString& path);
-    // The current document, the title, the recent documents and the recovery file (Unit1Document.cpp).
+    // The current document, the title, the recent documents and the recovery file (DesignerWindowDocument.cpp).
     void buildDesktopCommands();
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);

@@ -1,7 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "generators/Generation.h"
-#include "ui/Unit6.h"
+#include "ui/EnumerationDialog.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
@@ -30,12 +30,12 @@ const Lines kCSharpFarbe{"    // Farbe", "    [Flags]", "    public enum Farbe",
 
 } // namespace
 
-class Unit6Test : public QObject {
+class EnumerationDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDesignerFixture> designer_;
-    TfrmEnum* dialog_ = nullptr;
+    TEnumerationDialog* dialog_ = nullptr;
 
     template <class T>
     T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit6Test)
-#include "Unit6_test.moc"
+QTEST_MAIN(EnumerationDialogTest)
+#include "EnumerationDialog_test.moc"

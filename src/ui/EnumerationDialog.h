@@ -16,10 +16,10 @@ namespace zentaric::ui {
 
 class TReportList;
 
-class TfrmEnum : public TCodeBlockDialog {
+class TEnumerationDialog : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TfrmEnum(IDesignerLink& designer, QWidget* parent = nullptr);
+    TEnumerationDialog(IDesignerLink& designer, QWidget* parent = nullptr);
 
     TEnumModel enumModel() const;
     void setEnumModel(const TEnumModel& model);

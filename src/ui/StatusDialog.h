@@ -14,10 +14,10 @@ namespace zentaric::ui {
 
 class TReportList;
 
-class TStatus : public QDialog {
+class TStatusDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TStatus(QWidget* parent = nullptr);
+    explicit TStatusDialog(QWidget* parent = nullptr);
 
     void fill(const std::vector<TStatusRow>& rows);
 

@@ -4,14 +4,14 @@
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
 #include "model/LanguageProfile.h"
-#include "ui/OKCANCL2.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit7.h"
-#include "ui/About.h"
+#include "ui/EventsDialog.h"
+#include "ui/DesignerWindow.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StatusDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
+#include "ui/CompilerDialog.h"
+#include "ui/AboutDialog.h"
 #include "ui/Windows.h"
 #include "ui/Widgets.h"
 
@@ -78,7 +78,7 @@ QString printedTitle(const QString& pdf)
 
 } // namespace
 
-class Unit1Test : public QObject {
+class DesignerWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -86,12 +86,12 @@ private:
     std::unique_ptr<QTemporaryDir> folderOwner_;
     QTemporaryDir& folder() { return *folderOwner_; }
     std::unique_ptr<TApplicationWindows> windows_;
-    TForm1* form_ = nullptr;
+    TDesignerWindow* form_ = nullptr;
 
     void start(const QString& document = {})
     {
         windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, document));
-        form_ = windows_->form1.get();
+        form_ = windows_->designer.get();
         form_->show();
     }
 
@@ -228,7 +228,7 @@ private slots:
     void beforeTheFirstShowNoLanguageIsApplied()
     {
         windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, {}));
-        form_ = windows_->form1.get();
+        form_ = windows_->designer.get();
         QCOMPARE(box("Sprache")->currentIndex(), -1);
         QCOMPARE(box("cboKommentare")->currentIndex(), -1);
         QVERIFY(!button("btnEvents")->isEnabled());
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
         QCOMPARE(box("cboMethodeSichtbar")->currentText(), QStringLiteral("public"));
         QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
-        Tcsextra* namespaces = windows_->dialogs.namespaces;
+        TNamespaceDialog* namespaces = windows_->dialogs.namespaces;
         QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Namespace und usings"));
         QCOMPARE(namespaces->windowTitle(), QStringLiteral("C# Einstellungen"));
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->title(), QStringLiteral("Namespace"));
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(box("cboZugriffebene")->currentText(), accessLevels.constFirst());
         QCOMPARE(box("cboMethModi")->currentText(), QStringLiteral("virtual"));
 
-        Tcsextra* namespaces = windows_->dialogs.namespaces;
+        TNamespaceDialog* namespaces = windows_->dialogs.namespaces;
         QCOMPARE(plainCaption(button("btnNameSpace")->text()), labels[0]);
         QCOMPARE(namespaces->windowTitle(), labels[1]);
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->isHidden(), labels[2] == u"hidden"_s);
@@ -456,7 +456,7 @@ private slots:
         addMethod({"M", "public", "kein", "", ""});
         windows_->dialogs.events->setEvents({{"E1", "public", ""}, {"E2", "public", ""}, {"E3", "private", ""}});
 
-        TStatus* status = windows_->dialogs.status;
+        TStatusDialog* status = windows_->dialogs.status;
         QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Status1"))->trigger(); }), status);
         const QStringList expected{u"Verwendetet Programmiersprache|Java"_s, u"Eigenschaften|2"_s, u"Methoden|1"_s,
                                    u"Ereignisse|3"_s, u"Version|Version 2"_s, u"Klassenname|Kunde"_s};
@@ -854,5 +854,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit1Test)
-#include "Unit1_test.moc"
+QTEST_MAIN(DesignerWindowTest)
+#include "DesignerWindow_test.moc"

@@ -30,10 +30,10 @@ private:
     QUrl address_;
 };
 
-class TAboutBox : public QDialog {
+class TAboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(IUserInteraction& interaction, QWidget* parent = nullptr);
+    explicit TAboutDialog(IUserInteraction& interaction, QWidget* parent = nullptr);
 
     // Handlers.
     void lblMailClick();

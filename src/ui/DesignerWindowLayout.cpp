@@ -1,17 +1,17 @@
 // The designer window's controls, their layout and the wiring of its commands.
 
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/CodePane.h"
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit7.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StatusDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
+#include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
 
 #include "model/Languages.h"
@@ -73,7 +73,7 @@ QWidget* newPage(const QString& objectName, QWidget* parent)
 
 } // namespace
 
-TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(parent), ui_(interaction)
+TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent) : QMainWindow(parent), ui_(interaction)
 {
     initZentaricResources();
     setObjectName(QStringLiteral("Form1"));
@@ -116,7 +116,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
         for (QWidget* control : findChildren<QWidget*>(qs(name)))
             if (control->window() == this)
                 profileControls_.insert(qs(name), control);
-        Q_ASSERT_X(profileControls_.contains(qs(name)), "TForm1", name.c_str());
+        Q_ASSERT_X(profileControls_.contains(qs(name)), "TDesignerWindow", name.c_str());
     }
     // Before the first profile the dialogs that depend on a language cannot be opened.
     for (QWidget* w : {static_cast<QWidget*>(btnEvents), static_cast<QWidget*>(ToolButton1),
@@ -130,7 +130,7 @@ TForm1::TForm1(IUserInteraction& interaction, QWidget* parent) : QMainWindow(par
     resize(925, 833 + menuBar()->sizeHint().height());
 }
 
-void TForm1::buildMenu()
+void TDesignerWindow::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("Datei1"));
@@ -156,7 +156,7 @@ void TForm1::buildMenu()
     Info1 = makeAction(info, QStringLiteral("Info1"), QStringLiteral("Info"));
 }
 
-void TForm1::buildToolBar()
+void TDesignerWindow::buildToolBar()
 {
     auto* bar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
     bar->setObjectName(QStringLiteral("ToolBar2"));
@@ -193,7 +193,7 @@ void TForm1::buildToolBar()
                                   ":/zentaric/struct.svg");
 }
 
-QWidget* TForm1::buildDesignerPage()
+QWidget* TDesignerWindow::buildDesignerPage()
 {
     auto* page = newPage(QStringLiteral("TabSheet1"), PageControl1);
     auto* split = new QSplitter(Qt::Horizontal, page);
@@ -262,7 +262,7 @@ QWidget* TForm1::buildDesignerPage()
     return page;
 }
 
-QWidget* TForm1::buildClassPage()
+QWidget* TDesignerWindow::buildClassPage()
 {
     auto* page = newPage(QStringLiteral("tabKlasse"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
@@ -312,7 +312,7 @@ QWidget* TForm1::buildClassPage()
     return page;
 }
 
-QWidget* TForm1::buildPropertyPage()
+QWidget* TDesignerWindow::buildPropertyPage()
 {
     auto* page = newPage(QStringLiteral("tabEigenschaften"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
@@ -338,7 +338,7 @@ QWidget* TForm1::buildPropertyPage()
     return page;
 }
 
-QWidget* TForm1::buildMethodPage()
+QWidget* TDesignerWindow::buildMethodPage()
 {
     auto* page = newPage(QStringLiteral("tabMethoden"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
@@ -369,7 +369,7 @@ QWidget* TForm1::buildMethodPage()
     return page;
 }
 
-QWidget* TForm1::buildCodeBlockPage(QPushButton*& button, const QString& buttonName, const QString& caption,
+QWidget* TDesignerWindow::buildCodeBlockPage(QPushButton*& button, const QString& buttonName, const QString& caption,
                                     CodePane*& pane, const QString& paneName)
 {
     auto* page = newPage(QStringLiteral("tab") + paneName, tabFunktionen);
@@ -381,7 +381,7 @@ QWidget* TForm1::buildCodeBlockPage(QPushButton*& button, const QString& buttonN
     return page;
 }
 
-void TForm1::connectCommands()
+void TDesignerWindow::connectCommands()
 {
     connect(Sprache, &QComboBox::activated, this, [this] { SpracheSelect(); });
 

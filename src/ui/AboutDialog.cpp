@@ -1,4 +1,4 @@
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 
 #include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
@@ -61,7 +61,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-TAboutBox::TAboutBox(IUserInteraction& interaction, QWidget* parent) : QDialog(parent), ui_(interaction)
+TAboutDialog::TAboutDialog(IUserInteraction& interaction, QWidget* parent) : QDialog(parent), ui_(interaction)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Info"));
@@ -130,8 +130,8 @@ TAboutBox::TAboutBox(IUserInteraction& interaction, QWidget* parent) : QDialog(p
 }
 
 // The desktop's result is not reported: without a registered program nothing happens.
-void TAboutBox::lblMailClick() { ui_.openUrl(lblMail->address()); }
+void TAboutDialog::lblMailClick() { ui_.openUrl(lblMail->address()); }
 
-void TAboutBox::lblWebClick() { ui_.openUrl(lblWeb->address()); }
+void TAboutDialog::lblWebClick() { ui_.openUrl(lblWeb->address()); }
 
 } // namespace zentaric::ui

@@ -1,11 +1,11 @@
 // The designer's export and compile commands.
 
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 
 #include "platform/ProcessRunner.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
-#include "ui/Unit7.h"
+#include "ui/CompilerDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,10 +17,10 @@
 
 namespace zentaric::ui {
 
-void TForm1::connectExportCommands()
+void TDesignerWindow::connectExportCommands()
 {
     compileRun_ = new CompileRun(this);
-    connect(compileRun_, &CompileRun::done, this, &TForm1::compileDone);
+    connect(compileRun_, &CompileRun::done, this, &TDesignerWindow::compileDone);
     compileBusy_ = new QProgressBar(this);
     compileBusy_->setObjectName(QStringLiteral("compileBusy"));
     compileBusy_->setAccessibleName(QStringLiteral("Kompilieren läuft"));
@@ -36,27 +36,27 @@ void TForm1::connectExportCommands()
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TForm1::ExportClassClick()
+void TDesignerWindow::ExportClassClick()
 {
     PrepareExportDialog();
     if (const auto chosen = ui_.saveFileName(this, fileDialogOptions(session_.exportDialog())))
         SaveDialog1CanClose(*chosen);
 }
 
-void TForm1::PrepareExportDialog() { takeControls().prepareExportDialog(); }
+void TDesignerWindow::PrepareExportDialog() { takeControls().prepareExportDialog(); }
 
-void TForm1::SaveDialog1CanClose(const QString& fileName)
+void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
     takeControls().exportClass(ss(fileName), quellcode->lines());
 }
 
-bool TForm1::isCompiling() const { return session_.isCompiling(); }
+bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }
 
-void TForm1::tbtn_CompileClick() { runCompileCommand(TCompileControl::ToolButton); }
+void TDesignerWindow::tbtn_CompileClick() { runCompileCommand(TCompileControl::ToolButton); }
 
-void TForm1::Button3Click() { runCompileCommand(TCompileControl::Button); }
+void TDesignerWindow::Button3Click() { runCompileCommand(TCompileControl::Button); }
 
-void TForm1::runCompileCommand(TCompileControl control)
+void TDesignerWindow::runCompileCommand(TCompileControl control)
 {
     const TCompileStep step = takeControls().compileStep(
         control, dialogs_.compiler->paths(),
@@ -76,7 +76,7 @@ void TForm1::runCompileCommand(TCompileControl control)
     }
 }
 
-void TForm1::CompileClassFile(const QString& compilerPath)
+void TDesignerWindow::CompileClassFile(const QString& compilerPath)
 {
     takeControls();
     // Asking a C++ compiler for its version blocks briefly, and only when its name does not tell.
@@ -92,7 +92,7 @@ void TForm1::CompileClassFile(const QString& compilerPath)
     compileRun_->start(*plan, dialogs_.compiler->timeLimitSeconds());
 }
 
-void TForm1::compileDone(const TCompileVerdict& verdict)
+void TDesignerWindow::compileDone(const TCompileVerdict& verdict)
 {
     session_.compileFinished();
     compileBusy_->hide();

@@ -18,10 +18,10 @@ namespace zentaric::ui {
 class IDesignerLink;
 class TReportList;
 
-class Tcsextra : public QDialog {
+class TNamespaceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tcsextra(IDesignerLink& designer, QWidget* parent = nullptr);
+    explicit TNamespaceDialog(IDesignerLink& designer, QWidget* parent = nullptr);
 
     QString namespaceText() const;
     void setNamespaceText(const QString& text);

@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,12 +13,12 @@ using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
 
-class AboutTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDesignerFixture> designer_;
-    TAboutBox* box_ = nullptr;
+    TAboutDialog* box_ = nullptr;
 
     QLabel* label(const char* name) { return control<QLabel>(box_, QString::fromLatin1(name)); }
 
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutTest)
-#include "About_test.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "AboutDialog_test.moc"

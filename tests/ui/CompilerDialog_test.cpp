@@ -2,7 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/QtSettingsStore.h"
-#include "ui/Unit7.h"
+#include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ public:
     }
 };
 
-QStringList fields(const TfrmCompiler* d)
+QStringList fields(const TCompilerDialog* d)
 {
     return {d->path(TTargetLanguage::VBNet), d->path(TTargetLanguage::CSharp), d->path(TTargetLanguage::Java),
             d->path(TTargetLanguage::Cpp)};
@@ -55,13 +55,13 @@ QStringList fields(const TfrmCompiler* d)
 
 } // namespace
 
-class Unit7Test : public QObject {
+class CompilerDialogTest : public QObject {
     Q_OBJECT
 
 private:
     ScriptedInteraction interaction_;
     MemoryStore* store_ = nullptr;
-    std::unique_ptr<TfrmCompiler> dialog_;
+    std::unique_ptr<TCompilerDialog> dialog_;
 
     QLineEdit* edit(const char* name) { return control<QLineEdit>(dialog_.get(), QString::fromLatin1(name)); }
     QPushButton* button(const char* name) { return control<QPushButton>(dialog_.get(), QString::fromLatin1(name)); }
@@ -72,7 +72,7 @@ private slots:
         interaction_ = ScriptedInteraction();
         auto store = std::make_unique<MemoryStore>();
         store_ = store.get();
-        dialog_ = std::make_unique<TfrmCompiler>(interaction_, nullptr, std::move(store));
+        dialog_ = std::make_unique<TCompilerDialog>(interaction_, nullptr, std::move(store));
     }
 
     void controlsAndCaptions()
@@ -244,7 +244,7 @@ private slots:
         // The test's own configuration folder stands in for the user's.
         QFile::remove(QtSettingsStore().location());
         {
-            TfrmCompiler first(interaction_);
+            TCompilerDialog first(interaction_);
             first.readSettings();
             QCOMPARE(fields(&first), (QStringList{QString(), QString(), QString(), QString()}));
             first.setPaths(pathsOf(QStringLiteral("/opt/vbnc"), QString(), QStringLiteral("/opt/jdk/bin/javac"),
@@ -254,7 +254,7 @@ private slots:
             first.setPaths(pathsOf(QStringLiteral("/anders"), QStringLiteral("/anders"), QStringLiteral("/anders")));
             control<QPushButton>(&first, u"btnAbbrechen"_s)->click();
         }
-        TfrmCompiler second(interaction_);
+        TCompilerDialog second(interaction_);
         second.readSettings();
         QCOMPARE(fields(&second), (QStringList{u"/opt/vbnc"_s, QString(), u"/opt/jdk/bin/javac"_s, u"/usr/bin/g++"_s}));
         QCOMPARE(interaction_.messages, QList<TShownMessage>());
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit7Test)
-#include "Unit7_test.moc"
+QTEST_MAIN(CompilerDialogTest)
+#include "CompilerDialog_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/Unit7.h"
+#include "ui/CompilerDialog.h"
 
 #include "compilers/CompilerDetection.h"
 #include "model/Languages.h"
@@ -13,7 +13,7 @@
 
 namespace zentaric::ui {
 
-TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::unique_ptr<ISettingsStore> store)
+TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent, std::unique_ptr<ISettingsStore> store)
     : QDialog(parent), ui_(interaction), store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
 {
     setObjectName(QStringLiteral("frmCompiler"));
@@ -62,14 +62,14 @@ TfrmCompiler::TfrmCompiler(IUserInteraction& interaction, QWidget* parent, std::
     grid->addLayout(buttons, buttonRow, 0, 1, 3);
     grid->setRowStretch(buttonRow + 1, 1);
 
-    connect(btnAutoDetect, &QPushButton::clicked, this, &TfrmCompiler::btnAutoDetectClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCompiler::btnOKClick);
+    connect(btnAutoDetect, &QPushButton::clicked, this, &TCompilerDialog::btnAutoDetectClick);
+    connect(btnOK, &QPushButton::clicked, this, &TCompilerDialog::btnOKClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TfrmCompiler::~TfrmCompiler() = default;
+TCompilerDialog::~TCompilerDialog() = default;
 
-QLineEdit* TfrmCompiler::field(TTargetLanguage language) const
+QLineEdit* TCompilerDialog::field(TTargetLanguage language) const
 {
     for (const TCompilerRow& row : rows_) {
         if (row.language == language)
@@ -78,19 +78,19 @@ QLineEdit* TfrmCompiler::field(TTargetLanguage language) const
     return nullptr;
 }
 
-QString TfrmCompiler::path(TTargetLanguage language) const
+QString TCompilerDialog::path(TTargetLanguage language) const
 {
     const QLineEdit* edit = field(language);
     return edit ? edit->text() : QString();
 }
 
-void TfrmCompiler::setPaths(const TCompilerPaths& paths)
+void TCompilerDialog::setPaths(const TCompilerPaths& paths)
 {
     for (const TCompilerRow& row : rows_)
         row.field->setText(qs(compilerPathFor(paths, row.language)));
 }
 
-TCompilerPaths TfrmCompiler::paths() const
+TCompilerPaths TCompilerDialog::paths() const
 {
     TCompilerPaths out;
     for (const TCompilerRow& row : rows_)
@@ -98,7 +98,7 @@ TCompilerPaths TfrmCompiler::paths() const
     return out;
 }
 
-void TfrmCompiler::readSettings()
+void TCompilerDialog::readSettings()
 {
     const TReadPathsResult read = readCompilerPaths(*store_);
     setPaths(read.paths);
@@ -110,15 +110,15 @@ void TfrmCompiler::readSettings()
         ui_.error(parentWidget(), qs(*limit.error));
 }
 
-std::string TfrmCompiler::DetectCompilerPath(TTargetLanguage language) const { return detect_(language); }
+std::string TCompilerDialog::DetectCompilerPath(TTargetLanguage language) const { return detect_(language); }
 
-void TfrmCompiler::browseClick(TTargetLanguage language)
+void TCompilerDialog::browseClick(TTargetLanguage language)
 {
     if (const auto chosen = ui_.openFileName(this, od_))
         field(language)->setText(*chosen);
 }
 
-void TfrmCompiler::btnAutoDetectClick()
+void TCompilerDialog::btnAutoDetectClick()
 {
     std::vector<const TLanguage*> order;
     for (const TLanguage& language : languages()) {
@@ -132,7 +132,7 @@ void TfrmCompiler::btnAutoDetectClick()
         field(language->language)->setText(qs(DetectCompilerPath(language->language)));
 }
 
-void TfrmCompiler::btnOKClick()
+void TCompilerDialog::btnOKClick()
 {
     if (const auto error = writeCompilerPaths(*store_, paths())) {
         ui_.error(this, qs(*error));

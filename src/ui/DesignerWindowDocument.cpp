@@ -1,7 +1,7 @@
 // The designer's current document: title, quick save, the recent documents, the recovery file,
 // and the keys and mnemonics of its commands.
 
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
@@ -11,9 +11,9 @@
 #include "platform/QtSettingsStore.h"
 #include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/QtText.h"
-#include "ui/Unit3.h"
+#include "ui/NamespaceDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -63,7 +63,7 @@ QAction* insertMenuEntry(QMenu* menu, QAction* before, const QString& objectName
 
 } // namespace
 
-void TForm1::buildDesktopCommands()
+void TDesignerWindow::buildDesktopCommands()
 {
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
     NeueKlasse1->setText(QStringLiteral("&Neue Klasse"));
@@ -130,7 +130,7 @@ void TForm1::buildDesktopCommands()
     fillRecentMenu();
 }
 
-void TForm1::wireDesktopDialogs()
+void TDesignerWindow::wireDesktopDialogs()
 {
     addOnEnter(dialogs_.events->findChild<QLineEdit*>(QStringLiteral("Ereignis")),
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
@@ -145,9 +145,9 @@ void TForm1::wireDesktopDialogs()
         assignMnemonics(dialog);
 }
 
-QString TForm1::currentDocument() const { return qs(document_.path()); }
+QString TDesignerWindow::currentDocument() const { return qs(document_.path()); }
 
-void TForm1::Speichern1Click()
+void TDesignerWindow::Speichern1Click()
 {
     if (!document_.hasDocument()) {
         SaveClassDocument();
@@ -156,7 +156,7 @@ void TForm1::Speichern1Click()
     saveDocumentTo(qs(document_.path()));
 }
 
-bool TForm1::saveDocumentTo(const QString& confirmedPath)
+bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
 {
     const std::optional<std::string> written = takeControls().saveDocument(ss(confirmedPath));
     if (!written)
@@ -167,13 +167,13 @@ bool TForm1::saveDocumentTo(const QString& confirmedPath)
     return true;
 }
 
-void TForm1::documentStarted()
+void TDesignerWindow::documentStarted()
 {
     document_.startWithoutDocument(currentDesign());
     refreshDocumentState();
 }
 
-void TForm1::documentOpened(const QString& path, const TClassModel& documentAlone)
+void TDesignerWindow::documentOpened(const QString& path, const TClassModel& documentAlone)
 {
     // What the document holds is the design a fresh designer would show after opening it; a
     // design that held entries before has the document's appended to them and differs.
@@ -182,7 +182,7 @@ void TForm1::documentOpened(const QString& path, const TClassModel& documentAlon
     refreshDocumentState();
 }
 
-void TForm1::refreshDocumentState()
+void TDesignerWindow::refreshDocumentState()
 {
     refreshTimer_->stop();
     if (!shown_)
@@ -203,15 +203,15 @@ void TForm1::refreshDocumentState()
     }
 }
 
-bool TForm1::isDocumentModified() { return document_.isModified(currentDesign()); }
+bool TDesignerWindow::isDocumentModified() { return document_.isModified(currentDesign()); }
 
-void TForm1::rememberDocument(const QString& path)
+void TDesignerWindow::rememberDocument(const QString& path)
 {
     recent_.add(ss(path));
     storeRecentDocuments();
 }
 
-void TForm1::storeRecentDocuments()
+void TDesignerWindow::storeRecentDocuments()
 {
     QStringList paths;
     for (const std::string& path : recent_.paths())
@@ -222,7 +222,7 @@ void TForm1::storeRecentDocuments()
     fillRecentMenu();
 }
 
-void TForm1::fillRecentMenu()
+void TDesignerWindow::fillRecentMenu()
 {
     ZuletztGeoeffnet1->clear();
     int number = 0;
@@ -237,7 +237,7 @@ void TForm1::fillRecentMenu()
     ZuletztGeoeffnet1->setEnabled(number > 0);
 }
 
-void TForm1::OpenRecentDocument(const QString& path)
+void TDesignerWindow::OpenRecentDocument(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         recent_.remove(ss(path));
@@ -248,7 +248,7 @@ void TForm1::OpenRecentDocument(const QString& path)
     OpenClassDocument(path);
 }
 
-void TForm1::writeRecoveryFile()
+void TDesignerWindow::writeRecoveryFile()
 {
     const TClassModel& design = currentDesign();
     if (recoveryOwned_ && recoveryWritten_ && sameStoredDesign(design, *recoveryWritten_))
@@ -267,7 +267,7 @@ void TForm1::writeRecoveryFile()
     recoveryWritten_ = design;
 }
 
-void TForm1::removeRecoveryFile()
+void TDesignerWindow::removeRecoveryFile()
 {
     // Only a file this designer wrote or restored: one left by another run stays until restored.
     if (!recoveryOwned_)
@@ -278,7 +278,7 @@ void TForm1::removeRecoveryFile()
     recoveryWritten_.reset();
 }
 
-bool TForm1::restoreRecoveryFile()
+bool TDesignerWindow::restoreRecoveryFile()
 {
     const QString designPath = recoveryDesignPath();
     if (!QFileInfo::exists(designPath))
@@ -304,7 +304,7 @@ bool TForm1::restoreRecoveryFile()
     return true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TDesignerWindow::closeEvent(QCloseEvent* event)
 {
     // Closing never asks; unsaved work waits in the recovery file for the next start.
     if (shown_) {

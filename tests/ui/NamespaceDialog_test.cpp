@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "ui/Unit3.h"
+#include "ui/NamespaceDialog.h"
 #include "ui/Widgets.h"
 
 #include <QGroupBox>
@@ -15,12 +15,12 @@ using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
 
-class Unit3Test : public QObject {
+class NamespaceDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDesignerFixture> designer_;
-    Tcsextra* dialog_ = nullptr;
+    TNamespaceDialog* dialog_ = nullptr;
 
     template <class T>
     T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit3Test)
-#include "Unit3_test.moc"
+QTEST_MAIN(NamespaceDialogTest)
+#include "NamespaceDialog_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/NamespaceDialog.h"
 
 #include "ui/DesignerLink.h"
 #include "ui/QtText.h"
@@ -12,7 +12,7 @@
 
 namespace zentaric::ui {
 
-Tcsextra::Tcsextra(IDesignerLink& designer, QWidget* parent) : QDialog(parent, Qt::Tool), designer_(designer)
+TNamespaceDialog::TNamespaceDialog(IDesignerLink& designer, QWidget* parent) : QDialog(parent, Qt::Tool), designer_(designer)
 {
     setObjectName(QStringLiteral("csextra"));
     setModal(true);
@@ -60,7 +60,7 @@ Tcsextra::Tcsextra(IDesignerLink& designer, QWidget* parent) : QDialog(parent, Q
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Tcsextra::btnusingClick()
+void TNamespaceDialog::btnusingClick()
 {
     if (!designer_.session().addImport(ss(txtusing->text())))
         return;
@@ -68,14 +68,14 @@ void Tcsextra::btnusingClick()
     txtusing->clear();
 }
 
-void Tcsextra::Eintraglschen1Click() { using_->deleteSelectedRow(); }
+void TNamespaceDialog::Eintraglschen1Click() { using_->deleteSelectedRow(); }
 
-void Tcsextra::Alleslschen1Click() { using_->clearRows(); }
+void TNamespaceDialog::Alleslschen1Click() { using_->clearRows(); }
 
-QString Tcsextra::namespaceText() const { return namespace_->text(); }
-void Tcsextra::setNamespaceText(const QString& text) { namespace_->setText(text); }
+QString TNamespaceDialog::namespaceText() const { return namespace_->text(); }
+void TNamespaceDialog::setNamespaceText(const QString& text) { namespace_->setText(text); }
 
-QStringList Tcsextra::imports() const
+QStringList TNamespaceDialog::imports() const
 {
     QStringList out;
     for (int row = 0; row < using_->rowCount(); ++row)
@@ -83,14 +83,14 @@ QStringList Tcsextra::imports() const
     return out;
 }
 
-void Tcsextra::setImports(const QStringList& imports)
+void TNamespaceDialog::setImports(const QStringList& imports)
 {
     using_->clearRows();
     for (const QString& name : imports)
         using_->appendRow({name});
 }
 
-void Tcsextra::applyLabels(const TNamespaceLabels& labels)
+void TNamespaceDialog::applyLabels(const TNamespaceLabels& labels)
 {
     setWindowTitle(qs(labels.dialogCaption));
     GroupBox1->setVisible(labels.namespaceGroupVisible);

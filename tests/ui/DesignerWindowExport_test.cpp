@@ -5,9 +5,9 @@
 
 #include "documents/ClassFileExport.h"
 #include "platform/QtSettingsStore.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/Unit7.h"
+#include "ui/DesignerWindow.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/CompilerDialog.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -44,16 +44,16 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-class Unit1ExportTest : public QObject {
+class DesignerWindowExportTest : public QObject {
     Q_OBJECT
 
 private:
     ScriptedInteraction interaction_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TApplicationWindows> windows_;
-    TForm1* form_ = nullptr;
+    TDesignerWindow* form_ = nullptr;
 
-    TfrmCompiler* compilerDialog() { return windows_->dialogs.compiler; }
+    TCompilerDialog* compilerDialog() { return windows_->dialogs.compiler; }
     template <class T>
     T* c(const char* name) { return control<T>(form_, QString::fromLatin1(name)); }
     CodePane* pane(const char* name) { return c<CodePane>(name); }
@@ -62,7 +62,7 @@ private:
     void start()
     {
         windows_ = std::make_unique<TApplicationWindows>(createWindows(interaction_, {}));
-        form_ = windows_->form1.get();
+        form_ = windows_->designer.get();
         form_->show();
     }
 
@@ -104,7 +104,7 @@ private:
     // Clicks a compile control and, when a compiler started, waits for its result.
     void compileWith(QAbstractButton* control)
     {
-        QSignalSpy finished(form_, &TForm1::compileFinished);
+        QSignalSpy finished(form_, &TDesignerWindow::compileFinished);
         control->click();
         if (form_->isCompiling())
             QVERIFY(finished.wait(120000));
@@ -299,7 +299,7 @@ private slots:
         auto* busy = c<QProgressBar>("compileBusy");
         QVERIFY(busy->isHidden());
 
-        QSignalSpy finished(form_, &TForm1::compileFinished);
+        QSignalSpy finished(form_, &TDesignerWindow::compileFinished);
         c<QToolButton>("tbtn_Compile")->click();
         // The click has returned while the compiler still waits to be let go.
         QVERIFY(form_->isCompiling());
@@ -490,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit1ExportTest)
-#include "Unit1Export_test.moc"
+QTEST_MAIN(DesignerWindowExportTest)
+#include "DesignerWindowExport_test.moc"

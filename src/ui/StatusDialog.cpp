@@ -1,4 +1,4 @@
-#include "ui/Unit4.h"
+#include "ui/StatusDialog.h"
 
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
@@ -17,7 +17,7 @@ constexpr int kWidth = 370;
 
 } // namespace
 
-TStatus::TStatus(QWidget* parent) : QDialog(parent, Qt::Tool)
+TStatusDialog::TStatusDialog(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("Status"));
     setWindowTitle(QStringLiteral("Status"));
@@ -39,7 +39,7 @@ TStatus::TStatus(QWidget* parent) : QDialog(parent, Qt::Tool)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TStatus::fill(const std::vector<TStatusRow>& rows)
+void TStatusDialog::fill(const std::vector<TStatusRow>& rows)
 {
     stview->clearRows();
     for (const TStatusRow& row : rows)

@@ -1,4 +1,4 @@
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 
 #include "ui/DesignerLink.h"
 #include "ui/QtText.h"
@@ -11,7 +11,7 @@
 
 namespace zentaric::ui {
 
-TOKRightDlg::TOKRightDlg(IDesignerLink& designer, QWidget* parent) : QDialog(parent), designer_(designer)
+TEventsDialog::TEventsDialog(IDesignerLink& designer, QWidget* parent) : QDialog(parent), designer_(designer)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("Ereignisse Hinzufügen"));
@@ -86,18 +86,18 @@ TOKRightDlg::TOKRightDlg(IDesignerLink& designer, QWidget* parent) : QDialog(par
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TOKRightDlg::Button1Click()
+void TEventsDialog::Button1Click()
 {
     // The fields keep their text.
     if (designer_.session().addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())}))
         Ereignisse->appendRow({Ereignis->text(), Sichtbarkeit->currentText(), Parameter->text()});
 }
 
-void TOKRightDlg::Eintraglschen1Click() { Ereignisse->deleteSelectedRow(); }
+void TEventsDialog::Eintraglschen1Click() { Ereignisse->deleteSelectedRow(); }
 
-void TOKRightDlg::Alleslschen1Click() { Ereignisse->clearRows(); }
+void TEventsDialog::Alleslschen1Click() { Ereignisse->clearRows(); }
 
-std::vector<TEventEntry> TOKRightDlg::events() const
+std::vector<TEventEntry> TEventsDialog::events() const
 {
     std::vector<TEventEntry> out;
     for (int row = 0; row < Ereignisse->rowCount(); ++row) {
@@ -107,14 +107,14 @@ std::vector<TEventEntry> TOKRightDlg::events() const
     return out;
 }
 
-void TOKRightDlg::setEvents(const std::vector<TEventEntry>& events)
+void TEventsDialog::setEvents(const std::vector<TEventEntry>& events)
 {
     Ereignisse->clearRows();
     for (const TEventEntry& e : events)
         Ereignisse->appendRow({qs(e.name), qs(e.accessLevel), qs(e.parameters)});
 }
 
-void TOKRightDlg::clearForNewClass()
+void TEventsDialog::clearForNewClass()
 {
     Ereignisse->clearRows();
     Ereignis->clear();

@@ -2,7 +2,7 @@
 
 #include "generators/Generation.h"
 #include "model/LanguageProfile.h"
-#include "ui/Unit5.h"
+#include "ui/StructureDialog.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
@@ -32,12 +32,12 @@ const Lines kVBNetPunkt{"        ' Punkt", "    Public Structure Punkt", "      
 
 } // namespace
 
-class Unit5Test : public QObject {
+class StructureDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDesignerFixture> designer_;
-    TfrmStruct* dialog_ = nullptr;
+    TStructureDialog* dialog_ = nullptr;
 
     template <class T>
     T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
@@ -302,5 +302,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit5Test)
-#include "Unit5_test.moc"
+QTEST_MAIN(StructureDialogTest)
+#include "StructureDialog_test.moc"

@@ -19,13 +19,13 @@ class QPushButton;
 
 namespace zentaric::ui {
 
-class TfrmCompiler : public QDialog {
+class TCompilerDialog : public QDialog {
     Q_OBJECT
 public:
     // Without a store of its own the dialog keeps the values in the user's settings.
-    explicit TfrmCompiler(IUserInteraction& interaction, QWidget* parent = nullptr,
+    explicit TCompilerDialog(IUserInteraction& interaction, QWidget* parent = nullptr,
                           std::unique_ptr<ISettingsStore> store = nullptr);
-    ~TfrmCompiler() override;
+    ~TCompilerDialog() override;
 
     // The field of a language; empty for a language without a compiler.
     QString path(TTargetLanguage language) const;

@@ -1,6 +1,6 @@
 #include "DesignerFixture.h"
 
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/Widgets.h"
 
 #include <QGroupBox>
@@ -16,12 +16,12 @@ using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
 
-class OKCANCL2Test : public QObject {
+class EventsDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDesignerFixture> designer_;
-    TOKRightDlg* dialog_ = nullptr;
+    TEventsDialog* dialog_ = nullptr;
 
     template <class T>
     T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OKCANCL2Test)
-#include "OKCANCL2_test.moc"
+QTEST_MAIN(EventsDialogTest)
+#include "EventsDialog_test.moc"

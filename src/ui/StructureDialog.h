@@ -14,10 +14,10 @@ namespace zentaric::ui {
 
 class TReportList;
 
-class TfrmStruct : public TCodeBlockDialog {
+class TStructureDialog : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TfrmStruct(IDesignerLink& designer, QWidget* parent = nullptr);
+    TStructureDialog(IDesignerLink& designer, QWidget* parent = nullptr);
 
     TStructModel structModel() const;
     void setStructModel(const TStructModel& model);

@@ -1,4 +1,4 @@
-#include "ui/Unit6.h"
+#include "ui/EnumerationDialog.h"
 
 #include "ui/CodePane.h"
 #include "ui/DesignerLink.h"
@@ -11,7 +11,7 @@
 
 namespace zentaric::ui {
 
-TfrmEnum::TfrmEnum(IDesignerLink& designer, QWidget* parent)
+TEnumerationDialog::TEnumerationDialog(IDesignerLink& designer, QWidget* parent)
     : TCodeBlockDialog(designer, QStringLiteral("frmEnum"), QStringLiteral("Enumeration"), parent)
 {
     txtEnumName = makeEdit(QStringLiteral("txtEnumName"), this);
@@ -63,7 +63,7 @@ TfrmEnum::TfrmEnum(IDesignerLink& designer, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TfrmEnum::FormShow()
+void TEnumerationDialog::FormShow()
 {
     TDesignerSession& session = designer_.session();
     const TEnumDialogLists lists = session.showEnumDialog();
@@ -72,37 +72,37 @@ void TfrmEnum::FormShow()
         chkFlags->setEnabled(lists.flagsEnabled);
 }
 
-void TfrmEnum::btnAddClick()
+void TEnumerationDialog::btnAddClick()
 {
     const TEnumMember input{ss(txtMemName->text()), ss(txtMemWert->text())};
     designer_.session().addEnumMember(input);
     lvEnums->appendRow({qs(input.name), qs(input.value)});
 }
 
-void TfrmEnum::Eintraglschen1Click() { lvEnums->deleteSelectedRow(); }
+void TEnumerationDialog::Eintraglschen1Click() { lvEnums->deleteSelectedRow(); }
 
-void TfrmEnum::KompletteListelschen1Click() { lvEnums->clearRows(); }
+void TEnumerationDialog::KompletteListelschen1Click() { lvEnums->clearRows(); }
 
-void TfrmEnum::btnGenerateClick()
+void TEnumerationDialog::btnGenerateClick()
 {
     const EnumGeneration generated = designer_.session().generateEnum();
     if (!generated.message)
         txtCode_->appendLines(generated.lines);
 }
 
-void TfrmEnum::btnGen2Click()
+void TEnumerationDialog::btnGen2Click()
 {
     txtCode_->clear();
     btnGenerateClick();
 }
 
-void TfrmEnum::Button1Click() { takeOver(); }
+void TEnumerationDialog::Button1Click() { takeOver(); }
 
-void TfrmEnum::handOver() { designer_.replaceEnumCode(txtCode_->lines()); }
+void TEnumerationDialog::handOver() { designer_.replaceEnumCode(txtCode_->lines()); }
 
-void TfrmEnum::Button3Click() { txtCode_->clear(); }
+void TEnumerationDialog::Button3Click() { txtCode_->clear(); }
 
-TEnumModel TfrmEnum::enumModel() const
+TEnumModel TEnumerationDialog::enumModel() const
 {
     TEnumModel m;
     m.name = ss(txtEnumName->text());
@@ -115,7 +115,7 @@ TEnumModel TfrmEnum::enumModel() const
     return m;
 }
 
-void TfrmEnum::setEnumModel(const TEnumModel& model)
+void TEnumerationDialog::setEnumModel(const TEnumModel& model)
 {
     txtEnumName->setText(qs(model.name));
     chkFlags->setChecked(model.flags);

@@ -19,10 +19,10 @@ namespace zentaric::ui {
 class IDesignerLink;
 class TReportList;
 
-class TOKRightDlg : public QDialog {
+class TEventsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKRightDlg(IDesignerLink& designer, QWidget* parent = nullptr);
+    explicit TEventsDialog(IDesignerLink& designer, QWidget* parent = nullptr);
 
     std::vector<TEventEntry> events() const;
     void setEvents(const std::vector<TEventEntry>& events);

@@ -1,4 +1,4 @@
-#include "ui/Unit5.h"
+#include "ui/StructureDialog.h"
 
 #include "ui/CodePane.h"
 #include "ui/DesignerLink.h"
@@ -11,7 +11,7 @@
 
 namespace zentaric::ui {
 
-TfrmStruct::TfrmStruct(IDesignerLink& designer, QWidget* parent)
+TStructureDialog::TStructureDialog(IDesignerLink& designer, QWidget* parent)
     : TCodeBlockDialog(designer, QStringLiteral("frmStruct"), QStringLiteral(".Net Struct(ure)"), parent)
 {
     txtName = makeEdit(QStringLiteral("txtName"), this);
@@ -64,7 +64,7 @@ TfrmStruct::TfrmStruct(IDesignerLink& designer, QWidget* parent)
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
 }
 
-void TfrmStruct::FormShow()
+void TStructureDialog::FormShow()
 {
     TDesignerSession& session = designer_.session();
     const TStructDialogShow shown = session.showStructDialog();
@@ -73,24 +73,24 @@ void TfrmStruct::FormShow()
     refillKeepingLevel(cboDTZugriff, shown.lists.memberAccessLevels);
 }
 
-void TfrmStruct::btnAddClick()
+void TStructureDialog::btnAddClick()
 {
     const TStructMember input{ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())};
     if (designer_.session().addStructMember(input))
         lvContent->appendRow({qs(input.accessLevel), qs(input.dataType), qs(input.name)});
 }
 
-void TfrmStruct::btnRemoveClick() { lvContent->deleteSelectedRow(); }
+void TStructureDialog::btnRemoveClick() { lvContent->deleteSelectedRow(); }
 
-void TfrmStruct::btnGenClick() { txtCode_->appendLines(designer_.session().generateStruct()); }
+void TStructureDialog::btnGenClick() { txtCode_->appendLines(designer_.session().generateStruct()); }
 
-void TfrmStruct::btnAbbrechenClick() { takeOver(); }
+void TStructureDialog::btnAbbrechenClick() { takeOver(); }
 
-void TfrmStruct::handOver() { designer_.replaceStructCode(txtCode_->lines()); }
+void TStructureDialog::handOver() { designer_.replaceStructCode(txtCode_->lines()); }
 
-void TfrmStruct::btnClearClick() { txtCode_->clear(); }
+void TStructureDialog::btnClearClick() { txtCode_->clear(); }
 
-TStructModel TfrmStruct::structModel() const
+TStructModel TStructureDialog::structModel() const
 {
     TStructModel m;
     m.name = ss(txtName->text());
@@ -102,7 +102,7 @@ TStructModel TfrmStruct::structModel() const
     return m;
 }
 
-void TfrmStruct::setStructModel(const TStructModel& model)
+void TStructureDialog::setStructModel(const TStructModel& model)
 {
     txtName->setText(qs(model.name));
     cboAccessLevel->setEditText(qs(model.accessLevel));

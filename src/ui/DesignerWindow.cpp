@@ -1,21 +1,21 @@
 // The designer window's handlers: each hands the design the controls show to the session, runs the
 // session's command and shows what the session then holds.
 
-#include "ui/Unit1.h"
+#include "ui/DesignerWindow.h"
 
 #include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
-#include "ui/OKCANCL2.h"
+#include "ui/EventsDialog.h"
 #include "ui/PlainTextPrint.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit7.h"
+#include "ui/NamespaceDialog.h"
+#include "ui/StatusDialog.h"
+#include "ui/StructureDialog.h"
+#include "ui/EnumerationDialog.h"
+#include "ui/CompilerDialog.h"
 #include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
@@ -47,40 +47,40 @@ TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
     return {qs(dialog.title), qs(dialog.filter), qs(dialog.defaultSuffix), dialog.confirmOverwrite};
 }
 
-void TForm1::attachDialogs(const TDesignerDialogs& dialogs)
+void TDesignerWindow::attachDialogs(const TDesignerDialogs& dialogs)
 {
     dialogs_ = dialogs;
     watchDesignParts();
     wireDesktopDialogs();
 }
 
-void TForm1::showDialog(QWidget* dialog)
+void TDesignerWindow::showDialog(QWidget* dialog)
 {
     if (auto* modal = qobject_cast<QDialog*>(dialog))
         modal->exec();
 }
 
-void TForm1::showMessage(const TOutcome& message)
+void TDesignerWindow::showMessage(const TOutcome& message)
 {
     // A message asked for by an open dialog belongs to that dialog.
     QWidget* owner = QApplication::activeModalWidget();
     showOutcome(ui_, owner ? owner : this, message);
 }
 
-std::optional<std::string> TForm1::askText(const std::string& caption, const std::string& prompt,
+std::optional<std::string> TDesignerWindow::askText(const std::string& caption, const std::string& prompt,
                                             const std::string& defaultText)
 {
     const std::optional<QString> answer = ui_.inputText(this, qs(caption), qs(prompt), qs(defaultText));
     return answer ? std::optional<std::string>(ss(*answer)) : std::nullopt;
 }
 
-void TForm1::clearCodePanes()
+void TDesignerWindow::clearCodePanes()
 {
     Example->clear();
     quellcode->clear();
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TDesignerWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shown_ || event->spontaneous())
@@ -91,7 +91,7 @@ void TForm1::showEvent(QShowEvent* event)
     FormShow();
 }
 
-void TForm1::FormShow()
+void TDesignerWindow::FormShow()
 {
     readCompilerSettings();
     // Qt draws double-buffered already.
@@ -106,15 +106,15 @@ void TForm1::FormShow()
     txtKlassenname->setFocus();
 }
 
-void TForm1::readCompilerSettings() { dialogs_.compiler->readSettings(); }
+void TDesignerWindow::readCompilerSettings() { dialogs_.compiler->readSettings(); }
 
-void TForm1::SpracheSelect()
+void TDesignerWindow::SpracheSelect()
 {
     takeControls();
     session_.selectLanguage(Sprache->currentIndex());
 }
 
-void TForm1::languageChosen(const TLanguageProfile* profile)
+void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
 {
     const TClassModel& m = session_.model();
     const TDesignerChoices& choices = session_.choices();
@@ -152,15 +152,15 @@ void TForm1::languageChosen(const TLanguageProfile* profile)
     assignMnemonics(this); // the namespace button's caption may have changed
 }
 
-void TForm1::modelReplaced() { writeClassModel(session_.model()); }
+void TDesignerWindow::modelReplaced() { writeClassModel(session_.model()); }
 
-TDesignerSession& TForm1::takeControls()
+TDesignerSession& TDesignerWindow::takeControls()
 {
     session_.model() = currentDesign();
     return session_;
 }
 
-void TForm1::readClassFields(TClassModel& m) const
+void TDesignerWindow::readClassFields(TClassModel& m) const
 {
     m.language = languageFromIndex(Sprache->currentIndex());
     m.className = ss(txtKlassenname->text());
@@ -172,7 +172,7 @@ void TForm1::readClassFields(TClassModel& m) const
     m.namespaceName = ss(dialogs_.namespaces->namespaceText());
 }
 
-void TForm1::readParts(TClassModel& m, unsigned parts) const
+void TDesignerWindow::readParts(TClassModel& m, unsigned parts) const
 {
     if (parts & kImports) {
         m.imports.clear();
@@ -207,7 +207,7 @@ void TForm1::readParts(TClassModel& m, unsigned parts) const
         m.structCode = memStruct->lines();
 }
 
-TClassModel TForm1::classModel() const
+TClassModel TDesignerWindow::classModel() const
 {
     TClassModel m;
     readClassFields(m);
@@ -215,7 +215,7 @@ TClassModel TForm1::classModel() const
     return m;
 }
 
-const TClassModel& TForm1::currentDesign()
+const TClassModel& TDesignerWindow::currentDesign()
 {
     readClassFields(design_);
     readParts(design_, staleParts_);
@@ -223,9 +223,9 @@ const TClassModel& TForm1::currentDesign()
     return design_;
 }
 
-TForm1::~TForm1() { delete partsWatch_; }
+TDesignerWindow::~TDesignerWindow() { delete partsWatch_; }
 
-void TForm1::watchDesignParts()
+void TDesignerWindow::watchDesignParts()
 {
     partsWatch_ = new QObject(this);
     const auto mark = [this](QWidget* root, unsigned part) {
@@ -241,7 +241,7 @@ void TForm1::watchDesignParts()
     mark(memStruct, kStructCode);
 }
 
-void TForm1::writeClassModel(const TClassModel& m)
+void TDesignerWindow::writeClassModel(const TClassModel& m)
 {
     txtKlassenname->setText(qs(m.className));
     txtErben->setText(qs(m.baseClass));
@@ -266,7 +266,7 @@ void TForm1::writeClassModel(const TClassModel& m)
         memStruct->setLines(m.structCode);
 }
 
-void TForm1::btnPropertyClick()
+void TDesignerWindow::btnPropertyClick()
 {
     const TPropertyEntry input{ss(txtProperty->text()), ss(cboProDatatyp->currentText()),
                                ss(cboProAccess->currentText())};
@@ -274,7 +274,7 @@ void TForm1::btnPropertyClick()
         Eigenschaften->appendRow({qs(input.name), qs(input.dataType), qs(input.access)});
 }
 
-void TForm1::btnMethodeClick()
+void TDesignerWindow::btnMethodeClick()
 {
     const TMethodEntry input{ss(txtMethode->text()), ss(cboMethodeSichtbar->currentText()),
                              ss(cboMethodeReturn->currentText()), ss(txtParameter->text()),
@@ -284,13 +284,13 @@ void TForm1::btnMethodeClick()
                              qs(input.modifier)});
 }
 
-void TForm1::StatusClick()
+void TDesignerWindow::StatusClick()
 {
     dialogs_.status->fill(takeControls().status());
     showDialog(dialogs_.status);
 }
 
-void TForm1::NeueKlasseClick()
+void TDesignerWindow::NeueKlasseClick()
 {
     takeControls().newClass();
     const TClassModel& m = session_.model();
@@ -309,7 +309,7 @@ void TForm1::NeueKlasseClick()
     documentStarted();
 }
 
-void TForm1::Button2Click()
+void TDesignerWindow::Button2Click()
 {
     // Each pane is written as one text, handed to its editor whole: no line of its own per line.
     std::string sourceText;
@@ -328,19 +328,19 @@ void TForm1::Button2Click()
     PageControl1->setCurrentIndex(1);
 }
 
-void TForm1::SaveClassDocument()
+void TDesignerWindow::SaveClassDocument()
 {
     if (const auto name = ui_.saveFileName(this, fileDialogOptions(TDesignerSession::documentDialog(true))))
         saveDocumentTo(*name);
 }
 
-void TForm1::OpenClassDocumentDialog()
+void TDesignerWindow::OpenClassDocumentDialog()
 {
     if (const auto name = ui_.openFileName(this, fileDialogOptions(TDesignerSession::documentDialog(false))))
         OpenClassDocument(*name);
 }
 
-bool TForm1::OpenClassDocument(const QString& path)
+bool TDesignerWindow::OpenClassDocument(const QString& path)
 {
     TClassModel documentAlone;
     if (!takeControls().openDocument(ss(path), &documentAlone))
@@ -349,9 +349,9 @@ bool TForm1::OpenClassDocument(const QString& path)
     return true;
 }
 
-bool TForm1::loadClassDocument(const QString& path) { return takeControls().openDocument(ss(path)); }
+bool TDesignerWindow::loadClassDocument(const QString& path) { return takeControls().openDocument(ss(path)); }
 
-void TForm1::PrintPane(bool sourcePane)
+void TDesignerWindow::PrintPane(bool sourcePane)
 {
     // The dialog opens on the printer confirmed last; a cancelled dialog prints nothing.
     QPrinter printer(QPrinter::HighResolution);
@@ -375,15 +375,15 @@ void TForm1::PrintPane(bool sourcePane)
         ui_.error(this, qs(kPrintNotStarted));
 }
 
-TDesignerSession& TForm1::session() { return takeControls(); }
+TDesignerSession& TDesignerWindow::session() { return takeControls(); }
 
-void TForm1::replaceEnumCode(const Lines& lines)
+void TDesignerWindow::replaceEnumCode(const Lines& lines)
 {
     session_.takeEnumCode(lines);
     memEnum->setLines(session_.model().enumCode);
 }
 
-void TForm1::replaceStructCode(const Lines& lines)
+void TDesignerWindow::replaceStructCode(const Lines& lines)
 {
     session_.takeStructCode(lines);
     memStruct->setLines(session_.model().structCode);
