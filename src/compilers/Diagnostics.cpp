@@ -151,11 +151,11 @@ std::optional<TDiagnostic> afterParenthesisedPlace(std::string_view line, ReadRe
     for (std::size_t open = line.find('(', 1); open != std::string_view::npos; open = line.find('(', open + 1)) {
         TDiagnostic d;
         TScan scan(line, open);
-        if (!parenthesisedPlace(scan, d))
+        if (!parenthesisedPlace(scan, d) || !readRest(scan, d))
             continue;
+        // Only now: a line of a megabyte with a place at every step must not copy itself each time.
         d.file = std::string(line.substr(0, open));
-        if (readRest(scan, d))
-            return d;
+        return d;
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -283,6 +284,21 @@ TEST(Diagnostics, LinesThatAreNoDiagnostics)
          }) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(readDiagnostics(line).empty());
+    }
+}
+
+// The runner keeps a megabyte of whatever the compiler printed; one line of it, made of places
+// without a message, is read in one pass (copying the line at each place took minutes).
+TEST(Diagnostics, HostileLineIsReadInOnePass)
+{
+    for (const char* step : {"x(1,2)", "x(1) ", "x:1:2:", "[Error] (1)"}) {
+        SCOPED_TRACE(step);
+        std::string line;
+        while (line.size() < 1024 * 1024)
+            line += step;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(readDiagnostics(line).empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     }
 }
 
