@@ -43,8 +43,9 @@ public:
     // Hands on the text not yet handed on.
     void finish();
 
-    // From now on, keeps which part of the design each line comes from. Off unless asked for, and
-    // then the calls below cost nothing: a streamed pane of millions of lines keeps no tags.
+    // From now on, keeps which part of the design each line comes from. Off unless asked for:
+    // then at() and mark() are a test and no more, and a streamed pane of millions of lines keeps
+    // no tags.
     void recordTags() { tagging_ = true; }
     // The lines added from here on come from this part of the design.
     void at(TDesignLocation location)
@@ -58,6 +59,7 @@ public:
         if (tagging_)
             markPoint(point);
     }
+    // The tags recorded so far, with the pane's line count.
     TLineTags takeTags();
 
 private:
