@@ -3,6 +3,7 @@
 
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
+#include "documents/RegularFile.h"
 #include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
 #include "model/MessageFormat.h"
@@ -12,17 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zentaric {
 
@@ -286,8 +282,6 @@ const char* parseStatusText(pugi::xml_parse_status status)
     return kXmlInternalError;
 }
 
-std::string systemReason(int err) { return std::generic_category().message(err); }
-
 TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
 
 // The parser works in the text itself (a copy of a large document costs as much as reading it),
@@ -356,54 +350,10 @@ struct TFileBytes {
 
 TFileBytes readFileBytes(const std::string& path)
 {
-    const auto failure = [&](const std::string& reason) { return TFileBytes{{}, formatMessage(kCannotOpenFile, {path, reason})}; };
-    // A device or a pipe could block or never end: only regular files are read, and never more
-    // than the limit, should the file grow meanwhile.
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::directory)
-        return failure(systemReason(EISDIR));
-    if (fs::exists(status) && status.type() != fs::file_type::regular)
-        return failure(kNotARegularFile);
-    if (fs::exists(status) && fs::file_size(path, ec) > kMaxDocumentBytes && !ec)
-        return failure(kDocumentTooLarge);
-
-    // Read in one go into storage that becomes the text when the bytes need no converting. Not
-    // blocking: a pipe put in the file's place after the check above must not hang opening.
-    errno = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return failure(systemReason(errno ? errno : ENOENT));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return failure(kNotARegularFile);
-    }
-    const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), kMaxDocumentBytes);
-    // One byte more than expected shows a file that grew meanwhile.
-    std::string bytes(expected + 1, '\0');
-    std::size_t used = 0;
-    int err = 0;
-    while (used <= kMaxDocumentBytes) {
-        if (used == bytes.size())
-            bytes.resize(std::min(2 * bytes.size(), kMaxDocumentBytes + 1));
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            err = errno ? errno : EIO;
-        if (n <= 0)
-            break;
-        used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (err)
-        return failure(systemReason(err));
-    if (used > kMaxDocumentBytes)
-        return failure(kDocumentTooLarge);
-    bytes.resize(used);
-    return {std::move(bytes), std::nullopt};
+    TResult<std::string> read = readRegularFile(path, kMaxDocumentBytes, kDocumentTooLarge);
+    if (!read)
+        return {{}, formatMessage(kCannotOpenFile, {path, read.failure().text})};
+    return {std::move(read).value(), std::nullopt};
 }
 
 } // namespace

@@ -88,8 +88,10 @@ bool encodeText(std::string_view line, std::size_t lineNumber, std::string& out,
     return true;
 }
 
-// The same for a whole line, with its CR LF.
-bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out, std::optional<TEncodingFault>& fault)
+} // namespace
+
+bool encodeClassFileLine(std::string_view line, std::size_t lineNumber, std::string& out,
+                         std::optional<TEncodingFault>& fault)
 {
     if (!encodeText(line, lineNumber, out, fault))
         return false;
@@ -97,7 +99,21 @@ bool encodeLine(std::string_view line, std::size_t lineNumber, std::string& out,
     return true;
 }
 
-} // namespace
+std::string decodeCodePage1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80)
+            out += byte;
+        else if (b >= 0xA0)
+            appendUtf8(out, b);
+        else
+            appendUtf8(out, kHighControls[b - 0x80] != 0 ? kHighControls[b - 0x80] : char32_t{0xFFFD});
+    }
+    return out;
+}
 
 TEncodedFile encodeClassFile(const Lines& lines)
 {
@@ -108,7 +124,7 @@ TEncodedFile encodeClassFile(const Lines& lines)
         bound += line.size() + 2;
     result.bytes.reserve(bound);
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!encodeLine(lines[n], n + 1, result.bytes, result.fault)) {
+        if (!encodeClassFileLine(lines[n], n + 1, result.bytes, result.fault)) {
             result.bytes.clear();
             return result;
         }
@@ -116,12 +132,12 @@ TEncodedFile encodeClassFile(const Lines& lines)
     return result;
 }
 
-std::string encodingFaultMessage(const TEncodingFault& fault)
+std::string encodingFaultMessage(const TEncodingFault& fault, const TEncodingFaultTexts& texts)
 {
     const std::string line = std::to_string(fault.line);
     if (fault.codePoint == kNotUtf8)
-        return formatMessage(kNotExportedBytes, {line, fault.character});
-    return formatMessage(kNotExportedCharacter, {messageText(fault.character), codePointName(fault.codePoint), line});
+        return formatMessage(texts.bytes, {line, fault.character});
+    return formatMessage(texts.character, {messageText(fault.character), codePointName(fault.codePoint), line});
 }
 
 ClassFileExport::ClassFileExport(TTargetLanguage language, const std::string& className,
@@ -158,7 +174,7 @@ void ClassFileExport::addLine(std::string_view line)
         line.remove_prefix(cut);
         flush();
     }
-    if (!encodeLine(line, lines_, buffer_, fault_))
+    if (!encodeClassFileLine(line, lines_, buffer_, fault_))
         return refuse();
     if (buffer_.size() >= kChunkBytes)
         flush();

@@ -38,9 +38,19 @@ struct TEncodedFile {
     std::optional<TEncodingFault> fault; // set: nothing may be written
 };
 TEncodedFile encodeClassFile(const Lines& lines);
+// One line of it appended to out, CR LF included; false, with the fault, for a character the code
+// page lacks.
+bool encodeClassFileLine(std::string_view line, std::size_t lineNumber, std::string& out,
+                         std::optional<TEncodingFault>& fault);
+// Code page 1252 bytes as UTF-8; the five bytes the code page leaves undefined become U+FFFD.
+std::string decodeCodePage1252(std::string_view bytes);
 
-// The refusal message naming the character and its line.
-std::string encodingFaultMessage(const TEncodingFault& fault);
+// The refusal message naming the character and its line; the patterns say which command refused.
+struct TEncodingFaultTexts {
+    const char* bytes = kNotExportedBytes;         // the line and the bytes
+    const char* character = kNotExportedCharacter; // the character, its code and the line
+};
+std::string encodingFaultMessage(const TEncodingFault& fault, const TEncodingFaultTexts& texts = {});
 
 struct TExportResult {
     enum class Outcome {

@@ -62,7 +62,31 @@ void writeIncludes(PaneWriter& src, const TClassModel& model)
         src.add("");
 }
 
-void writeAccessors(PaneWriter& src, const TClassModel& model, bool& anyWritten)
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (auto piece : pieces)
+        text += piece;
+    return text;
+}
+
+// An accessor's body stands on its declaration's line, unless it is asked for on lines of its own.
+void writeAccessor(PaneWriter& src, bool ownLines, std::size_t index, TDesignLocation body,
+                   std::initializer_list<std::string_view> head, std::initializer_list<std::string_view> statement)
+{
+    if (!ownLines) {
+        src.add(joined(head), " { ", joined(statement), " }");
+        return;
+    }
+    src.add(joined(head));
+    src.add("\t{");
+    src.at(body);
+    src.add("\t\t", joined(statement));
+    src.at(TDesignLocation::property(index));
+    src.add("\t}");
+}
+
+void writeAccessors(PaneWriter& src, const TClassModel& model, const TGenerateOptions& options, bool& anyWritten)
 {
     for (std::size_t i = 0; i < model.properties.size(); ++i) {
         const TPropertyEntry& p = model.properties[i];
@@ -70,13 +94,14 @@ void writeAccessors(PaneWriter& src, const TClassModel& model, bool& anyWritten)
         const bool setter = hasSetter(p.access);
         if (!getter && !setter)
             continue;
-        // An accessor's body stands on its declaration's line: it has no lines of its own.
         src.at(TDesignLocation::property(i));
         writeCommentLine(src, model.commentStyle, "\t", p.name);
         if (getter)
-            src.add("\t", p.dataType, " Get", p.name, "() const { return f", p.name, "; }");
+            writeAccessor(src, options.bodiesOnOwnLines, i, TDesignLocation::getterBody(i),
+                          {"\t", p.dataType, " Get", p.name, "() const"}, {"return f", p.name, ";"});
         if (setter)
-            src.add("\tvoid Set", p.name, "(", p.dataType, " value) { f", p.name, " = value; }");
+            writeAccessor(src, options.bodiesOnOwnLines, i, TDesignLocation::setterBody(i),
+                          {"\tvoid Set", p.name, "(", p.dataType, " value)"}, {"f", p.name, " = value;"});
         anyWritten = true;
     }
     src.at(TDesignLocation::none());
@@ -103,7 +128,7 @@ void writeMethod(PaneWriter& src, const TClassModel& model, const TMethodEntry& 
 
 } // namespace
 
-void WriteCpp(const TClassModel& model, const TGenerateOptions&, PaneWriter& src, PaneWriter& ex)
+void WriteCpp(const TClassModel& model, const TGenerateOptions& options, PaneWriter& src, PaneWriter& ex)
 {
     const std::string guard = guardName(model.className);
     const bool hasNamespace = !model.namespaceName.empty();
@@ -131,7 +156,7 @@ void WriteCpp(const TClassModel& model, const TGenerateOptions&, PaneWriter& src
     src.add("{");
     src.add("public:");
     bool anyAccessor = false;
-    writeAccessors(src, model, anyAccessor);
+    writeAccessors(src, model, options, anyAccessor);
     if (anyAccessor)
         src.add("");
     for (std::size_t i = 0; i < model.methods.size(); ++i) {

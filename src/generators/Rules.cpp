@@ -139,19 +139,32 @@ TLineTags PaneWriter::takeTags()
     return std::move(tags_);
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
+    {"Boolean", "bln"}, {"Byte", "byt"},  {"SByte", "byt"},    {"Integer", "int"},  {"UInt16", "uint"},
+    {"UInt32", "uint"}, {"Long", "lng"},  {"UInt64", "lng"},   {"Single", "sng"},   {"Double", "dbl"},
+    {"Decimal", "dec"}, {"Currency", "cur"}, {"Date", "dtm"},  {"DateTime", "dtm"}, {"String", "str"},
+    {"Variant", "vnt"}, {"Object", "obj"}, {"Char", "chr"},    {"Short", "sht"},
+};
+
+} // namespace
+
 std::string prefix(std::string_view dataType)
 {
-    static constexpr std::pair<std::string_view, std::string_view> table[] = {
-        {"Boolean", "bln"}, {"Byte", "byt"},  {"SByte", "byt"},    {"Integer", "int"},  {"UInt16", "uint"},
-        {"UInt32", "uint"}, {"Long", "lng"},  {"UInt64", "lng"},   {"Single", "sng"},   {"Double", "dbl"},
-        {"Decimal", "dec"}, {"Currency", "cur"}, {"Date", "dtm"},  {"DateTime", "dtm"}, {"String", "str"},
-        {"Variant", "vnt"}, {"Object", "obj"}, {"Char", "chr"},    {"Short", "sht"},
-    };
-    for (const auto& [type, pre] : table) {
+    for (const auto& [type, pre] : kPrefixes) {
         if (type == dataType)
             return std::string(pre);
     }
     return {};
+}
+
+std::vector<std::string_view> prefixedDataTypes()
+{
+    std::vector<std::string_view> types;
+    for (const auto& entry : kPrefixes)
+        types.push_back(entry.first);
+    return types;
 }
 
 bool isNoReturn(std::string_view returnType) { return returnType == kNoReturn; }

@@ -89,6 +89,8 @@ std::string expandTabs(std::string_view line);
 
 // Short lower-case prefix of the Basic generators' private fields; empty for an unknown type.
 std::string prefix(std::string_view dataType);
+// The data types that have a prefix.
+std::vector<std::string_view> prefixedDataTypes();
 
 bool isNoReturn(std::string_view returnType);
 bool hasGetter(std::string_view access);

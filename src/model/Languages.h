@@ -25,6 +25,9 @@ inline constexpr const char* kDefaultUnitName = "Unit1";
 // What a class generator is told besides the model.
 struct TGenerateOptions {
     std::string unitName = kDefaultUnitName; // only the languages that ask for it write it
+    // Every accessor body on lines of its own, as the update puts each into a region: the
+    // languages that write an accessor on one line (C++) then spread it over several.
+    bool bodiesOnOwnLines = false;
 };
 
 using TClassGenerator = void (*)(const TClassModel& model, const TGenerateOptions& options, PaneWriter& source,

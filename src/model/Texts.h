@@ -156,6 +156,39 @@ inline constexpr const char* kNotExportedBytes =
 inline constexpr const char* kNotExportedCharacter = "Die Klasse wurde nicht exportiert: Das Zeichen \"%s\" (%s) in "
                                                      "Zeile %s kann in der Windows-Codepage 1252 nicht gespeichert werden.";
 
+// Updating a class file that keeps one's own code in regions: the file, then the reason.
+inline constexpr const char* kUpdateRefused = "Die Datei \"%s\" wird nicht aktualisiert: %s";
+inline constexpr const char* kUpdateAtLine = "Zeile %s: %s";
+inline constexpr const char* kUpdateEmptyFile = "Sie ist leer.";
+inline constexpr const char* kUpdateBinaryFile = "Sie enthält Nullbytes und ist keine Textdatei.";
+inline constexpr const char* kUpdateTooLarge = "Die Datei ist größer als 512 MiB";
+// The checksum line as the language writes it, without its value.
+inline constexpr const char* kUpdateNoChecksum =
+    "Ihr fehlt die Zeile \"%s …\"; sie ist keine Klassendatei mit eigenen Bereichen von Zentaric.";
+inline constexpr const char* kRegionEndWithoutBegin = "Das Ende des Bereichs \"%s\" hat keinen Anfang.";
+inline constexpr const char* kRegionWithoutEnd = "Der Bereich \"%s\" hat kein Ende.";
+inline constexpr const char* kRegionNested = "Der Bereich \"%s\" beginnt im Bereich \"%s\" aus Zeile %s.";
+inline constexpr const char* kRegionRepeated = "Den Bereich \"%s\" gibt es schon in Zeile %s.";
+inline constexpr const char* kRegionEndMismatch = "Das Ende \"%s\" gehört nicht zum Bereich \"%s\" aus Zeile %s.";
+inline constexpr const char* kUpdateHandEdited =
+    "Der Text außerhalb der eigenen Bereiche wurde von Hand geändert; die Prüfsumme stimmt nicht.";
+inline constexpr const char* kUpdateLineBreak = "Der erzeugte Text enthält einen Zeilenumbruch in einem Wert.";
+inline constexpr const char* kNotUpdatedBytes =
+    "Die Klasse wurde nicht aktualisiert: Zeile %s enthält die Bytefolge %s, die kein gültiges Zeichen ist.";
+inline constexpr const char* kNotUpdatedCharacter =
+    "Die Klasse wurde nicht aktualisiert: Das Zeichen \"%s\" (%s) in Zeile %s kann in der Windows-Codepage 1252 "
+    "nicht gespeichert werden.";
+inline constexpr const char* kUpdateChangedMeanwhile =
+    "Die Datei wurde geändert, seit die Aktualisierung vorbereitet wurde; bitte erneut aktualisieren.";
+// What an update did, besides writing: the region moved and the region that now holds its text.
+inline constexpr const char* kRegionMoved =
+    "Der Bereich \"%s\" gehört zu keinem Teil des Entwurfs mehr; sein Text steht auskommentiert im Bereich \"%s\".";
+inline constexpr const char* kUpdateBackup = "Die bisherige Datei liegt unter \"%s\".";
+inline constexpr const char* kUpdateUpToDate = "%s ist aktuell";
+inline constexpr const char* kUpdateNotCurrent = "%s ist nicht aktuell";
+inline constexpr const char* kUpdateForceHint =
+    "Mit --force wird sie trotzdem aktualisiert; die bisherige Datei bleibt dann als \"%s\" erhalten.";
+
 // Name checks: "{place}: {finding}", one a line.
 inline constexpr const char* kFindingLine = "%s: %s";
 inline constexpr const char* kPlaceClassName = "Klassenname";

@@ -1,0 +1,69 @@
+#include "documents/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zentaric {
+namespace {
+
+TOutcome reason(std::string text) { return TOutcome::error(std::move(text)); }
+TOutcome systemReason(int err) { return reason(std::generic_category().message(err)); }
+
+} // namespace
+
+TResult<std::string> readRegularFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::directory)
+        return systemReason(EISDIR);
+    if (fs::exists(status) && status.type() != fs::file_type::regular)
+        return reason(kNotARegularFile);
+    if (fs::exists(status) && fs::file_size(path, ec) > maxBytes && !ec)
+        return reason(std::string(tooLarge));
+
+    // Read in one go. Not blocking: a pipe put in the file's place after the check above must
+    // not hang the read.
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return systemReason(errno ? errno : ENOENT);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return reason(kNotARegularFile);
+    }
+    const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), maxBytes);
+    // One byte more than expected shows a file that grew meanwhile.
+    std::string bytes(expected + 1, '\0');
+    std::size_t used = 0;
+    int err = 0;
+    while (used <= maxBytes) {
+        if (used == bytes.size())
+            bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            err = errno ? errno : EIO;
+        if (n <= 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (err)
+        return systemReason(err);
+    if (used > maxBytes)
+        return reason(std::string(tooLarge));
+    bytes.resize(used);
+    return bytes;
+}
+
+} // namespace zentaric

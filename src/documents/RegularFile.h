@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/Outcome.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zentaric {
+
+// The bytes of a regular file, never more than maxBytes: a device or a pipe could block or never
+// end, and a file may grow while it is read. Fails with the reason alone, for the caller's
+// message: the system's, kNotARegularFile, or tooLarge.
+TResult<std::string> readRegularFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge);
+
+} // namespace zentaric
