@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zentaric_test {
 
@@ -54,6 +55,26 @@ inline std::string withRegionText(std::string file, const std::string& comment, 
     if (const auto bounds = regionBounds(file, comment, id))
         file.replace(bounds->contentStart, bounds->contentEnd - bounds->contentStart, bytes);
     return file;
+}
+
+// The ids of the file's regions, in order.
+inline std::vector<std::string> regionIds(const std::string& file, const std::string& comment)
+{
+    const std::string begin = comment + " Eigener Code Anfang: ";
+    std::vector<std::string> ids;
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos)
+            end = file.size();
+        std::string line = file.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t text = line.find_first_not_of(" \t");
+        if (text != std::string::npos && line.compare(text, begin.size(), begin) == 0)
+            ids.push_back(line.substr(text + begin.size()));
+        start = end + 1;
+    }
+    return ids;
 }
 
 } // namespace zentaric_test

@@ -30,6 +30,8 @@ struct GoldenRow {
     const char* golden;
 };
 
+void PrintTo(const GoldenRow& row, std::ostream* os) { *os << row.name; }
+
 class UpdateGolden : public testing::TestWithParam<GoldenRow> {};
 
 // The checksums in the golden texts were computed apart from this program, by a script of the
@@ -288,6 +290,8 @@ const RefusedRow kRefused[] = {
      "Sie enthält Nullbytes und ist keine Textdatei."},
     {"EmptyFile", [](const std::string&) { return std::string(); }, "Sie ist leer."},
 };
+
+void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
 
 class RefusedFile : public UpdateOnDisk, public testing::WithParamInterface<RefusedRow> {};
 
