@@ -73,27 +73,27 @@ ISettingsStore::ReadResult QtSettingsStore::readText(const std::string& name)
     return result;
 }
 
-std::optional<std::string> QtSettingsStore::writeText(const std::string& name, const std::string& value)
+TResult<void> QtSettingsStore::writeText(const std::string& name, const std::string& value)
 {
     if (auto refused = refusal())
-        return refused;
+        return TOutcome::error(*refused);
 #ifndef Q_OS_WIN
     // The same targets as every other write: no device, pipe or foreign link is replaced.
     if (auto refused = resolveWriteTarget(file_.toStdString()).refusal)
-        return refused;
+        return TOutcome::error(*refused);
 #endif
     QSettings settings(file_, format_);
     settings.setValue(QString::fromStdString(name), QString::fromStdString(value));
     settings.sync();
     switch (settings.status()) {
     case QSettings::NoError:
-        return std::nullopt;
+        return {};
     case QSettings::AccessError:
-        return std::string("Kein Zugriff auf ") + file_.toStdString();
+        return TOutcome::error(std::string("Kein Zugriff auf ") + file_.toStdString());
     case QSettings::FormatError:
-        return std::string("Ungültiges Format in ") + file_.toStdString();
+        return TOutcome::error(std::string("Ungültiges Format in ") + file_.toStdString());
     }
-    return std::string("Unbekannter Fehler in ") + file_.toStdString();
+    return TOutcome::error(std::string("Unbekannter Fehler in ") + file_.toStdString());
 }
 
 } // namespace zentaric

@@ -19,7 +19,7 @@ public:
     explicit QtSettingsStore(const QString& iniFile);
 
     ReadResult readText(const std::string& name) override;
-    std::optional<std::string> writeText(const std::string& name, const std::string& value) override;
+    TResult<void> writeText(const std::string& name, const std::string& value) override;
 
     // Where the values live, for messages.
     QString location() const;

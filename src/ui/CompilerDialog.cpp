@@ -134,8 +134,8 @@ void TCompilerDialog::btnAutoDetectClick()
 
 void TCompilerDialog::btnOKClick()
 {
-    if (const auto error = writeCompilerPaths(*store_, paths())) {
-        ui_.error(this, qs(*error));
+    if (const TResult<void> written = writeCompilerPaths(*store_, paths()); !written) {
+        ui_.error(this, qs(written.failure().text));
         return;
     }
     accept();

@@ -217,8 +217,8 @@ void TDesignerWindow::storeRecentDocuments()
     for (const std::string& path : recent_.paths())
         paths << qs(path);
     QtSettingsStore settings;
-    if (const auto failed = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))))
-        statusBar()->showMessage(qs(*failed));
+    if (const TResult<void> written = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))); !written)
+        statusBar()->showMessage(qs(written.failure().text));
     fillRecentMenu();
 }
 
@@ -256,11 +256,11 @@ void TDesignerWindow::writeRecoveryFile()
     if (!QDir().mkpath(recoveryFolder()))
         return;
     // The name first: a design without it would be restored under no document.
-    const std::optional<std::string> nameFailed = writeFileAtomically(ss(recoveryNamePath()), document_.path());
-    const std::optional<std::string> failed =
-        nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), WriteClassDocument(design));
-    if (failed) {
-        statusBar()->showMessage(qs(formatMessage(kRecoveryNotWritten, {*failed})));
+    TResult<void> written = writeFileAtomically(ss(recoveryNamePath()), document_.path());
+    if (written)
+        written = writeFileAtomically(ss(recoveryDesignPath()), WriteClassDocument(design));
+    if (!written) {
+        statusBar()->showMessage(qs(formatMessage(kRecoveryNotWritten, {written.failure().text})));
         return;
     }
     recoveryOwned_ = true;

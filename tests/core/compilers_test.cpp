@@ -1,3 +1,4 @@
+#include "OutcomeText.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "compilers/CompilerSettings.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace zentaric;
+using namespace zentaric_test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,13 +35,13 @@ public:
         const auto it = values.find(name);
         return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
     }
-    std::optional<std::string> writeText(const std::string& name, const std::string& value) override
+    TResult<void> writeText(const std::string& name, const std::string& value) override
     {
         writes.push_back(name);
         if (failing.count(name))
-            return "access denied";
+            return TOutcome::error("access denied");
         values[name] = value;
-        return std::nullopt;
+        return {};
     }
 };
 
@@ -58,7 +60,7 @@ TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
 {
     MemoryStore store;
     const TCompilerPaths paths = pathsOf("C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++");
-    EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
+    EXPECT_EQ(failureText(writeCompilerPaths(store, paths)), "(kein Fehler)");
     EXPECT_EQ(store.writes,
               (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
     EXPECT_EQ(store.values.at("Cpp_Compiler"), "/usr/bin/g++");
@@ -89,7 +91,8 @@ TEST(CompilerSettings, FailedWriteNamesValueAndStops)
 {
     MemoryStore store;
     store.failing = {"CS_Compiler"};
-    EXPECT_EQ(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp")), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(failureText(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp"))),
+              "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
     EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
 }

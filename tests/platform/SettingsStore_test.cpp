@@ -31,6 +31,11 @@ QString shown(const std::optional<std::string>& text)
 {
     return text ? QString::fromStdString(*text) : QStringLiteral("(none)");
 }
+
+QString shown(const TResult<void>& result)
+{
+    return result ? QStringLiteral("(none)") : QString::fromStdString(result.failure().text);
+}
 } // namespace
 
 class SettingsStoreTest : public QObject {

@@ -374,7 +374,7 @@ private slots:
         QFETCH(QString, timeLimit);
         QFETCH(QString, details);
         if (!timeLimit.isEmpty()) {
-            QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit));
+            QVERIFY(QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit)).ok());
             compilerDialog()->readSettings();
         }
         exportAs(path(u"Kunde"_s));
