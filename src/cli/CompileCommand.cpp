@@ -5,10 +5,10 @@
 #include "cli/Designer.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
+#include "compilers/SettingsFile.h"
 #include "documents/TextCoding.h"
 #include "model/MessageFormat.h"
 #include "platform/ProcessRunner.h"
-#include "platform/QtSettingsStore.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ int runCompile(const TArguments& args, TCliIo& io)
         return kExitFailed;
     }
     // The designer's order: the path given, else the per-user setting, else what detection finds.
-    QtSettingsStore store;
+    TSettingsFile store;
     TReadPathsResult stored = readCompilerPaths(store);
     if (stored.error)
         showMessage(io, *stored.error);

@@ -90,6 +90,10 @@ inline constexpr const char* kSettingsNotAFile =
     "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.";
 inline constexpr const char* kSettingsTooLarge =
     "Die Einstellungsdatei \"%s\" ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.";
+// The file and the system's reason.
+inline constexpr const char* kSettingsNotWritten = "Die Einstellungsdatei \"%s\" kann nicht geschrieben werden: %s";
+inline constexpr const char* kSettingsAccessError = "Kein Zugriff auf %s";
+inline constexpr const char* kSettingsFormatError = "Ungültiges Format in %s";
 
 // The per-user compiler settings.
 inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";

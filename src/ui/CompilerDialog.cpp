@@ -2,7 +2,7 @@
 
 #include "compilers/CompilerDetection.h"
 #include "model/Languages.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"
 

@@ -8,7 +8,7 @@
 #include "model/DesignerChecks.h"
 #include "model/MessageFormat.h"
 #include "model/Texts.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesignChanges.h"
 #include "ui/DesktopConventions.h"
 #include "ui/EventsDialog.h"

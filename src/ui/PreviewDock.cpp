@@ -2,7 +2,7 @@
 
 #include "designer/LineDiff.h"
 #include "generators/Rules.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/CodePane.h"
 #include "ui/DesignChanges.h"
 #include "ui/QtText.h"

@@ -2,15 +2,20 @@
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "compilers/CompilerSettings.h"
+#include "compilers/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace zentaric;
 using namespace zentaric_test;
@@ -553,4 +558,44 @@ TEST(CompileCommand, StaleOutputIsRemovedBeforeTheStart)
     EXPECT_EQ(refused->details, "Die Ausgabedatei \"" + plan.outputFile +
                                     "\" eines früheren Laufs kann nicht gelöscht werden. Directory not empty");
     fs::remove_all(dir);
+}
+
+// The command line reads the file where the designer writes it: the folder XDG_CONFIG_HOME names
+// when it is an absolute path, else .config in the home folder.
+TEST(SettingsFile, LivesInTheUsersConfigurationFolder)
+{
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const std::optional<std::string> config = saved("XDG_CONFIG_HOME");
+    const std::optional<std::string> home = saved("HOME");
+    const std::string account = ::getpwuid(::getuid())->pw_dir;
+    struct Row {
+        std::optional<std::string> config;
+        std::optional<std::string> home;
+        std::string file;
+    };
+    const Row rows[] = {
+        {"/srv/konfig", "/home/anna", "/srv/konfig/Zentaric/Zentaric.conf"},
+        {std::nullopt, "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {"", "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {"konfig", "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {std::nullopt, std::nullopt, account + "/.config/Zentaric/Zentaric.conf"},
+        {std::nullopt, "relativ", account + "/.config/Zentaric/Zentaric.conf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        put("XDG_CONFIG_HOME", row.config);
+        put("HOME", row.home);
+        EXPECT_EQ(userSettingsFile(), row.file);
+    }
+    put("XDG_CONFIG_HOME", config);
+    put("HOME", home);
 }

@@ -1,7 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "WindowTestSupport.h"
 
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
 

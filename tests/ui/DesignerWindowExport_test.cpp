@@ -4,7 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassFileExport.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesignerWindow.h"
 #include "ui/NamespaceDialog.h"
 #include "ui/CompilerDialog.h"
