@@ -143,8 +143,6 @@ inline constexpr const char* kOutputNotWritten = "Die Ausgabe konnte nicht volls
 inline constexpr const char* kUsageStart = "usage: ";
 inline constexpr const char* kOnlyCompilable = "Kompiliert werden können nur %s.";
 inline constexpr const char* kNoCompilerFound = "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.";
-// The companion program and the system's reason.
-inline constexpr const char* kCompanionMissing = "Zum Kompilieren fehlt das Programm %s: %s";
 
 // Generating.
 inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";

@@ -27,13 +27,10 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace zentaric {
-class CompileRun;
-}
-
 namespace zentaric::ui {
 
 class CodePane;
+class TCompileWorker;
 class IUserInteraction;
 class TReportList;
 class TEventsDialog;
@@ -200,7 +197,7 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     bool recoveryOwned_ = false;    // the recovery file is this run's: written or restored by it
     std::optional<TClassModel> recoveryWritten_; // the design last written to it
-    CompileRun* compileRun_ = nullptr;
+    TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;
     struct PrinterChoice {

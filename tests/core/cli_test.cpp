@@ -302,35 +302,53 @@ TEST_F(Cli, MessagesShowNoControlOrBidirectionalCharacters)
                      "No such file or directory\n");
 }
 
-// Only compiling needs Qt, and only its companion program loads it: generate and check start
-// without it. The loader's own report names every library it loads.
-TEST_F(Cli, GenerateAndCheckLoadNoQt)
+namespace {
+
+class CliCompile : public Cli {
+protected:
+    // A stand-in C# compiler that writes the output file it is told to, and nothing else.
+    std::string compiler()
+    {
+        const std::string path = file("compiler.sh", "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in /out:*) : > \"${a#/out:}\";; "
+                                                     "esac; done\n");
+        fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+        return path;
+    }
+};
+
+} // namespace
+
+// No command loads Qt, compiling included: the loader's own report names every library it loads.
+TEST_F(CliCompile, NoCommandLoadsQt)
 {
     const std::string doc = file("k.ztc", document(2, kClassBody));
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"generate", doc}, {"check", doc}}) {
+    const std::vector<std::string> commands[] = {
+        {"generate", doc},
+        {"check", doc},
+        {"compile", "--compiler", compiler(), doc, (dir_ / "Kunde").string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
         SCOPED_TRACE(shown(args));
         const CliRun r = run(args, "LD_DEBUG=libs");
+        EXPECT_EQ(r.exitCode, 0) << r.err.substr(0, 300);
         EXPECT_NE(r.err.find("libpugixml"), std::string::npos) << "no report of the loader: " << r.err.substr(0, 300);
         EXPECT_EQ(r.err.find("libQt6"), std::string::npos);
     }
     EXPECT_NE(run({"generate", doc}).out.find("class Kunde"), std::string::npos);
 }
 
-// zentaric-cli hands compile over to the companion beside it; without it, the command says which.
-TEST_F(Cli, CompileWithoutItsCompanionNamesIt)
+// The command line is one program: a copy of it alone compiles, with nothing beside it.
+TEST_F(CliCompile, CompileNeedsNoOtherProgram)
 {
     const fs::path alone = dir_ / "allein" / "zentaric-cli";
     fs::create_directories(alone.parent_path());
     fs::copy_file(ZENTARIC_CLI, alone);
     const std::string doc = file("k.ztc", document(2, kClassBody));
-    const std::string command = quoted(alone.string()) + " compile " + quoted(doc) + " " +
-                                quoted((dir_ / "Kunde").string()) + " >" + quoted((dir_ / "out").string()) + " 2>" +
-                                quoted((dir_ / "err").string());
+    const std::string command = quoted(alone.string()) + " compile --compiler " + quoted(compiler()) + " " + quoted(doc) +
+                                " " + quoted((dir_ / "Kunde").string()) + " >" + quoted((dir_ / "out").string()) +
+                                " 2>" + quoted((dir_ / "err").string());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(readFile(dir_ / "out"), "");
-    EXPECT_EQ(readFile(dir_ / "err"), "Zum Kompilieren fehlt das Programm " +
-                                          (dir_ / "allein" / "zentaric-cli-compile").string() +
-                                          ": No such file or directory\n");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "err");
+    EXPECT_EQ(readFile(dir_ / "out"), (dir_ / "Kunde.cs").string() + "\nKompilierung erfolgreich!\n");
 }

@@ -1,0 +1,39 @@
+#include "ui/CompileWorker.h"
+
+#include <QMetaObject>
+
+namespace zentaric::ui {
+
+TCompileWorker::TCompileWorker(QObject* parent) : QObject(parent) {}
+
+TCompileWorker::~TCompileWorker()
+{
+    if (!thread_.joinable())
+        return;
+    stop_->stop();
+    // Its last report, posted to this object, goes with it.
+    thread_.join();
+}
+
+void TCompileWorker::start(const TCompilePlan& plan, const std::string& file, int timeLimitSeconds)
+{
+    stop_ = std::make_unique<TProcessStop>();
+    thread_ = std::thread([this, plan, file, timeLimitSeconds, stop = stop_.get()] {
+        // Planned once more here: a C++ compiler whose name does not tell what it is is asked, and
+        // that may take until the time limit.
+        const auto probe = [timeLimitSeconds](const std::string& program) {
+            return compilerVersionText(program, timeLimitSeconds);
+        };
+        const auto settled = planCompile(plan.language, plan.program, file, currentPlatform(), probe);
+        const TCompileVerdict verdict = runCompile(settled.value_or(plan), timeLimitSeconds, stop);
+        QMetaObject::invokeMethod(this, [this, verdict] { finish(verdict); }, Qt::QueuedConnection);
+    });
+}
+
+void TCompileWorker::finish(const TCompileVerdict& verdict)
+{
+    thread_.join(); // it has handed over its verdict and ends
+    emit done(verdict);
+}
+
+} // namespace zentaric::ui
