@@ -280,9 +280,13 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand)
         {{"struct", doc}, "", "/dev/full", full},
         {{"resave", doc, (dir_ / "neu").string()}, "", "/dev/full", full},
         {{"export", doc, (dir_ / "Kunde").string()}, "", "/dev/full", "Klasse wurde erfolgreich gespeichert.\n" + full},
-        // Half of the class written into a file that may not grow further.
-        {{"generate", doc}, "trap '' XFSZ; ulimit -f 1;", "",
-         "Die Ausgabe konnte nicht vollständig geschrieben werden: File too large\n"},
+        // Half of the class written into a file that may not grow further: the limit's signal would
+        // end the command without a word and leave its temporary file behind.
+        {{"generate", doc}, "ulimit -f 1;", "", "Die Ausgabe konnte nicht vollständig geschrieben werden: File too large\n"},
+        {{"resave", doc, (dir_ / "neu").string()}, "ulimit -f 1;", "",
+         "Die Datei \"" + (dir_ / "neu.ztc").string() + "\" kann nicht geschrieben werden: File too large\n"},
+        {{"export", doc, (dir_ / "Kunde").string()}, "ulimit -f 1;", "",
+         "Datei \"" + (dir_ / "Kunde.cs").string() + "\" kann nicht erstellt werden. File too large\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.env + c.stdoutTo);
@@ -290,6 +294,8 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, c.err);
     }
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file is left: " << entry.path();
     EXPECT_EQ(run({"generate", doc}).exitCode, 0) << "the document itself is fine";
 }
 
