@@ -1,5 +1,4 @@
 #include "cli/Cli.h"
-#include "designer/HugeHeap.h"
 #include "model/MessageFormat.h"
 
 #include <cerrno>
@@ -70,7 +69,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    zentaric::restartWithHugePageHeap(argv);
     // A file-size limit ends a write with its reason (EFBIG) instead of the process, so that the
     // command says why, fails, and removes its temporary file. Compilers get the signal back.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -233,26 +233,6 @@ TEST_F(CliExport, CompileStopsAfterTheTimeLimitOfTheSettings)
     EXPECT_EQ(r.out, target("Kunde.cs") + "\nDer Compiler lief nach 1 s noch und wurde abgebrochen.\n" + kFailed);
 }
 
-// The CLI may start itself once more with its own memory settings; the compiler still gets the
-// environment the CLI was started with.
-TEST_F(CliExport, TheCompilerGetsTheEnvironmentTheCliWasStartedWith)
-{
-    const std::string doc = file("k.ztc", document(2, classBody()));
-    const std::string compiler =
-        standIn("printf '%s|%s\\n' \"${GLIBC_TUNABLES-unset}\" \"${ZENTARIC_TUNABLES_BEFORE-unset}\" > \"$src.env\"\n"
-                ": > \"$out\"\n");
-    const std::pair<std::string, std::string> cases[] = {
-        {"env -u GLIBC_TUNABLES", "unset|unset\n"},
-        {"env GLIBC_TUNABLES=glibc.malloc.perturb=0", "glibc.malloc.perturb=0|unset\n"},
-    };
-    for (const auto& [start, seen] : cases) {
-        SCOPED_TRACE(start);
-        const CliRun r = run({"compile", "--compiler", compiler, doc, target("Kunde")}, start + " " + settingsEnv());
-        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_EQ(readFile(target("Kunde.cs.env")), seen);
-    }
-}
-
 TEST_F(CliExport, CompileRefusals)
 {
     const std::string csharp = file("cs.ztc", document(2, classBody()));

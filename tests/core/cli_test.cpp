@@ -343,6 +343,28 @@ TEST_F(CliCompile, NoCommandLoadsQt)
     EXPECT_NE(run({"generate", doc}).out.find("class Kunde"), std::string::npos);
 }
 
+// The command line starts once: it does not run itself again (the loader reports every program it
+// hands control to), so what a person set in its environment is what it and its compilers get.
+TEST_F(CliCompile, StartsOnceWithoutRunningItselfAgain)
+{
+    const std::string doc = file("k.ztc", document(2, kClassBody));
+    const std::vector<std::string> commands[] = {
+        {"--version"},
+        {"generate", doc},
+        {"compile", "--compiler", compiler(), doc, (dir_ / "Kunde").string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(shown(args));
+        const CliRun r = run(args, "LD_DEBUG=libs");
+        EXPECT_EQ(r.exitCode, 0);
+        const std::string started = std::string("transferring control: ") + ZENTARIC_CLI + "\n";
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = r.err.find(started, at)) != std::string::npos; at += started.size())
+            ++count;
+        EXPECT_EQ(count, 1u) << r.err.substr(0, 300);
+    }
+}
+
 // The command line is one program: a copy of it alone compiles, with nothing beside it.
 TEST_F(CliCompile, CompileNeedsNoOtherProgram)
 {
