@@ -28,8 +28,10 @@ signals:
     void done(const zentaric::TCompileVerdict& verdict);
 
 private:
-    void finish(const TCompileVerdict& verdict);
+    void finish(unsigned run, const TCompileVerdict& verdict);
+    void stopAndWait();
 
+    unsigned runs_ = 0;
     std::thread thread_;
     std::unique_ptr<TProcessStop> stop_;
 };
