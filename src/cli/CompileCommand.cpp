@@ -1,11 +1,11 @@
 // The compile command itself, in the companion program zentaric-cli-compile: the only part of the
 // command line that loads Qt.
 
+#include "base/TextCoding.h"
 #include "cli/Commands.h"
 #include "cli/Designer.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
-#include "documents/TextCoding.h"
 #include "model/MessageFormat.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"

@@ -1,9 +1,9 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentValues.h"
 
+#include "base/TextCoding.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
-#include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
 #include "model/MessageFormat.h"
 

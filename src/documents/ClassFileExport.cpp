@@ -1,7 +1,7 @@
 #include "documents/ClassFileExport.h"
 
+#include "base/TextCoding.h"
 #include "documents/AtomicFile.h"
-#include "documents/TextCoding.h"
 
 #include <array>
 #include <filesystem>

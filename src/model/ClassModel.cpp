@@ -21,6 +21,9 @@ const std::vector<std::string>& commentStyleCaptions()
     return captions;
 }
 
+bool hasGetter(std::string_view access) { return access == kAccessRead || access == kAccessReadWrite; }
+bool hasSetter(std::string_view access) { return access == kAccessWrite || access == kAccessReadWrite; }
+
 bool isLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
 
 TTargetLanguage languageFromIndex(int index)

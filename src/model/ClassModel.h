@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentaric {
@@ -106,6 +107,10 @@ inline constexpr const char* kAccessReadWrite = "schreiben/lesen";
 inline constexpr const char* kAccessRead = "lesen";
 inline constexpr const char* kAccessWrite = "schreiben";
 inline constexpr const char* kNoReturn = "kein";
+
+// Which accessors a property's access word gives it.
+bool hasGetter(std::string_view access);
+bool hasSetter(std::string_view access);
 
 // Captions of the language selector, by index 0..7.
 const std::vector<std::string>& languageCaptions();

@@ -1,7 +1,6 @@
 #include "model/NameChecks.h"
 
-#include "documents/TextCoding.h"
-#include "generators/Rules.h"
+#include "base/TextCoding.h"
 #include "model/MessageFormat.h"
 #include "model/NameRules.h"
 
