@@ -13,11 +13,11 @@ struct TDelphiVariant {
 
 constexpr TDelphiVariant kDelphi7{
     .privateSection = "\tprivate",
-    .exampleHead = "procedure TDesignerWindow.Button1Click(Sender: TObject);",
+    .exampleHead = "procedure TForm1.Button1Click(Sender: TObject);",
 };
 constexpr TDelphiVariant kDelphi2007{
     .privateSection = "\tstrict private",
-    .exampleHead = "procedure TDesignerWindow.Button1Click(Sender: TObject);",
+    .exampleHead = "procedure TForm1.Button1Click(Sender: TObject);",
 };
 constexpr TDelphiVariant kDelphiNet{
     .privateSection = "\tstrict private",

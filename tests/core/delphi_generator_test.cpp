@@ -81,8 +81,8 @@ TEST(DelphiGenerator, VariantsDifferOnlyInPrivateSectionAndExampleHead)
         const char* exampleHead;
     };
     const Case cases[] = {
-        {TTargetLanguage::Delphi7, "    private", "procedure TDesignerWindow.Button1Click(Sender: TObject);"},
-        {TTargetLanguage::Delphi2007, "    strict private", "procedure TDesignerWindow.Button1Click(Sender: TObject);"},
+        {TTargetLanguage::Delphi7, "    private", "procedure TForm1.Button1Click(Sender: TObject);"},
+        {TTargetLanguage::Delphi2007, "    strict private", "procedure TForm1.Button1Click(Sender: TObject);"},
         {TTargetLanguage::DelphiNet, "    strict private",
          "procedure TWinForm1.Button1_Click(sender: System.Object; e: System.EventArgs);"},
     };
@@ -115,7 +115,7 @@ TEST(DelphiGenerator, EmptyClassWithEachUnitName)
             "    public", "  end;", "implementation", "end.",
         };
         const Lines example{
-            "procedure TDesignerWindow.Button1Click(Sender: TObject);",
+            "procedure TForm1.Button1Click(Sender: TObject);",
             "  var Test: Leer;",
             "begin",
             "  Test :=Leer.Create;",
@@ -149,7 +149,7 @@ TEST(DelphiGenerator, ExampleUsesFirstEntriesOnly)
         TClassModel m = emptyClass("K");
         m.properties = c.properties;
         m.methods = c.methods;
-        Lines expected{"procedure TDesignerWindow.Button1Click(Sender: TObject);", "  var Test: K;", "begin",
+        Lines expected{"procedure TForm1.Button1Click(Sender: TObject);", "  var Test: K;", "begin",
                        "  Test :=K.Create;"};
         expected.insert(expected.end(), c.middle.begin(), c.middle.end());
         expected.push_back("end;");
