@@ -7,37 +7,6 @@
 
 namespace zentaric {
 
-std::array<TControlState, 14> TEnabledControls::states() const
-{
-    return {{
-        {"btnEvents", btnEvents},
-        {"ToolButton1", ToolButton1},
-        {"btnEnum", btnEnum},
-        {"ToolButton7", ToolButton7},
-        {"btnStruct", btnStruct},
-        {"ToolButton11", ToolButton11},
-        {"txtErben", txtErben},
-        {"cboModi", cboModi},
-        {"cboZugriffebene", cboZugriffebene},
-        {"chkToDo", chkToDo},
-        {"btnNameSpace", btnNameSpace},
-        {"cboMethModi", cboMethModi},
-        {"Button3", Button3},
-        {"tbtn_Compile", tbtn_Compile},
-    }};
-}
-
-const std::vector<std::string>& profileControlNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const TControlState& s : TEnabledControls{}.states())
-            out.emplace_back(s.control);
-        return out;
-    }();
-    return names;
-}
-
 const TLanguageProfile* languageProfile(int languageIndex)
 {
     const TLanguage* row = languageRow(languageIndex);

@@ -7,23 +7,19 @@
 namespace zentaric {
 namespace {
 
-constexpr TEnabledControls kAllEnabled{
-    .btnEvents = true,
-    .ToolButton1 = true,
-    .btnEnum = true,
-    .ToolButton7 = true,
-    .btnStruct = true,
-    .ToolButton11 = true,
-    .txtErben = true,
-    .cboModi = true,
-    .cboZugriffebene = true,
-    .chkToDo = true,
-    .btnNameSpace = true,
-    .cboMethModi = true,
-    .Button3 = true,
-    .tbtn_Compile = true,
+constexpr TCapabilities kEverything{
+    .events = true,
+    .enumeration = true,
+    .structure = true,
+    .inheritance = true,
+    .classModifiers = true,
+    .classAccess = true,
+    .todo = true,
+    .namespaces = true,
+    .methodModifiers = true,
+    .compile = true,
 };
-constexpr TEnabledControls kAllDisabled{};
+constexpr TCapabilities kNothing{};
 
 std::vector<TLanguage> buildLanguages()
 {
@@ -37,7 +33,7 @@ std::vector<TLanguage> buildLanguages()
     const TLanguageProfile delphiWin32Profile{
         .styler = TStyler::Pascal,
         .caseSensitive = true,
-        .enabled = kAllDisabled,
+        .capabilities = kNothing,
         .commentStyleIndex = 2,
         .propertyTypes = delphiTypes,
         .exportPattern = "*.pas",
@@ -58,7 +54,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Basic,
                 .caseSensitive = false,
-                .enabled = {.btnEvents = true, .ToolButton1 = true},
+                .capabilities = {.events = true},
                 .commentStyleIndex = 1,
                 .propertyTypes = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "Decimal", "Currency",
                                   "Date", "String", "Variant", "Object"},
@@ -85,7 +81,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = false,
                                                     .importGroupCaption = "Imports",
                                                     .importColumnCaption = "Import"},
-                .enabled = kAllEnabled,
+                .capabilities = kEverything,
                 .commentStyleIndex = 0,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "DateTime", "Char", "String", "Variant",
@@ -111,8 +107,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "VB_Compiler",
-                .field = "txtVB",
-                .browseButton = "VBBrowse",
                 .label = "VB.Net Compiler",
                 .languageName = "Visual Basic .NET",
                 .autoDetectRank = 1,
@@ -138,7 +132,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = true,
                                                     .importGroupCaption = "Usings",
                                                     .importColumnCaption = "Usings"},
-                .enabled = kAllEnabled,
+                .capabilities = kEverything,
                 .commentStyleIndex = 0,
                 .propertyTypes = {"bool", "byte", "sByte", "short", "UInt16", "Int32", "UInt32", "long", "UInt64",
                                   "Single", "double", "decimal", "DateTime", "char", "String"},
@@ -159,8 +153,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "CS_Compiler",
-                .field = "txtCS",
-                .browseButton = "CSBrowse",
                 .label = "C# Compiler",
                 .languageName = "C#",
                 .autoDetectRank = 0,
@@ -200,7 +192,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Pascal,
                 .caseSensitive = true,
-                .enabled = kAllDisabled,
+                .capabilities = kNothing,
                 .commentStyleIndex = 2,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "Date", "Char", "String", "Object"},
@@ -224,16 +216,14 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = false,
                                                     .importGroupCaption = "Imports",
                                                     .importColumnCaption = "Import"},
-                .enabled = {.btnEnum = true,
-                            .ToolButton7 = true,
-                            .txtErben = true,
-                            .cboModi = true,
-                            .cboZugriffebene = true,
-                            .chkToDo = true,
-                            .btnNameSpace = true,
-                            .cboMethModi = true,
-                            .Button3 = true,
-                            .tbtn_Compile = true},
+                .capabilities = {.enumeration = true,
+                                 .inheritance = true,
+                                 .classModifiers = true,
+                                 .classAccess = true,
+                                 .todo = true,
+                                 .namespaces = true,
+                                 .methodModifiers = true,
+                                 .compile = true},
                 .commentStyleIndex = 1,
                 .propertyTypes = {"boolean", "byte", "short", "int", "long", "float", "double", "char", "string",
                                   "Char", "String"},
@@ -254,8 +244,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "Java_Compiler",
-                .field = "txtJava",
-                .browseButton = "JavaBrowse",
                 .label = "Java Compiler",
                 .languageName = "Java",
                 .autoDetectRank = 2,
@@ -280,11 +268,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = true,
                                                     .importGroupCaption = "Includes",
                                                     .importColumnCaption = "Include"},
-                .enabled = {.txtErben = true,
-                            .chkToDo = true,
-                            .btnNameSpace = true,
-                            .Button3 = true,
-                            .tbtn_Compile = true},
+                .capabilities = {.inheritance = true, .todo = true, .namespaces = true, .compile = true},
                 .commentStyleIndex = 2,
                 .propertyTypes = {"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long",
                                   "unsigned long", "float", "double", "long double", "std::string"},
@@ -299,8 +283,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "Cpp_Compiler",
-                .field = "txtCpp",
-                .browseButton = "CppBrowse",
                 .label = "C++ Compiler",
                 .languageName = "C++",
                 .autoDetectRank = 3,

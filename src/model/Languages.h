@@ -51,8 +51,6 @@ struct TExportFormat {
 // exported class file and "{stem}" for that file without its tested ending.
 struct TCompilerFacts {
     std::string_view settingName{};  // the per-user value, e.g. "VB_Compiler"
-    std::string_view field{};        // the compiler dialog's edit field
-    std::string_view browseButton{}; // and its browse button
     std::string_view label{};
     std::string_view languageName{}; // in messages about the compiler: "ein C#-Compiler"
     int autoDetectRank = 0; // "Automatisch ermitteln" fills the fields from the lowest rank up
