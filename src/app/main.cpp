@@ -1,4 +1,5 @@
 #include "designer/HugeHeap.h"
+#include "languages/Languages.h"
 #include "ui/DesktopConventions.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     }
 
     zentaric::restartWithHugePageHeap(argv);
+    zentaric::languages(); // a broken language table stops here, before a window opens
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentaric"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTARIC_VERSION));

@@ -6,6 +6,7 @@
 #include "cli/Designer.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
+#include "languages/ByLanguage.h"
 #include "model/MessageFormat.h"
 #include "platform/ProcessRunner.h"
 #include "platform/QtSettingsStore.h"

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "designer/HugeHeap.h"
+#include "languages/Languages.h"
 #include "model/MessageFormat.h"
 
 #include <cerrno>
@@ -70,6 +71,7 @@ private:
 int main(int argc, char** argv)
 {
     zentaric::restartWithHugePageHeap(argv);
+    zentaric::languages(); // a broken language table stops here, before a command runs
     std::ios::sync_with_stdio(false);
     static CheckedOutput stdoutBuffer(STDOUT_FILENO);
     std::ostream out(&stdoutBuffer);

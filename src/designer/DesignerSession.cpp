@@ -2,6 +2,7 @@
 
 #include "designer/DocumentState.h"
 #include "documents/ClassDocument.h"
+#include "languages/Languages.h"
 
 namespace zentaric {
 namespace {
@@ -185,7 +186,7 @@ TExportResult TDesignerSession::exportClass(const std::string& confirmedName, co
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
                                                 const std::function<bool(PaneWriter&)>& generate)
 {
-    ClassFileExport file(model_.language, model_.className, confirmedName);
+    ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
     if (!generate(source)) {
         file.abandon();

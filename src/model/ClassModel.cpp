@@ -1,19 +1,6 @@
 #include "model/ClassModel.h"
 
-#include "model/Languages.h"
-
 namespace zentaric {
-
-const std::vector<std::string>& languageCaptions()
-{
-    static const std::vector<std::string> captions = [] {
-        std::vector<std::string> out;
-        for (const TLanguage& row : languages())
-            out.emplace_back(row.caption);
-        return out;
-    }();
-    return captions;
-}
 
 const std::vector<std::string>& commentStyleCaptions()
 {

@@ -1,22 +1,9 @@
 #include "model/LanguageProfile.h"
 
-#include "model/Languages.h"
-
 #include <algorithm>
 #include <cctype>
 
 namespace zentaric {
-
-const TLanguageProfile* languageProfile(int languageIndex)
-{
-    const TLanguage* row = languageRow(languageIndex);
-    return row ? &row->profile : nullptr;
-}
-
-const TLanguageProfile* languageProfile(TTargetLanguage language)
-{
-    return languageProfile(static_cast<int>(language));
-}
 
 std::vector<std::string> returnTypesFor(const std::vector<std::string>& propertyTypes)
 {
@@ -44,10 +31,9 @@ const TNamespaceLabels& initialNamespaceLabels()
     return labels;
 }
 
-std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex)
+std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex, const TLanguageProfile* profile)
 {
     model.language = languageFromIndex(languageIndex);
-    const TLanguageProfile* profile = languageProfile(languageIndex);
     if (!profile)
         return std::nullopt;
     model.commentStyle = static_cast<TCommentStyle>(profile->commentStyleIndex);

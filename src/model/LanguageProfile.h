@@ -50,10 +50,6 @@ struct TLanguageProfile {
     std::optional<std::string> exportPattern{};
 };
 
-// Profile of a language index 0..7; nullptr for any other index (nothing selected).
-const TLanguageProfile* languageProfile(int languageIndex);
-const TLanguageProfile* languageProfile(TTargetLanguage language);
-
 // The method return-type list: the data types followed by "kein".
 std::vector<std::string> returnTypesFor(const std::vector<std::string>& propertyTypes);
 
@@ -63,9 +59,9 @@ std::vector<std::string> sortedForDisplay(std::vector<std::string> items);
 // Labels of the namespace dialog and its button before any profile has set them.
 const TNamespaceLabels& initialNamespaceLabels();
 
-// Effects of selecting a language on the model fields the profile touches: the language itself,
-// the comment-form preset, the first class access level, and Java emptying the enumeration pane.
-// Returns the notice to show afterwards, if the language has one.
-std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex);
+// Effects of selecting a language on the model fields its profile (nullptr for none) touches: the
+// language itself, the comment-form preset, the first class access level, and Java emptying the
+// enumeration pane. Returns the notice to show afterwards, if the language has one.
+std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex, const TLanguageProfile* profile);
 
 } // namespace zentaric

@@ -1,7 +1,8 @@
 #include "model/NameRules.h"
 
 #include "model/Keywords.h"
-#include "model/Languages.h"
+
+#include <array>
 
 namespace zentaric {
 namespace {
@@ -18,10 +19,11 @@ constexpr TNameRules kDelphiNameRules{L::Ascii, false, false, E::None, true, fal
 constexpr TNameRules kJavaNameRules{L::Unicode, false, true, E::None, false, false, true, kJavaKeywords};
 constexpr TNameRules kCppNameRules{L::Ascii, false, false, E::None, false, false, true, kCppKeywords};
 
-const TNameRules* nameRules(TTargetLanguage language)
+std::span<const TNameRules* const> knownNameRules()
 {
-    const TLanguage* row = languageRow(language);
-    return row ? row->nameRules : nullptr;
+    static constexpr std::array kSets{&kVB6NameRules, &kVBNetNameRules, &kCSharpNameRules,
+                                      &kDelphiNameRules, &kJavaNameRules, &kCppNameRules};
+    return kSets;
 }
 
 } // namespace zentaric

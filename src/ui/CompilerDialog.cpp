@@ -1,7 +1,8 @@
+#include "compilers/CompilerDetection.h"
 #include "ui/CompilerDialog.h"
 
-#include "compilers/CompilerDetection.h"
-#include "model/Languages.h"
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
 #include "platform/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"

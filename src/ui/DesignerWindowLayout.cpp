@@ -2,6 +2,7 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "languages/Languages.h"
 #include "ui/AboutDialog.h"
 #include "ui/CodePane.h"
 #include "ui/EventsDialog.h"
@@ -13,8 +14,6 @@
 #include "ui/EnumerationDialog.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
-
-#include "model/Languages.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 
 #include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
+#include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 
 #include <optional>

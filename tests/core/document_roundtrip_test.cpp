@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
+#include "languages/ByLanguage.h"
 #include "model_dump.h"
 
 #include <gtest/gtest.h>

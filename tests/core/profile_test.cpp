@@ -1,3 +1,5 @@
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
 

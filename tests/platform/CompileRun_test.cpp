@@ -1,3 +1,4 @@
+#include "languages/ByLanguage.h"
 #include "platform/ProcessRunner.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "compilers/CompilerDetection.h"
 #include "documents/ClassFileExport.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 #include "platform/ProcessRunner.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "languages/ByLanguage.h"
 #include "platform/QtSettingsStore.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
+#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/EventsDialog.h"
 #include "ui/DesignerWindow.h"

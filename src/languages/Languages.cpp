@@ -1,8 +1,11 @@
-#include "model/Languages.h"
+#include "languages/Languages.h"
 
-#include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generators.h"
+#include "model/MessageFormat.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace zentaric {
 namespace {
@@ -296,6 +299,11 @@ std::vector<TLanguage> buildLanguages()
                 .outputFile = "{file}.o",
             },
     });
+    // A compiler compiles the exported class file: "{stem}" leaves off the ending of its format.
+    for (TLanguage& row : rows) {
+        if (row.compiler && row.exportFormat)
+            row.compiler->classFileEnding = row.exportFormat->testedEnding;
+    }
     return rows;
 }
 
@@ -303,8 +311,32 @@ std::vector<TLanguage> buildLanguages()
 
 const std::vector<TLanguage>& languages()
 {
-    static const std::vector<TLanguage> rows = buildLanguages();
+    static const std::vector<TLanguage> rows = [] {
+        std::vector<TLanguage> built = buildLanguages();
+        requireLanguageTable(built);
+        return built;
+    }();
     return rows;
+}
+
+std::optional<std::string> languageTableFault(std::span<const TLanguage> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int language = static_cast<int>(rows[i].language);
+        if (language != static_cast<int>(i))
+            return formatMessage(kLanguageRowOutOfPlace, {std::to_string(i), std::to_string(language)});
+    }
+    if (rows.size() != kLanguageCount)
+        return formatMessage(kLanguageRowsMissing, {std::to_string(rows.size()), std::to_string(kLanguageCount)});
+    return std::nullopt;
+}
+
+void requireLanguageTable(std::span<const TLanguage> rows)
+{
+    if (const std::optional<std::string> fault = languageTableFault(rows)) {
+        std::fprintf(stderr, "%s\n", fault->c_str());
+        std::abort();
+    }
 }
 
 const TLanguage* languageRow(int languageIndex)
@@ -316,5 +348,37 @@ const TLanguage* languageRow(int languageIndex)
 }
 
 const TLanguage* languageRow(TTargetLanguage language) { return languageRow(static_cast<int>(language)); }
+
+const std::vector<std::string>& languageCaptions()
+{
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> out;
+        for (const TLanguage& row : languages())
+            out.emplace_back(row.caption);
+        return out;
+    }();
+    return captions;
+}
+
+const TLanguageProfile* languageProfile(int languageIndex)
+{
+    const TLanguage* row = languageRow(languageIndex);
+    return row ? &row->profile : nullptr;
+}
+
+const TLanguageProfile* languageProfile(TTargetLanguage language) { return languageProfile(static_cast<int>(language)); }
+
+TKnownCompilers knownCompilers()
+{
+    static const std::vector<TKnownCompiler> compilers = [] {
+        std::vector<TKnownCompiler> out;
+        for (const TLanguage& row : languages()) {
+            if (row.compiler)
+                out.push_back({row.language, &*row.compiler});
+        }
+        return out;
+    }();
+    return compilers;
+}
 
 } // namespace zentaric
