@@ -31,7 +31,6 @@ struct TCapabilities {
     bool namespaces = false; // the namespace and its imports
     bool methodModifiers = false;
     bool compile = false;
-    bool operator==(const TCapabilities&) const = default;
 };
 
 // Every list that is none leaves its box as the last profile left it.
