@@ -1,3 +1,4 @@
+#include "languages/Languages.h"
 #include "ui/DesktopConventions.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    zentaric::languages(); // a broken language table stops here, before a window opens
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentaric"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTARIC_VERSION));

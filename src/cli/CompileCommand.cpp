@@ -1,9 +1,10 @@
+#include "base/TextCoding.h"
 #include "cli/Commands.h"
 #include "cli/Designer.h"
 #include "compilers/CompileRun.h"
 #include "compilers/CompilerDetection.h"
 #include "compilers/SettingsFile.h"
-#include "documents/TextCoding.h"
+#include "languages/ByLanguage.h"
 #include "model/MessageFormat.h"
 
 namespace zentaric::cli {

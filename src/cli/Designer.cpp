@@ -1,6 +1,6 @@
 #include "cli/Designer.h"
 
-#include "documents/TextCoding.h"
+#include "base/TextCoding.h"
 
 namespace zentaric::cli {
 

@@ -1,7 +1,5 @@
 #include "compilers/CompilerDetection.h"
 
-#include "model/Languages.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -14,12 +12,6 @@
 #endif
 
 namespace zentaric {
-
-std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row && row->compiler ? row->compiler->searchPathNames : std::vector<std::string_view>{};
-}
 
 namespace {
 
@@ -157,15 +149,12 @@ TDetectionSystem currentDetectionSystem()
     return system;
 }
 
-std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
+std::string DetectCompilerPath(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
-    const TLanguage* row = languageRow(language);
-    if (!row || !row->compiler)
-        return {};
     // A compiler that does not come with Windows is looked for on the search path there too.
-    const bool comesWithWindows = !row->compiler->windowsFrameworkProgram.empty() || !row->compiler->windowsFixedPath.empty();
-    return system.windowsDirectory && comesWithWindows ? detectOnWindows(*row->compiler, system)
-                                                       : detectOnSearchPath(*row->compiler, system);
+    const bool comesWithWindows = !compiler.windowsFrameworkProgram.empty() || !compiler.windowsFixedPath.empty();
+    return system.windowsDirectory && comesWithWindows ? detectOnWindows(compiler, system)
+                                                       : detectOnSearchPath(compiler, system);
 }
 
 } // namespace zentaric

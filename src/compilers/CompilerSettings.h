@@ -2,8 +2,8 @@
 
 // The compiler paths and the compile time limit, kept per user.
 
+#include "compilers/CompilerFacts.h"
 #include "model/ClassModel.h"
-#include "model/Languages.h"
 #include "model/Outcome.h"
 #include "model/Texts.h"
 
@@ -45,16 +45,17 @@ public:
     virtual TResult<void> writeText(const std::string& name, const std::string& value) = 0;
 };
 
-// The compiler dialog's fields, by language index; a language without a compiler keeps its path empty.
+// The compiler dialog's fields, by language index; a language without a compiler keeps its path empty,
+// since neither the dialog nor the settings have one for it.
 struct TCompilerPaths {
     std::array<std::string, kLanguageCount> byLanguage;
     bool operator==(const TCompilerPaths&) const = default;
 };
 
-// Paths given by language; languages left out and those without a compiler keep the empty path.
+// Paths given by language; languages left out keep the empty path.
 TCompilerPaths compilerPaths(std::initializer_list<std::pair<TTargetLanguage, std::string>> paths);
 
-// The field of a language; nullptr for languages without a compiler.
+// The field of a language; nullptr for no language.
 std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language);
 std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage language);
 
@@ -62,10 +63,12 @@ struct TReadPathsResult {
     TCompilerPaths paths;              // missing values read as the empty text
     std::optional<std::string> error; // a value that is not text; reading stopped there
 };
-TReadPathsResult readCompilerPaths(ISettingsReader& store);
+// The values of the known compilers, in their order.
+TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compilers);
 
-// Writes the values in table order; the first failure stops, and its message names the value.
-TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths);
+// Writes the values of the known compilers in their order; the first failure stops, and its message
+// names the value.
+TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths, TKnownCompilers compilers);
 
 struct TTimeLimitResult {
     int seconds = kDefaultTimeLimitSeconds;

@@ -3,6 +3,7 @@
 #include "designer/DocumentHeap.h"
 #include "designer/DocumentState.h"
 #include "documents/ClassDocument.h"
+#include "languages/Languages.h"
 
 #include <filesystem>
 #include <system_error>
@@ -192,7 +193,7 @@ TExportResult TDesignerSession::exportClass(const std::string& confirmedName, co
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
                                                 const std::function<bool(PaneWriter&)>& generate)
 {
-    ClassFileExport file(model_.language, model_.className, confirmedName);
+    ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
     if (!generate(source)) {
         file.abandon();

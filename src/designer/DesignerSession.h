@@ -8,6 +8,7 @@
 #include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 #include "model/ClassModel.h"
 #include "model/DesignerChecks.h"
 #include "model/DialogLists.h"

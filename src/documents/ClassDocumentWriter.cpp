@@ -1,8 +1,8 @@
+#include "base/TextCoding.h"
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
-#include "documents/TextCoding.h"
 #include "model/MessageFormat.h"
 
 #include <cstdint>

@@ -91,8 +91,6 @@ std::string expandTabs(std::string_view line);
 std::string prefix(std::string_view dataType);
 
 bool isNoReturn(std::string_view returnType);
-bool hasGetter(std::string_view access);
-bool hasSetter(std::string_view access);
 
 // How the private field of a property is named.
 enum class TBackingField {

@@ -8,6 +8,12 @@ namespace zentaric {
 
 // Captions.
 inline constexpr const char* kMessageCaption = "Hinweis";
+
+// A language table that cannot serve stops the program at its start: a fault of the build.
+inline constexpr const char* kLanguageRowOutOfPlace =
+    "Interner Fehler: Zeile %s der Sprachtabelle beschreibt die Sprache %s. Zentaric wird beendet.";
+inline constexpr const char* kLanguageRowsMissing =
+    "Interner Fehler: Die Sprachtabelle hat %s Zeilen für %s Sprachen. Zentaric wird beendet.";
 // The general error box, in which errors raised while a command runs are shown.
 inline constexpr const char* kErrorCaption = "Zentaric";
 

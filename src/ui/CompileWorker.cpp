@@ -1,5 +1,7 @@
 #include "ui/CompileWorker.h"
 
+#include "languages/ByLanguage.h"
+
 #include <QMetaObject>
 
 namespace zentaric::ui {

@@ -130,8 +130,10 @@ void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
             dialogs_.namespaces->applyLabels(*profile->namespaceLabels);
         }
 
-        for (const TControlState& state : profile->enabled.states())
-            profileControls_.value(QString::fromLatin1(state.control))->setEnabled(state.enabled);
+        for (const TCapabilityControls& c : capabilityControls())
+            for (QWidget* control : c.controls)
+                if (control)
+                    control->setEnabled(profile->capabilities.*c.capability);
         cboKommentare->setCurrentIndex(static_cast<int>(m.commentStyle));
 
         refillKeepingText(cboProDatatyp, qsList(choices.propertyTypes));
@@ -150,6 +152,22 @@ void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
     refillKeepingText(cboMethodeReturn, qsList(choices.returnTypes));
     ToolButton1->setEnabled(btnEvents->isEnabled());
     assignMnemonics(this); // the namespace button's caption may have changed
+}
+
+std::array<TDesignerWindow::TCapabilityControls, 10> TDesignerWindow::capabilityControls() const
+{
+    return {{
+        {&TCapabilities::events, {btnEvents, ToolButton1}},
+        {&TCapabilities::enumeration, {btnEnum, ToolButton7}},
+        {&TCapabilities::structure, {btnStruct, ToolButton11}},
+        {&TCapabilities::inheritance, {txtErben, nullptr}},
+        {&TCapabilities::classModifiers, {cboModi, nullptr}},
+        {&TCapabilities::classAccess, {cboZugriffebene, nullptr}},
+        {&TCapabilities::todo, {chkToDo, nullptr}},
+        {&TCapabilities::namespaces, {btnNameSpace, nullptr}},
+        {&TCapabilities::methodModifiers, {cboMethModi, nullptr}},
+        {&TCapabilities::compile, {Button3, tbtn_Compile}},
+    }};
 }
 
 void TDesignerWindow::modelReplaced() { writeClassModel(session_.model()); }

@@ -11,9 +11,10 @@
 #include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
+
+#include <array>
 
 class QAction;
 class QCheckBox;
@@ -128,6 +129,12 @@ private:
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
     void languageChosen(const TLanguageProfile* profile) override;
+    // The controls a capability of the language enables: its button or field, and its tool button.
+    struct TCapabilityControls {
+        bool TCapabilities::*capability;
+        std::array<QWidget*, 2> controls; // nullptr: none
+    };
+    std::array<TCapabilityControls, 10> capabilityControls() const;
     void modelReplaced() override;
     void clearCodePanes() override;
     // Takes the controls into the session before a command reads it.
@@ -199,7 +206,6 @@ private:
     std::optional<TClassModel> recoveryWritten_; // the design last written to it
     TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
-    QHash<QString, QWidget*> profileControls_;
     struct PrinterChoice {
         QString printerName;
         QString outputFileName;

@@ -2,6 +2,7 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "languages/Languages.h"
 #include "ui/AboutDialog.h"
 #include "ui/CodePane.h"
 #include "ui/EventsDialog.h"
@@ -13,8 +14,6 @@
 #include "ui/EnumerationDialog.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
-
-#include "model/Languages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -112,12 +111,6 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
     exampleLayout->addWidget(Example);
     PageControl1->addTab(examplePage, QStringLiteral("Beispiel Deklaration"));
 
-    for (const std::string& name : profileControlNames()) {
-        for (QWidget* control : findChildren<QWidget*>(qs(name)))
-            if (control->window() == this)
-                profileControls_.insert(qs(name), control);
-        Q_ASSERT_X(profileControls_.contains(qs(name)), "TDesignerWindow", name.c_str());
-    }
     // Before the first profile the dialogs that depend on a language cannot be opened.
     for (QWidget* w : {static_cast<QWidget*>(btnEvents), static_cast<QWidget*>(ToolButton1),
                        static_cast<QWidget*>(btnEnum), static_cast<QWidget*>(ToolButton7),

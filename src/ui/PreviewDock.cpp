@@ -2,6 +2,7 @@
 
 #include "designer/LineDiff.h"
 #include "generators/Rules.h"
+#include "languages/ByLanguage.h"
 #include "ui/QtSettingsStore.h"
 #include "ui/CodePane.h"
 #include "ui/DesignChanges.h"

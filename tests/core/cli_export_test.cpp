@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 #include "documents/ClassFileExport.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "CliFixture.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 using namespace zentaric;
 using namespace zentaric::testing_cli;

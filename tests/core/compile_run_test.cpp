@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "compilers/CompileRun.h"
 #include "compilers/CompilerDetection.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "compilers/CompilerDetection.h"
 #include "compilers/CompilerSettings.h"
 #include "compilers/SettingsFile.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -523,11 +524,11 @@ TEST(CompileCommand, NoCompilerOrOneOfAnotherLanguageIsRefusedBeforeTheStart)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.program);
-        TCompilePlan plan;
-        plan.language = r.language;
-        plan.program = r.program;
-        plan.outputFile = (fs::temp_directory_path() / "zentaric-kein-ausgang.dll").string();
-        const auto refused = refuseBeforeStart(plan);
+        const auto plan =
+            planCompile(r.language, r.program, (fs::temp_directory_path() / "zentaric-kein-ausgang").string(),
+                        TPlatform::Other);
+        ASSERT_TRUE(plan.has_value());
+        const auto refused = refuseBeforeStart(*plan);
         EXPECT_EQ(refused.has_value(), !r.message.empty());
         if (refused) {
             EXPECT_FALSE(refused->success);

@@ -3,6 +3,7 @@
 
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
+#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/EventsDialog.h"
 #include "ui/DesignerWindow.h"
@@ -312,8 +313,10 @@ private slots:
         pick(language);
 
         QString states;
-        for (const std::string& name : profileControlNames())
-            states += control<QWidget>(form_, qs(name))->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
+        for (const char* name : {"btnEvents", "ToolButton1", "btnEnum", "ToolButton7", "btnStruct", "ToolButton11",
+                                 "txtErben", "cboModi", "cboZugriffebene", "chkToDo", "btnNameSpace", "cboMethModi",
+                                 "Button3", "tbtn_Compile"})
+            states += control<QWidget>(form_, QLatin1String(name))->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
         QCOMPARE(states, enabled);
         QCOMPARE(c<QToolButton>("ToolButton1")->isEnabled(), button("btnEvents")->isEnabled());
         QCOMPARE(box("cboKommentare")->currentText(), comment);

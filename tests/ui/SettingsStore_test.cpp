@@ -1,4 +1,5 @@
 #include "compilers/SettingsFile.h"
+#include "languages/ByLanguage.h"
 #include "ui/QtSettingsStore.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "generators/Generation.h"
+#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/StructureDialog.h"
 #include "ui/Widgets.h"
