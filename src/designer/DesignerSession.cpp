@@ -128,7 +128,6 @@ void TDesignerSession::selectLanguage(int languageIndex)
     if (model_.enumCode.empty() != enumCodeEmpty)
         changed(TDesignChange::ofField(TDesignField::EnumCode));
     changed(TDesignChange::ofField(TDesignField::Language));
-    front_.languageChosen(languageProfile(languageIndex));
     if (notice)
         show(TOutcome::notice(*notice));
 }
@@ -297,22 +296,18 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
     const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
     applyChoices(languageProfile(model_.language));
     changed(TDesignChange::of(TDesignChange::Kind::Reset));
-    front_.languageChosen(languageProfile(model_.language));
     if (notice)
         show(TOutcome::notice(*notice));
-    front_.modelReplaced();
     return true;
 }
 
-bool TDesignerSession::openDocument(const std::string& path, TClassModel* documentAlone)
+bool TDesignerSession::openDocument(const std::string& path)
 {
-    std::optional<TClassModel> kept;
-    if (documentAlone)
-        *documentAlone = TClassModel{};
-    else if (keepsSaved_)
-        kept.emplace();
-    TClassModel* alone = documentAlone ? documentAlone : kept ? &*kept : nullptr;
-    if (!readDocument(path, alone))
+    // What the document holds is the design a fresh designer shows after opening it.
+    std::optional<TClassModel> alone;
+    if (keepsSaved_)
+        alone.emplace();
+    if (!readDocument(path, alone ? &*alone : nullptr))
         return false;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed).lexically_normal();

@@ -34,9 +34,6 @@ public:
     // A one-line question with a preset answer; nullopt when it was cancelled.
     virtual std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) = 0;
-    // Transitional, until the window follows the notices: a language was chosen, a document opened.
-    virtual void languageChosen(const TLanguageProfile*) {}
-    virtual void modelReplaced() {}
     // Generate empties both code panes before it asks for the unit name.
     virtual void clearCodePanes() {}
 };
@@ -79,8 +76,6 @@ public:
     TDesignerSession& operator=(const TDesignerSession&) = delete;
 
     const TClassModel& model() const { return model_; }
-    // Transitional, until the window no longer copies its controls in: a change past the notices.
-    TClassModel& model() { return model_; }
     const TDesignerChoices& choices() const { return choices_; }
 
     // Listeners are told of every change until their subscription goes.
@@ -171,17 +166,13 @@ public:
     // Opening replaces the model only when the whole document was read; otherwise the error shows.
     // The document opened becomes the current one, holding what a fresh designer shows after
     // opening it: a design that held entries before has the document's appended and differs.
-    // DOCUMENTALONE (transitional) receives what the document holds.
-    bool openDocument(const std::string& path, TClassModel* documentAlone = nullptr);
+    bool openDocument(const std::string& path);
     // The path written, which becomes the current document; or nullopt with the reason shown.
     std::optional<std::string> saveDocument(const std::string& confirmedPath);
     // Work kept from an earlier run: opened from DESIGNPATH as a document is, then unsaved work of
     // the document at DOCUMENTPATH (none when empty), whatever it holds.
     bool restoreDesign(const std::string& designPath, const std::string& documentPath);
     const TDocumentState& document() const { return document_; }
-    // Transitional names of setEnumCode and setStructCode.
-    void takeEnumCode(const Lines& lines) { setEnumCode(lines); }
-    void takeStructCode(const Lines& lines) { setStructCode(lines); }
     // Whether the design differs from what the current document holds; cheap beside saving.
     bool isModified() const { return document_.isModified(model_); }
 

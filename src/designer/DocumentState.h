@@ -19,7 +19,6 @@ public:
     // The document without what it holds: the design counts as modified until it is saved. So is a
     // design brought back from the recovery file, whatever it holds.
     void setDocument(const std::string& path);
-    void setRecovered(const std::string& path) { setDocument(path); } // transitional name
 
     bool hasDocument() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
