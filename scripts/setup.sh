@@ -29,6 +29,14 @@ if ((${#missing[@]})); then
 fi
 
 build=${ZENTARIC_BUILD_DIR:-build}
-# Warnings stop only the build that scripts/test.sh makes (ZENTARIC_WERROR=ON).
-cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=${ZENTARIC_WERROR:-OFF} ${ZENTARIC_CMAKE_ARGS:-}
-cmake --build "$build"
+# build/ is configured the same way for scripts/run.sh and scripts/test.sh, so that switching between
+# them rebuilds only what changed. Warnings stop only scripts/test.sh (ZENTARIC_WERROR=ON), which reads
+# them from the build's output instead of compiling with other flags.
+cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF ${ZENTARIC_CMAKE_ARGS:-}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$build" 2>&1 | tee "$log"
+if [ "${ZENTARIC_WERROR:-OFF}" = ON ] && grep -q "warning:" "$log"; then
+    echo "The build printed warnings (above); scripts/test.sh counts them as errors." >&2
+    exit 1
+fi

@@ -15,61 +15,89 @@ const TTodoLines kTodo{"\t// TODO: Code einfügen", ""};
 
 void writeSource(PaneWriter& out, const TClassModel& m)
 {
-    for (const auto& u : m.imports)
-        out.add("using ", u, ";");
+    for (std::size_t i = 0; i < m.imports.size(); ++i) {
+        out.at(TDesignLocation::import(i));
+        out.add("using ", m.imports[i], ";");
+    }
+    out.at(TDesignLocation::none());
+    out.mark(TDesignLocation::afterImports());
     out.add("  ");
     out.add("  ");
+    out.at(TDesignLocation::classHeader());
     out.add("namespace ", m.namespaceName);
+    out.at(TDesignLocation::none());
     out.add("{");
-    writeCodeBlock(out, m.enumCode, {"\t#region Enums"}, {"\t#endregion"});
+    writeCodeBlock(out, m.enumCode, TBlockMembers(m.enumModel), {"\t#region Enums"}, {"\t#endregion"});
+    out.at(TDesignLocation::none());
     if (!m.events.empty())
         out.add("\tpublic delegate void EventHandler();");
+    out.at(TDesignLocation::classHeader());
     writeComment(out, m.commentStyle, kClassComment, m.className);
     if (m.baseClass.empty())
         out.add("\t", m.classAccessLevel, " ", m.classModifier, " class ", m.className);
     else
         out.add("\t", m.classAccessLevel, " ", m.classModifier, " class ", m.className, ": ", m.baseClass);
+    out.at(TDesignLocation::none());
     out.add("\t{");
-    writeCodeBlock(out, m.structCode, {"\t#region Structs"}, {"\t#endregion"});
-    for (const auto& e : m.events)
-        out.add("\t\t", e.accessLevel, " event EventHandler ", e.name, ";");
-    for (const auto& p : m.properties)
+    writeCodeBlock(out, m.structCode, TBlockMembers(m.structModel), {"\t#region Structs"}, {"\t#endregion"});
+    for (std::size_t i = 0; i < m.events.size(); ++i) {
+        out.at(TDesignLocation::event(i));
+        out.add("\t\t", m.events[i].accessLevel, " event EventHandler ", m.events[i].name, ";");
+    }
+    for (std::size_t i = 0; i < m.properties.size(); ++i) {
+        const TPropertyEntry& p = m.properties[i];
+        out.at(TDesignLocation::property(i));
         out.add("\t\tprivate ", p.dataType, " ", backingField(TBackingField::FName, p), " ;");
+    }
 
+    out.at(TDesignLocation::none());
     if (!m.properties.empty())
         out.add("\t#region Properties");
-    for (const auto& p : m.properties) {
+    for (std::size_t i = 0; i < m.properties.size(); ++i) {
+        const TPropertyEntry& p = m.properties[i];
         const std::string field = backingField(TBackingField::FName, p);
+        out.at(TDesignLocation::property(i));
         writeComment(out, m.commentStyle, kMemberComment, p.name);
         out.add("\t\tpublic ", p.dataType, " ", p.name);
         out.add("\t\t{");
         if (hasGetter(p.access)) {
             out.add("\t\t\tget");
             out.add("\t\t\t{");
+            out.at(TDesignLocation::getterBody(i));
             out.add("\t\t\t\treturn ", field, ";");
+            out.at(TDesignLocation::property(i));
             out.add("\t\t\t}");
         }
         if (hasSetter(p.access)) {
             out.add("\t\t\tset");
             out.add("\t\t\t{");
+            out.at(TDesignLocation::setterBody(i));
             out.add("\t\t\t\t", field, " = value;");
+            out.at(TDesignLocation::property(i));
             out.add("\t\t\t}");
         }
         out.add("\t\t}");
     }
+    out.at(TDesignLocation::none());
     if (!m.properties.empty())
         out.add("\t#endregion");
 
-    for (const auto& meth : m.methods) {
+    for (std::size_t i = 0; i < m.methods.size(); ++i) {
+        const TMethodEntry& meth = m.methods[i];
+        out.at(TDesignLocation::method(i));
         writeComment(out, m.commentStyle, kMemberComment, meth.name);
         const std::string_view returnPart = isNoReturn(meth.returnType) ? std::string_view("void") : meth.returnType;
         out.add("\t\t", meth.accessLevel, " ", returnPart, " ", meth.name, "(", meth.parameters, ")");
         out.add("\t\t{");
+        out.at(TDesignLocation::methodBody(i));
         writeTodo(out, kTodo, m.todoComments);
         out.add("\t\t\t");
         out.add("\t\t\t");
+        out.at(TDesignLocation::method(i));
         out.add("\t\t}");
     }
+    out.at(TDesignLocation::none());
+    out.mark(TDesignLocation::beforeClassEnd());
     out.add("\t}");
     out.add("}");
 }

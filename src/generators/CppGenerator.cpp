@@ -42,28 +42,36 @@ void writeIncludes(PaneWriter& src, const TClassModel& model)
 {
     bool written = false;
     bool stringIncluded = false;
-    for (const auto& i : model.imports) {
-        const bool quoted = !i.empty() && (i.front() == '<' || i.front() == '"');
-        const std::string line = quoted ? "#include " + i : "#include <" + i + ">";
+    for (std::size_t i = 0; i < model.imports.size(); ++i) {
+        const std::string& include = model.imports[i];
+        const bool quoted = !include.empty() && (include.front() == '<' || include.front() == '"');
+        const std::string line = quoted ? "#include " + include : "#include <" + include + ">";
         stringIncluded = stringIncluded || line == kStringInclude;
+        src.at(TDesignLocation::import(i));
         src.add(line);
         written = true;
     }
+    // Added for the design's types, not one of its imports.
+    src.at(TDesignLocation::none());
     if (!stringIncluded && mentionsString(model)) {
         src.add(kStringInclude);
         written = true;
     }
+    src.mark(TDesignLocation::afterImports());
     if (written)
         src.add("");
 }
 
 void writeAccessors(PaneWriter& src, const TClassModel& model, bool& anyWritten)
 {
-    for (const auto& p : model.properties) {
+    for (std::size_t i = 0; i < model.properties.size(); ++i) {
+        const TPropertyEntry& p = model.properties[i];
         const bool getter = hasGetter(p.access);
         const bool setter = hasSetter(p.access);
         if (!getter && !setter)
             continue;
+        // An accessor's body stands on its declaration's line: it has no lines of its own.
+        src.at(TDesignLocation::property(i));
         writeCommentLine(src, model.commentStyle, "\t", p.name);
         if (getter)
             src.add("\t", p.dataType, " Get", p.name, "() const { return f", p.name, "; }");
@@ -71,21 +79,26 @@ void writeAccessors(PaneWriter& src, const TClassModel& model, bool& anyWritten)
             src.add("\tvoid Set", p.name, "(", p.dataType, " value) { f", p.name, " = value; }");
         anyWritten = true;
     }
+    src.at(TDesignLocation::none());
 }
 
-void writeMethod(PaneWriter& src, const TClassModel& model, const TMethodEntry& m)
+void writeMethod(PaneWriter& src, const TClassModel& model, const TMethodEntry& m, std::size_t index)
 {
+    src.at(TDesignLocation::method(index));
     writeCommentLine(src, model.commentStyle, "\t", m.name);
     const bool noReturn = isNoReturn(m.returnType);
     src.add("\t", noReturn ? std::string_view("void") : std::string_view(m.returnType), " ", m.name, "(",
             m.parameters, ")");
     src.add("\t{");
+    src.at(TDesignLocation::methodBody(index));
     if (model.todoComments)
         src.add("\t\t// TODO Code einfügen");
     if (!noReturn)
         src.add("\t\treturn {};");
+    src.at(TDesignLocation::method(index));
     src.add("\t}");
     src.add("");
+    src.at(TDesignLocation::none());
 }
 
 } // namespace
@@ -95,47 +108,63 @@ void WriteCpp(const TClassModel& model, const TGenerateOptions&, PaneWriter& src
     const std::string guard = guardName(model.className);
     const bool hasNamespace = !model.namespaceName.empty();
 
+    // The include guard is made from the class name.
+    src.at(TDesignLocation::classHeader());
     src.add("#ifndef ", guard);
     src.add("#define ", guard);
+    src.at(TDesignLocation::none());
     src.add("");
     writeIncludes(src, model);
+    src.at(TDesignLocation::classHeader());
     if (hasNamespace) {
         src.add("namespace ", model.namespaceName, " {");
+        src.at(TDesignLocation::none());
         src.add("");
+        src.at(TDesignLocation::classHeader());
     }
     writeCommentLine(src, model.commentStyle, "", model.className);
     if (model.baseClass.empty())
         src.add("class ", model.className);
     else
         src.add("class ", model.className, " : public ", model.baseClass);
+    src.at(TDesignLocation::none());
     src.add("{");
     src.add("public:");
     bool anyAccessor = false;
     writeAccessors(src, model, anyAccessor);
     if (anyAccessor)
         src.add("");
-    for (const auto& m : model.methods) {
-        if (!isPrivate(m))
-            writeMethod(src, model, m);
+    for (std::size_t i = 0; i < model.methods.size(); ++i) {
+        if (!isPrivate(model.methods[i]))
+            writeMethod(src, model, model.methods[i], i);
     }
     const bool anyPrivate = std::any_of(model.methods.begin(), model.methods.end(), isPrivate);
     if (anyPrivate || !model.properties.empty()) {
         src.add("private:");
-        for (const auto& m : model.methods) {
-            if (isPrivate(m))
-                writeMethod(src, model, m);
+        for (std::size_t i = 0; i < model.methods.size(); ++i) {
+            if (isPrivate(model.methods[i]))
+                writeMethod(src, model, model.methods[i], i);
         }
         // Value-initialised, so that a getter never reads an indeterminate value.
-        for (const auto& p : model.properties)
+        for (std::size_t i = 0; i < model.properties.size(); ++i) {
+            const TPropertyEntry& p = model.properties[i];
+            src.at(TDesignLocation::property(i));
             src.add("\t", p.dataType, " f", p.name, "{};");
+        }
+        src.at(TDesignLocation::none());
     }
+    src.mark(TDesignLocation::beforeClassEnd());
     src.add("};");
     if (hasNamespace) {
         src.add("");
+        src.at(TDesignLocation::classHeader());
         src.add("} // namespace ", model.namespaceName);
+        src.at(TDesignLocation::none());
     }
     src.add("");
+    src.at(TDesignLocation::classHeader());
     src.add("#endif // ", guard);
+    src.at(TDesignLocation::none());
 
     ex.add("#include \"", model.className, ".h\"");
     ex.add("");

@@ -36,10 +36,13 @@ std::string methodHead(const TMethodEntry& m, const std::string& owner)
 
 void declareMethods(PaneWriter& pane, const TClassModel& model, std::string_view accessLevel)
 {
-    for (const auto& m : model.methods) {
-        if (m.accessLevel == accessLevel)
-            pane.add("\t\t" + methodHead(m, {}));
+    for (std::size_t i = 0; i < model.methods.size(); ++i) {
+        if (model.methods[i].accessLevel == accessLevel) {
+            pane.at(TDesignLocation::method(i));
+            pane.add("\t\t" + methodHead(model.methods[i], {}));
+        }
     }
+    pane.at(TDesignLocation::none());
 }
 
 std::string accessors(const TPropertyEntry& p)
@@ -60,26 +63,44 @@ void writeDelphi(const TDelphiVariant& variant, const TClassModel& model, const 
     src.add("\t");
     src.add("\t");
     src.add("interface");
+    // A uses clause stands right after "interface".
+    src.mark(TDesignLocation::afterImports());
     src.add("\t");
     src.add("  type");
+    src.at(TDesignLocation::classHeader());
     src.add("\t" + model.className + "= class");
+    src.at(TDesignLocation::none());
     src.add(variant.privateSection);
-    for (const auto& p : model.properties)
+    for (std::size_t i = 0; i < model.properties.size(); ++i) {
+        const TPropertyEntry& p = model.properties[i];
+        src.at(TDesignLocation::property(i));
         src.add("\t\t" + backingField(TBackingField::FName, p) + ": " + p.dataType + ";");
+    }
+    src.at(TDesignLocation::none());
     declareMethods(src, model, "private");
     src.add("\tpublic");
-    for (const auto& p : model.properties)
+    for (std::size_t i = 0; i < model.properties.size(); ++i) {
+        const TPropertyEntry& p = model.properties[i];
+        src.at(TDesignLocation::property(i));
         src.add("\t\tproperty " + p.name + ": " + p.dataType + accessors(p) + ";");
+    }
+    src.at(TDesignLocation::none());
     declareMethods(src, model, "public");
+    src.mark(TDesignLocation::beforeClassEnd());
     src.add("  end;");
     src.add("implementation");
     // A method with a typed-in access level is declared in neither section but still implemented.
-    for (const auto& m : model.methods) {
-        src.add("\t" + methodHead(m, model.className));
+    for (std::size_t i = 0; i < model.methods.size(); ++i) {
+        src.at(TDesignLocation::method(i));
+        src.add("\t" + methodHead(model.methods[i], model.className));
         src.add("\t  begin");
+        src.at(TDesignLocation::methodBody(i));
+        src.at(TDesignLocation::method(i));
         src.add("\t  end;");
         src.add("\t");
     }
+    src.at(TDesignLocation::none());
+    src.mark(TDesignLocation::beforeImplementationEnd());
     src.add("end.");
 
     ex.add(variant.exampleHead);

@@ -85,6 +85,7 @@ void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
     char* out = begin;
     for (auto piece : pieces)
         out = copyExpanded(out, piece);
+    ++lineCount_;
     if (!flush_) {
         lines_.emplace_back(begin, out);
         return;
@@ -106,6 +107,36 @@ void PaneWriter::appendBlock(const Lines& code)
 {
     for (const auto& line : code)
         add(line);
+}
+
+void PaneWriter::appendBlock(const Lines& code, TBlockMembers members)
+{
+    if (!tagging_)
+        return appendBlock(code);
+    for (const auto& line : code) {
+        tag(members.locate(line));
+        add(line);
+    }
+}
+
+void PaneWriter::tag(TDesignLocation location)
+{
+    const TDesignLocation current = tags_.runs.empty() ? TDesignLocation::none() : tags_.runs.back().location;
+    if (location != current)
+        tags_.runs.push_back({lineCount_, location});
+}
+
+void PaneWriter::markPoint(TDesignLocation point)
+{
+    const TDesignLocation current = tags_.runs.empty() ? TDesignLocation::none() : tags_.runs.back().location;
+    tag(point);
+    tag(current);
+}
+
+TLineTags PaneWriter::takeTags()
+{
+    tags_.lineCount = lineCount_;
+    return std::move(tags_);
 }
 
 std::string prefix(std::string_view dataType)
@@ -183,22 +214,24 @@ void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag)
         pane.add(*line);
 }
 
-void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
-                    std::initializer_list<std::string_view> after)
+void writeCodeBlock(PaneWriter& pane, const Lines& code, TBlockMembers members,
+                    std::initializer_list<std::string_view> before, std::initializer_list<std::string_view> after)
 {
-    writeCodeBlock(pane, code, before, TCommentStyle::NoComments, {}, after);
+    writeCodeBlock(pane, code, members, before, TCommentStyle::NoComments, {}, after);
 }
 
-void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
-                    TCommentStyle style, const TCommentTemplate& comment,
-                    std::initializer_list<std::string_view> after)
+void writeCodeBlock(PaneWriter& pane, const Lines& code, TBlockMembers members,
+                    std::initializer_list<std::string_view> before, TCommentStyle style,
+                    const TCommentTemplate& comment, std::initializer_list<std::string_view> after)
 {
     if (code.empty())
         return;
+    pane.at(members.whole());
     for (auto line : before)
         pane.add(line);
     writeComment(pane, style, comment, {});
-    pane.appendBlock(code);
+    pane.appendBlock(code, members);
+    pane.at(members.whole());
     for (auto line : after)
         pane.add(line);
 }

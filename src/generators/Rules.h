@@ -2,6 +2,7 @@
 
 // Emitting rules that every class generator shares. Generators are stateless: model in, lines out.
 
+#include "generators/DesignLocation.h"
 #include "model/ClassModel.h"
 
 #include <functional>
@@ -35,13 +36,36 @@ public:
     }
     // Copies a code block (enumeration or structure code) line by line, empty lines included.
     void appendBlock(const Lines& code);
+    // The same, each line tagged with the member it names.
+    void appendBlock(const Lines& code, TBlockMembers members);
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
     // Hands on the text not yet handed on.
     void finish();
 
+    // From now on, keeps which part of the design each line comes from. Off unless asked for:
+    // then at() and mark() are a test and no more, and a streamed pane of millions of lines keeps
+    // no tags.
+    void recordTags() { tagging_ = true; }
+    // The lines added from here on come from this part of the design.
+    void at(TDesignLocation location)
+    {
+        if (tagging_)
+            tag(location);
+    }
+    // An insertion point before the next line; the lines go on with the current location.
+    void mark(TDesignLocation point)
+    {
+        if (tagging_)
+            markPoint(point);
+    }
+    // The tags recorded so far, with the pane's line count.
+    TLineTags takeTags();
+
 private:
     void addPieces(std::initializer_list<std::string_view> pieces);
+    void tag(TDesignLocation location);
+    void markPoint(TDesignLocation point);
     Flush flush_; // empty: the lines are kept
     bool discard_ = false;
     std::size_t chunkSize_ = 0;
@@ -49,6 +73,9 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     Lines lines_;
+    std::size_t lineCount_ = 0;
+    bool tagging_ = false;
+    TLineTags tags_;
 };
 
 struct GeneratedPanes {
@@ -92,12 +119,13 @@ struct TTodoLines {
 void writeTodo(PaneWriter& pane, const TTodoLines& todo, bool flag);
 
 // A code block framed by its marker lines, written only when the code holds at least one line.
-void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
-                    std::initializer_list<std::string_view> after);
+// Its lines are tagged with the enumeration or structure, or with the member a line names.
+void writeCodeBlock(PaneWriter& pane, const Lines& code, TBlockMembers members,
+                    std::initializer_list<std::string_view> before, std::initializer_list<std::string_view> after);
 // The same, with the generator's comment lines between the opening markers and the code.
-void writeCodeBlock(PaneWriter& pane, const Lines& code, std::initializer_list<std::string_view> before,
-                    TCommentStyle style, const TCommentTemplate& comment,
-                    std::initializer_list<std::string_view> after);
+void writeCodeBlock(PaneWriter& pane, const Lines& code, TBlockMembers members,
+                    std::initializer_list<std::string_view> before, TCommentStyle style,
+                    const TCommentTemplate& comment, std::initializer_list<std::string_view> after);
 
 // The example names only the first entry of a list, and only when there is one.
 template <class T>

@@ -15,45 +15,67 @@ const TTodoLines kTodo{"\t'TODO: Code einfügen", ""};
 
 void writeSource(PaneWriter& out, const TClassModel& m)
 {
-    if (!m.imports.empty()) {
-        for (const auto& u : m.imports)
-            out.add("Imports ", u);
-        out.add("");
+    for (std::size_t i = 0; i < m.imports.size(); ++i) {
+        out.at(TDesignLocation::import(i));
+        out.add("Imports ", m.imports[i]);
     }
+    out.at(TDesignLocation::none());
+    out.mark(TDesignLocation::afterImports());
+    if (!m.imports.empty())
+        out.add("");
+    out.at(TDesignLocation::classHeader());
     writeComment(out, m.commentStyle, kClassComment, m.className);
     out.add(m.classAccessLevel, " ", m.classModifier, " Class ", m.className);
     if (!m.baseClass.empty()) {
         out.add("Inherits ", m.baseClass);
+        out.at(TDesignLocation::none());
         out.add("");
     }
-    writeCodeBlock(out, m.enumCode, {"\t#Region \"Enums\""}, {"\t#End Region", ""});
-    writeCodeBlock(out, m.structCode, {"\t#Region \"Structs\""}, {"\t#End Region", ""});
-    for (const auto& p : m.properties)
+    writeCodeBlock(out, m.enumCode, TBlockMembers(m.enumModel), {"\t#Region \"Enums\""}, {"\t#End Region", ""});
+    writeCodeBlock(out, m.structCode, TBlockMembers(m.structModel), {"\t#Region \"Structs\""},
+                   {"\t#End Region", ""});
+    for (std::size_t i = 0; i < m.properties.size(); ++i) {
+        const TPropertyEntry& p = m.properties[i];
+        out.at(TDesignLocation::property(i));
         out.add("\tPrivate ", backingField(TBackingField::PrefixFName, p), " As ", p.dataType);
-    for (const auto& e : m.events)
+    }
+    for (std::size_t i = 0; i < m.events.size(); ++i) {
+        const TEventEntry& e = m.events[i];
+        out.at(TDesignLocation::event(i));
         out.add("\t", e.accessLevel, " Event ", e.name, "(", e.parameters, ")");
+    }
 
+    out.at(TDesignLocation::none());
     out.add("\t#Region \"Properties\"");
-    for (const auto& p : m.properties) {
+    for (std::size_t i = 0; i < m.properties.size(); ++i) {
+        const TPropertyEntry& p = m.properties[i];
         const std::string field = backingField(TBackingField::PrefixFName, p);
+        out.at(TDesignLocation::property(i));
         writeComment(out, m.commentStyle, kMemberComment, p.name);
         out.add("\tPublic Property ", p.name, "() As ", p.dataType);
         if (hasGetter(p.access)) {
             out.add("\t\tGet");
+            out.at(TDesignLocation::getterBody(i));
             out.add("\t\t\tReturn ", field);
+            out.at(TDesignLocation::property(i));
             out.add("\t\tEnd Get");
         }
         if (hasSetter(p.access)) {
             out.add("\t\tSet(ByVal value As ", p.dataType, ")");
+            out.at(TDesignLocation::setterBody(i));
             out.add("\t\t\t", field, " = value");
+            out.at(TDesignLocation::property(i));
             out.add("\t\tEnd Set");
         }
         out.add("\tEnd Property");
     }
+    out.at(TDesignLocation::none());
     out.add("\t#End Region");
 
     out.add("\t#Region \"Methods\"");
-    for (const auto& meth : m.methods) {
+    for (std::size_t i = 0; i < m.methods.size(); ++i) {
+        const TMethodEntry& meth = m.methods[i];
+        out.at(TDesignLocation::method(i));
         writeComment(out, m.commentStyle, kMemberComment, meth.name);
         const bool isSub = isNoReturn(meth.returnType);
         if (isSub)
@@ -61,11 +83,15 @@ void writeSource(PaneWriter& out, const TClassModel& m)
         else
             out.add("\t", meth.accessLevel, " ", meth.modifier, " Function ", meth.name, " (", meth.parameters, ")",
                     " As ", meth.returnType);
+        out.at(TDesignLocation::methodBody(i));
         writeTodo(out, kTodo, m.todoComments);
+        out.at(TDesignLocation::method(i));
         out.add(isSub ? "\tEnd Sub" : "\tEnd Function");
         out.add("");
     }
+    out.at(TDesignLocation::none());
     out.add("\t#End Region");
+    out.mark(TDesignLocation::beforeClassEnd());
     out.add("End Class");
 }
 

@@ -168,6 +168,20 @@ inline constexpr const char* kReservedWord = "\"%s\" ist ein reserviertes Wort i
 inline constexpr const char* kNameTwice = "\"%s\" ist mehrfach vergeben.";
 inline constexpr const char* kAccessorTaken = "\"%s\" ist schon der Zugriff auf Eigenschaft %s.";
 
+// A compiler's messages and the part of the design each line of the class file comes from. The
+// places take the form of the name checks' places; the shown form adds the name: "{place} "{name}"".
+inline constexpr const char* kSeverityError = "Fehler";
+inline constexpr const char* kSeverityWarning = "Warnung";
+inline constexpr const char* kSeverityNote = "Hinweis";
+inline constexpr const char* kPlaceClassHeader = "Klassenkopf";
+inline constexpr const char* kPlaceImport = "Import %s";
+inline constexpr const char* kPlaceEnumeration = "Enumeration";
+inline constexpr const char* kPlaceEnumerationMember = "Enumeration, Element %s";
+inline constexpr const char* kPlaceStructure = "Struktur";
+inline constexpr const char* kPlaceStructureMember = "Struktur, Element %s";
+inline constexpr const char* kPlaceNone = "Ohne Ort";
+inline constexpr const char* kPlaceNamed = "%s \"%s\"";
+
 // The designer's own commands.
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
 inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";

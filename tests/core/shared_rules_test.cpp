@@ -118,7 +118,8 @@ TEST(SharedRules, CodeBlockNeedsOneLine)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         PaneWriter pane;
-        writeCodeBlock(pane, r.code, {"<"}, {">", ""});
+        const TEnumModel enumModel;
+        writeCodeBlock(pane, r.code, TBlockMembers(enumModel), {"<"}, {">", ""});
         EXPECT_TRUE(linesEqual(r.lines, pane.lines()));
     }
 }
