@@ -10,7 +10,6 @@
 
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
-#include "designer/HugeHeap.h"
 #include "ui/CodePane.h"
 #include "ui/PreviewDock.h"
 #include "ui/QtText.h"
@@ -256,7 +255,6 @@ TClassModel designWithSourceLines(std::size_t lines)
 
 int main(int argc, char** argv)
 {
-    restartWithHugePageHeap(argv); // as the designer starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit()); // the compiler paths read at start

@@ -1,4 +1,3 @@
-#include "designer/HugeHeap.h"
 #include "ui/DesktopConventions.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
@@ -36,7 +35,6 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    zentaric::restartWithHugePageHeap(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentaric"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTARIC_VERSION));

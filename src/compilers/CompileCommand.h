@@ -3,6 +3,7 @@
 // The compile command: its checks, the compiler call and the verdict on the result.
 
 #include "compilers/CompilerSettings.h"
+#include "compilers/ProcessRunner.h"
 #include "model/ClassModel.h"
 #include "model/Texts.h"
 
@@ -74,20 +75,6 @@ struct TCompilePlan {
 std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
                                         const std::string& file, TPlatform platform,
                                         const TVersionProbe& versionOf = {});
-
-// Of the compiler's output only the end is kept: a compiler that prints without end cannot fill the memory.
-inline constexpr std::size_t kKeptCompilerOutputBytes = 1024 * 1024;
-
-// How the compiler's run ended.
-struct TProcessOutcome {
-    bool started = false;
-    std::string startError; // the system's reason when it could not be started
-    bool timedOut = false;  // stopped after the time limit
-    bool crashed = false;
-    int exitCode = -1;
-    std::string output;     // standard output and error, interleaved: the last kKeptCompilerOutputBytes
-    std::size_t droppedOutputBytes = 0; // the bytes of output before those kept
-};
 
 struct TCompileVerdict {
     bool success = false;

@@ -51,25 +51,8 @@ std::string detectOnSearchPath(const TCompilerFacts& compiler, const TDetectionS
     // Windows programs are found by their file name, extension included.
     const std::string_view extension = system.windowsDirectory ? ".exe" : "";
     for (std::string_view name : compiler.searchPathNames) {
-        std::string_view rest = system.searchPath;
-        while (true) {
-            const std::size_t cut = rest.find(system.searchPathSeparator);
-            const std::string_view folder = rest.substr(0, cut);
-            // An empty or relative entry means a folder below the current one, which is no place to
-            // pick a compiler from.
-            if (isAbsoluteFolder(folder, system.windowsDirectory.has_value())) {
-                std::string candidate(folder);
-                if (candidate.back() != '/' && candidate.back() != '\\')
-                    candidate += system.windowsDirectory ? '\\' : '/';
-                candidate += name;
-                candidate += extension;
-                if (system.isExecutable && system.isExecutable(candidate))
-                    return candidate;
-            }
-            if (cut == std::string_view::npos)
-                break;
-            rest.remove_prefix(cut + 1);
-        }
+        if (std::string found = findOnSearchPath(std::string(name) + std::string(extension), system); !found.empty())
+            return found;
     }
     return {};
 }
@@ -116,6 +99,37 @@ std::string firstWindowsMatch(const std::string& pattern)
 #endif
 
 } // namespace
+
+std::string findOnSearchPath(std::string_view name, const TDetectionSystem& system)
+{
+    std::string_view rest = system.searchPath;
+    while (true) {
+        const std::size_t cut = rest.find(system.searchPathSeparator);
+        const std::string_view folder = rest.substr(0, cut);
+        // An empty or relative entry means a folder below the current one, which is no place to
+        // pick a compiler from.
+        if (isAbsoluteFolder(folder, system.windowsDirectory.has_value())) {
+            std::string candidate(folder);
+            if (candidate.back() != '/' && candidate.back() != '\\')
+                candidate += system.windowsDirectory ? '\\' : '/';
+            candidate += name;
+            if (system.isExecutable && system.isExecutable(candidate))
+                return candidate;
+        }
+        if (cut == std::string_view::npos)
+            return {};
+        rest.remove_prefix(cut + 1);
+    }
+}
+
+std::string resolveCompilerProgram(const std::string& program, const TDetectionSystem& system)
+{
+    const bool bare = !program.empty() && program.find_first_of(system.windowsDirectory ? "/\\:" : "/") == std::string::npos;
+    if (!bare)
+        return program;
+    std::string found = findOnSearchPath(program, system);
+    return found.empty() ? program : found;
+}
 
 TDetectionSystem currentDetectionSystem()
 {

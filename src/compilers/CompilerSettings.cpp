@@ -28,7 +28,7 @@ std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage languag
     return field ? *field : std::string{};
 }
 
-TReadPathsResult readCompilerPaths(ISettingsStore& store)
+TReadPathsResult readCompilerPaths(ISettingsReader& store)
 {
     TReadPathsResult result;
     if ((result.error = store.refusal()))
@@ -37,7 +37,7 @@ TReadPathsResult readCompilerPaths(ISettingsStore& store)
         if (!row.compiler)
             continue;
         const std::string name(row.compiler->settingName);
-        const ISettingsStore::ReadResult read = store.readText(name);
+        const ISettingsReader::ReadResult read = store.readText(name);
         if (read.wrongType) {
             result.error = formatMessage(kWrongValueType, {name});
             return result;
@@ -47,24 +47,24 @@ TReadPathsResult readCompilerPaths(ISettingsStore& store)
     return result;
 }
 
-std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths)
+TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths)
 {
     for (const TLanguage& row : languages()) {
         if (!row.compiler)
             continue;
         const std::string name(row.compiler->settingName);
-        if (store.writeText(name, compilerPathFor(paths, row.language)))
-            return formatMessage(kSetValueFailed, {name});
+        if (!store.writeText(name, compilerPathFor(paths, row.language)))
+            return TOutcome::error(formatMessage(kSetValueFailed, {name}));
     }
-    return std::nullopt;
+    return {};
 }
 
-TTimeLimitResult readTimeLimit(ISettingsStore& store)
+TTimeLimitResult readTimeLimit(ISettingsReader& store)
 {
     TTimeLimitResult result;
     if ((result.error = store.refusal()))
         return result;
-    const ISettingsStore::ReadResult read = store.readText(kTimeLimitValue);
+    const ISettingsReader::ReadResult read = store.readText(kTimeLimitValue);
     if (!read.wrongType && !read.value)
         return result;
     const std::string text = read.value.value_or(std::string{});

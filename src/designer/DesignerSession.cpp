@@ -1,9 +1,11 @@
 #include "designer/DesignerSession.h"
 
+#include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace zentaric {
 namespace {
@@ -282,6 +284,9 @@ TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
 
 bool TDesignerSession::readDocument(const std::string& path, TClassModel* documentAlone)
 {
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        prepareHeapForDocument(size);
     TReadResult read = ReadClassDocumentFile(path);
     if (!read.document) {
         TOutcome named = *read.error;

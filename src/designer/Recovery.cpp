@@ -59,11 +59,11 @@ std::optional<std::string> TRecovery::write()
     std::error_code ignored; // a folder that cannot be made fails the write below, with the reason
     fs::create_directories(folder_, ignored);
     // The name first: a design without it would be restored under no document.
-    std::optional<std::string> failed = writeFileAtomically(documentPathFile(), session_.document().path());
-    if (!failed)
-        failed = writeFileAtomically(designPath(), built.bytes);
-    if (failed)
-        return formatMessage(kRecoveryNotWritten, {*failed});
+    TResult<void> written = writeFileAtomically(documentPathFile(), session_.document().path());
+    if (written)
+        written = writeFileAtomically(designPath(), built.bytes);
+    if (!written)
+        return formatMessage(kRecoveryNotWritten, {written.failure().text});
     owned_ = true;
     writtenRevision_ = session_.revision();
     return std::nullopt;

@@ -237,8 +237,8 @@ TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confi
     const TBuiltDocument built = BuildClassDocument(model);
     if (built.refusal)
         result.error = built.refusal;
-    else if (auto reason = writeFileAtomically(result.writtenPath, built.bytes))
-        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, *reason}));
+    else if (const TResult<void> written = writeFileAtomically(result.writtenPath, built.bytes); !written)
+        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, written.failure().text}));
     return result;
 }
 

@@ -201,8 +201,10 @@ TExportResult ClassFileExport::finish()
     }
     flush();
     std::optional<std::string> reason = openFailure_;
-    if (!reason)
-        reason = writer_->commit();
+    if (!reason) {
+        if (const TResult<void> committed = writer_->commit(); !committed)
+            reason = committed.failure().text;
+    }
     if (reason) {
         result.outcome = TExportResult::Outcome::Failed;
         result.message = TOutcome::error(formatMessage(kCannotCreateFile, {result.path, *reason}));

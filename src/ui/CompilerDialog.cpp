@@ -2,7 +2,7 @@
 
 #include "compilers/CompilerDetection.h"
 #include "model/Languages.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"
 
@@ -134,8 +134,8 @@ void TCompilerDialog::btnAutoDetectClick()
 
 void TCompilerDialog::btnOKClick()
 {
-    if (const auto error = writeCompilerPaths(*store_, paths())) {
-        ui_.error(this, qs(*error));
+    if (const TResult<void> written = writeCompilerPaths(*store_, paths()); !written) {
+        ui_.error(this, qs(written.failure().text));
         return;
     }
     accept();

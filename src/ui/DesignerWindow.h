@@ -28,13 +28,10 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace zentaric {
-class CompileRun;
-}
-
 namespace zentaric::ui {
 
 class CodePane;
+class TCompileWorker;
 class IUserInteraction;
 class TDesignListModel;
 class TReportList;
@@ -184,7 +181,7 @@ private:
     std::unique_ptr<TRecovery> recovery_;
     QTimer* refreshTimer_ = nullptr;
     QTimer* recoveryTimer_ = nullptr;
-    CompileRun* compileRun_ = nullptr;
+    TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
     QHash<QString, QWidget*> profileControls_;
     struct PrinterChoice {

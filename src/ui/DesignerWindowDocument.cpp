@@ -4,7 +4,7 @@
 #include "ui/DesignerWindow.h"
 
 #include "model/Texts.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesktopConventions.h"
 #include "ui/EventsDialog.h"
 #include "ui/QtText.h"
@@ -184,8 +184,8 @@ void TDesignerWindow::storeRecentDocuments()
     for (const std::string& path : recent_.paths())
         paths << qs(path);
     QtSettingsStore settings;
-    if (const auto failed = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))))
-        statusBar()->showMessage(qs(*failed));
+    if (const TResult<void> written = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))); !written)
+        statusBar()->showMessage(qs(written.failure().text));
     fillRecentMenu();
 }
 

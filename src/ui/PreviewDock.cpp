@@ -2,7 +2,7 @@
 
 #include "designer/LineDiff.h"
 #include "generators/Rules.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/CodePane.h"
 #include "ui/DesignListModel.h"
 #include "ui/QtText.h"

@@ -13,4 +13,11 @@ inline std::string shownText(const std::optional<zentaric::TOutcome>& outcome, s
     return outcome ? outcome->text : none;
 }
 
+// The text of a result's failure, or `none` when it succeeded.
+template <class T>
+std::string failureText(const zentaric::TResult<T>& result, std::string none = "(kein Fehler)")
+{
+    return result ? none : result.failure().text;
+}
+
 } // namespace zentaric_test

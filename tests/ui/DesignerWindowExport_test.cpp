@@ -4,13 +4,14 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassFileExport.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesignerWindow.h"
 #include "ui/NamespaceDialog.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <signal.h>
 
 using namespace zentaric;
 using namespace zentaric::ui;
@@ -322,6 +325,30 @@ private slots:
                  u"-codepage:1252\n/target:library\n/out:%1.dll\n%1\n"_s.arg(source).toUtf8());
     }
 
+    // Closing the designer while its compiler runs ends the compiler, and what it started, at once.
+    void closingWhileCompilingEndsTheCompiler()
+    {
+        exportAs(path(u"Kunde"_s));
+        const QString pids = path(u"pids"_s);
+        compilerDialog()->setPaths(pathsOf(QString(),
+                                           standIn("setsid sleep 600 & echo $! > \"" + pids.toUtf8() +
+                                                   "\"\necho $$ >> \"" + pids.toUtf8() + "\"\nexec sleep 600\n"),
+                                           QString()));
+        c<QToolButton>("tbtn_Compile")->click();
+        QVERIFY(form_->isCompiling());
+        QTRY_COMPARE(readAll(pids).count('\n'), 2);
+        QElapsedTimer closing;
+        closing.start();
+        windows_.reset();
+        form_ = nullptr;
+        QVERIFY2(closing.elapsed() < 30000, "the window waited for its compiler");
+        for (const QByteArray& pid : readAll(pids).split('\n')) {
+            if (pid.isEmpty())
+                continue;
+            QVERIFY2(::kill(pid.toInt(), 0) != 0, pid.constData());
+        }
+    }
+
     void button3DetectsOrAsksForThePath()
     {
         exportAs(path(u"Kunde"_s));
@@ -376,7 +403,7 @@ private slots:
         QFETCH(QString, timeLimit);
         QFETCH(QString, details);
         if (!timeLimit.isEmpty()) {
-            QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit));
+            QVERIFY(QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit)).ok());
             compilerDialog()->readSettings();
         }
         exportAs(path(u"Kunde"_s));

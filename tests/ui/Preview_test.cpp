@@ -1,7 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "generators/Generation.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/EventsDialog.h"
 #include "ui/PreviewDock.h"
 #include "ui/NamespaceDialog.h"
