@@ -43,11 +43,11 @@ void TDesignerWindow::ExportClassClick()
         SaveDialog1CanClose(*chosen);
 }
 
-void TDesignerWindow::PrepareExportDialog() { takeControls().prepareExportDialog(); }
+void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    takeControls().exportClass(ss(fileName), quellcode->lines());
+    session_.exportClass(ss(fileName), quellcode->lines());
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }
@@ -58,7 +58,7 @@ void TDesignerWindow::Button3Click() { runCompileCommand(TCompileControl::Button
 
 void TDesignerWindow::runCompileCommand(TCompileControl control)
 {
-    const TCompileStep step = takeControls().compileStep(
+    const TCompileStep step = session_.compileStep(
         control, dialogs_.compiler->paths(),
         [this](TTargetLanguage language) { return dialogs_.compiler->DetectCompilerPath(language); });
     switch (step.kind) {
@@ -78,7 +78,6 @@ void TDesignerWindow::runCompileCommand(TCompileControl control)
 
 void TDesignerWindow::CompileClassFile(const QString& compilerPath)
 {
-    takeControls();
     // The compiler is asked what it is, where its name does not tell, on the worker's thread.
     const auto plan = session_.startCompile(ss(compilerPath));
     if (!plan)

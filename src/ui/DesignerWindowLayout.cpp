@@ -117,6 +117,8 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
                        static_cast<QWidget*>(btnStruct), static_cast<QWidget*>(ToolButton11)})
         w->setEnabled(false);
 
+    wiring_ = new QObject(this);
+    connectFields();
     connectCommands();
     connectExportCommands();
     buildDesktopCommands();
@@ -199,7 +201,7 @@ QWidget* TDesignerWindow::buildDesignerPage()
                                     {{QStringLiteral("Name der Eigenschaft"), 182},
                                      {QStringLiteral("Datentyp"), 68},
                                      {QStringLiteral("Zugriffsart"), 108}},
-                                    lists);
+                                    new TDesignListModel(session_, TDesignList::Properties, nullptr), lists);
     withHint(Eigenschaften, QStringLiteral("Eigenschaften/Attribute"));
     EigenschaftLoeschen = Eigenschaften->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     EigenschaftenStatus = Eigenschaften->addMenuEntry(QStringLiteral("Status1"), QStringLiteral("Status"));
@@ -212,7 +214,7 @@ QWidget* TDesignerWindow::buildDesignerPage()
                                 {QStringLiteral("Rückgabewert"), 97},
                                 {QStringLiteral("Übergabe Parameter"), 298},
                                 {QStringLiteral("Modifier"), 100}},
-                               lists);
+                               new TDesignListModel(session_, TDesignList::Methods, nullptr), lists);
     withHint(Methoden, QStringLiteral("Methoden/Funktionen und Prozeduren"));
     MethodeLoeschen = Methoden->addMenuEntry(QStringLiteral("Eintragkschen1"), QStringLiteral("Eintrag köschen"));
     MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), QStringLiteral("Liste löschen"));
@@ -388,10 +390,10 @@ void TDesignerWindow::connectCommands()
 
     connect(btnProperty, &QPushButton::clicked, this, [this] { btnPropertyClick(); });
     connect(btnMethode, &QPushButton::clicked, this, [this] { btnMethodeClick(); });
-    connect(EigenschaftLoeschen, &QAction::triggered, Eigenschaften, &TReportList::deleteSelectedRow);
-    connect(EigenschaftenLeeren, &QAction::triggered, Eigenschaften, &TReportList::clearRows);
-    connect(MethodeLoeschen, &QAction::triggered, Methoden, &TReportList::deleteSelectedRow);
-    connect(MethodenLeeren, &QAction::triggered, Methoden, &TReportList::clearRows);
+    connect(EigenschaftLoeschen, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
+    connect(EigenschaftenLeeren, &QAction::triggered, this, [this] { KompletteListelschen1Click(); });
+    connect(MethodeLoeschen, &QAction::triggered, this, [this] { Eintragkschen1Click(); });
+    connect(MethodenLeeren, &QAction::triggered, this, [this] { Listelschen1Click(); });
     connect(EigenschaftenStatus, &QAction::triggered, this, [this] { StatusClick(); });
     connect(MethodenStatus, &QAction::triggered, this, [this] { StatusClick(); });
 

@@ -263,7 +263,9 @@ private slots:
             exportAs(path(u"Kunde"_s));
             interaction_.messages.clear();
         }
+        // Chosen as the person chooses: the session holds the language.
         c<QComboBox>("Sprache")->setCurrentIndex(language);
+        emit c<QComboBox>("Sprache")->activated(language);
         if (toolButton)
             c<QToolButton>("tbtn_Compile")->click();
         else
@@ -491,9 +493,9 @@ private slots:
         pick(language);
         c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
         if (language == 2 || language == 7)
-            windows_->dialogs.namespaces->setNamespaceText(u"Firma"_s);
+            form_->session().setNamespaceName("Firma");
         if (language == 2)
-            windows_->dialogs.namespaces->setImports({u"System"_s});
+            form_->session().addImport("System");
         c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
         c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : language == 7 ? u"std::string"_s : u"Int32"_s);
         c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
