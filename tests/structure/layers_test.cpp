@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +50,38 @@ std::string joined(const std::set<std::string>& folders)
     return out;
 }
 
+struct TInclude {
+    std::string directive; // as written, for the finding
+    std::string folder;    // the first path component
+};
+
+// Matches #include "folder/…" with optional blanks around '#'; std::regex is avoided because GCC 12
+// warns inside its own headers under the sanitizer build.
+std::optional<TInclude> quotedInclude(const std::string& line)
+{
+    auto blank = [&](std::size_t at) { return at < line.size() && (line[at] == ' ' || line[at] == '\t'); };
+    std::size_t at = 0;
+    while (blank(at))
+        ++at;
+    if (at >= line.size() || line[at] != '#')
+        return std::nullopt;
+    ++at;
+    while (blank(at))
+        ++at;
+    if (line.compare(at, 7, "include") != 0)
+        return std::nullopt;
+    at += 7;
+    while (blank(at))
+        ++at;
+    if (at >= line.size() || line[at] != '"')
+        return std::nullopt;
+    const std::size_t close = line.find('"', at + 1);
+    const std::size_t slash = line.find('/', at + 1);
+    if (close == std::string::npos || slash == std::string::npos || slash > close || slash == at + 1)
+        return std::nullopt;
+    return TInclude{line.substr(0, close + 1), line.substr(at + 1, slash - at - 1)};
+}
+
 // One finding a line: "model/X.cpp:3: #include "languages/L.h": model may include base, model".
 std::vector<std::string> layerFindings(const fs::path& src, const TAllowedIncludes& allowed)
 {
@@ -63,7 +95,6 @@ std::vector<std::string> layerFindings(const fs::path& src, const TAllowedInclud
         if (!allowed.contains(folder))
             findings.push_back(folder + "/: a folder without a row in the table of allowed includes");
 
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src))
         if (entry.is_regular_file() && isSource(entry.path()))
@@ -77,11 +108,10 @@ std::vector<std::string> layerFindings(const fs::path& src, const TAllowedInclud
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include) || !folders.contains(match[1].str()) ||
-                own->second.contains(match[1].str()))
+            const std::optional<TInclude> include = quotedInclude(line);
+            if (!include || !folders.contains(include->folder) || own->second.contains(include->folder))
                 continue;
-            findings.push_back(relative.generic_string() + ":" + std::to_string(number) + ": " + match[0].str() +
+            findings.push_back(relative.generic_string() + ":" + std::to_string(number) + ": " + include->directive +
                                ": " + own->first + " may include " + joined(own->second));
         }
     }
