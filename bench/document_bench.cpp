@@ -1,6 +1,7 @@
 #include "Designs.h"
 
 #include "documents/ClassDocument.h"
+#include "languages/ByLanguage.h"
 
 #include <benchmark/benchmark.h>
 

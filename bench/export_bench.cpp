@@ -2,6 +2,7 @@
 
 #include "documents/ClassFileExport.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 #include <benchmark/benchmark.h>
 

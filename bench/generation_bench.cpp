@@ -2,6 +2,7 @@
 
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 #include <benchmark/benchmark.h>
 

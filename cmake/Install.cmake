@@ -4,8 +4,7 @@ include(GNUInstallDirs)
 
 set(ZENTARIC_APP_ID de.zentaric.Zentaric)
 
-# zentaric-cli finds its companion for the compile command beside itself.
-install(TARGETS zentaric-cli zentaric-cli-compile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zentaric-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET zentaric)
     install(TARGETS zentaric RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES data/${ZENTARIC_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

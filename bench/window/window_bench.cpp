@@ -1,6 +1,6 @@
 // Figures of the designer window, driven offscreen: cold start to first paint (also on the X server
 // in DISPLAY, when there is one), opening, saving and generating a class of 10,000 members,
-// generating classes of 1,000 to 100,000 members, adding the 10,000th property, the live preview following a
+// generating classes of 1,000 to 100,000 members, adding the 10th and the 10,000th property, the live preview following a
 // change and typing, and scrolling a pane of more than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
 //   zentaric_window_bench [--runs N]
 // The cold start runs this program again with --first-paint, which prints when its window first
@@ -10,7 +10,6 @@
 
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
-#include "designer/HugeHeap.h"
 #include "ui/CodePane.h"
 #include "ui/PreviewDock.h"
 #include "ui/QtText.h"
@@ -223,6 +222,25 @@ TPreviewDock* shownPreview(TDesignerWindow* form)
     return dock;
 }
 
+// Opens the document at PATH in a fresh designer and adds a property as the person does; the time
+// of the add.
+double timedPropertyAdd(BenchInteraction& interaction, const std::string& path, int rowsAfter)
+{
+    const TApplicationWindows fresh = createWindows(interaction, QString());
+    TDesignerWindow* form = fresh.designer.get();
+    form->show();
+    settle();
+    form->OpenClassDocument(qs(path));
+    settle();
+    control<QLineEdit>(form, "txtProperty")->setText(QStringLiteral("Eigenschaft%1").arg(rowsAfter));
+    choose(control<QComboBox>(form, "cboProDatatyp"), QStringLiteral("String"));
+    choose(control<QComboBox>(form, "cboProAccess"), qs(kAccessReadWrite));
+    const double ms = timed([&] { control<QPushButton>(form, "btnProperty")->click(); });
+    if (control<TReportList>(form, "Eigenschaften")->rowCount() != rowsAfter)
+        qFatal("the property was not added");
+    return ms;
+}
+
 // A design whose C# source has at least this many lines.
 TClassModel designWithSourceLines(std::size_t lines)
 {
@@ -237,7 +255,6 @@ TClassModel designWithSourceLines(std::size_t lines)
 
 int main(int argc, char** argv)
 {
-    restartWithHugePageHeap(argv); // as the designer starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit()); // the compiler paths read at start
@@ -255,7 +272,12 @@ int main(int argc, char** argv)
         SaveClassDocument(designWithSourceLines(100'000), bigPane).error)
         qFatal("cannot write the class documents");
     TClassModel properties = bench::makeDesign(0, TTargetLanguage::CSharp);
-    for (int i = 1; i < 10'000; ++i)
+    for (int i = 1; i < 10; ++i)
+        properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
+    const std::string nine = ss(dir.filePath(QStringLiteral("neun.ztc")));
+    if (SaveClassDocument(properties, nine).error)
+        qFatal("cannot write the class documents");
+    for (int i = 10; i < 10'000; ++i)
         properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
     const std::string ninetyNineNinetyNine = ss(dir.filePath(QStringLiteral("eigenschaften.ztc")));
     if (SaveClassDocument(properties, ninetyNineNinetyNine).error)
@@ -286,6 +308,7 @@ int main(int argc, char** argv)
         {"open a 10,000-member document", {}, 100},
         {"Generate a 10,000-member class into the panes", {}, 100},
         {"save a 10,000-member document", {}, 100},
+        {"add the 10th property", {}, 0},
         {"add the 10,000th property", {}, 0},
         {"preview: a change to the updated preview of a 1,000-member class", {}, 50},
         {"preview: a key typed into the class name of a 10,000-member class and the update it causes", {}, 50,
@@ -311,17 +334,9 @@ int main(int argc, char** argv)
         interaction.saveAs = dir.filePath(QStringLiteral("gespeichert.ztc"));
         figures[first + 2].ms.push_back(timed([&] { form->SaveClassDocument(); }));
 
-        const TApplicationWindows fresh = createWindows(interaction, QString());
-        fresh.designer->show();
-        settle();
-        fresh.designer->OpenClassDocument(qs(ninetyNineNinetyNine));
-        settle();
-        control<QLineEdit>(fresh.designer.get(), "txtProperty")->setText(QStringLiteral("Eigenschaft10000"));
-        choose(control<QComboBox>(fresh.designer.get(), "cboProDatatyp"), QStringLiteral("String"));
-        choose(control<QComboBox>(fresh.designer.get(), "cboProAccess"), qs(kAccessReadWrite));
-        figures[first + 3].ms.push_back(timed([&] { control<QPushButton>(fresh.designer.get(), "btnProperty")->click(); }));
-        if (control<TReportList>(fresh.designer.get(), "Eigenschaften")->rowCount() != 10'000)
-            qFatal("the 10,000th property was not added");
+        // Adding to a list is one row whatever its length: the 10,000th costs what the 10th does.
+        figures[first + 3].ms.push_back(timedPropertyAdd(interaction, nine, 10));
+        figures[first + 4].ms.push_back(timedPropertyAdd(interaction, ninetyNineNinetyNine, 10'000));
 
         // The preview: from a change (a property added, as the person would) until it shows it.
         const TApplicationWindows previewed = createWindows(interaction, QString());
@@ -333,7 +348,7 @@ int main(int argc, char** argv)
         control<QLineEdit>(p, "txtProperty")->setText(QStringLiteral("Neu%1").arg(run));
         choose(control<QComboBox>(p, "cboProDatatyp"), QStringLiteral("string"));
         choose(control<QComboBox>(p, "cboProAccess"), qs(kAccessReadWrite));
-        figures[first + 4].ms.push_back(timed([&] {
+        figures[first + 5].ms.push_back(timed([&] {
             control<QPushButton>(p, "btnProperty")->click();
             if (!previewFollowed(dock))
                 qFatal("the preview did not follow");
@@ -347,13 +362,13 @@ int main(int argc, char** argv)
         auto* name = control<QLineEdit>(p, "txtKlassenname");
         name->setFocus();
         for (const char key : std::string("Haendler")) {
-            figures[first + 5].ms.push_back(timed([&] {
+            figures[first + 6].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 dock->updateNow();
             }));
         }
         for (const char key : std::string("Kunde")) {
-            figures[first + 6].ms.push_back(timed([&] {
+            figures[first + 7].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 if (!previewFollowed(dock))
                     qFatal("the preview did not follow");

@@ -1,4 +1,4 @@
-#include "designer/HugeHeap.h"
+#include "languages/Languages.h"
 #include "ui/DesktopConventions.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    zentaric::restartWithHugePageHeap(argv);
+    zentaric::languages(); // a broken language table stops here, before a window opens
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentaric"));
     QApplication::setApplicationVersion(QStringLiteral(ZENTARIC_VERSION));

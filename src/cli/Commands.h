@@ -14,9 +14,7 @@ TCommand exportCommand();
 TCommand compileCommand();
 TCommand checkCommand();
 
-// The compile command's work. Only it runs processes and reads the per-user settings through Qt
-// Core: it lives in the companion program zentaric-cli-compile, to which zentaric-cli hands the
-// command over, so that every other command starts without loading Qt.
-int runCompile(const TArguments& args, TCliIo& io);
+// The compile command's work (CompileCommand.cpp): it shares the export's options.
+int runCompileCommand(const TArguments& args, TCliIo& io);
 
 } // namespace zentaric::cli

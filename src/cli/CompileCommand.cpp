@@ -1,21 +1,17 @@
-// The compile command itself, in the companion program zentaric-cli-compile: the only part of the
-// command line that loads Qt.
-
+#include "base/TextCoding.h"
 #include "cli/Commands.h"
 #include "cli/Designer.h"
-#include "compilers/CompileCommand.h"
+#include "compilers/CompileRun.h"
 #include "compilers/CompilerDetection.h"
-#include "documents/TextCoding.h"
+#include "compilers/SettingsFile.h"
+#include "languages/ByLanguage.h"
 #include "model/MessageFormat.h"
-#include "platform/ProcessRunner.h"
-#include "platform/QtSettingsStore.h"
-
-#include <QCoreApplication>
 
 namespace zentaric::cli {
 
 // As the compile tool button, with the compiler given or detected in place of the settings field.
-int runCompile(const TArguments& args, TCliIo& io)
+// The compiler runs here, to its end; the command waits for it.
+int runCompileCommand(const TArguments& args, TCliIo& io)
 {
     const auto designer = generateAndExport(args, io);
     if (!designer)
@@ -27,7 +23,7 @@ int runCompile(const TArguments& args, TCliIo& io)
         return kExitFailed;
     }
     // The designer's order: the path given, else the per-user setting, else what detection finds.
-    QtSettingsStore store;
+    TSettingsFile store;
     TReadPathsResult stored = readCompilerPaths(store);
     if (stored.error)
         showMessage(io, *stored.error);
@@ -52,12 +48,10 @@ int runCompile(const TArguments& args, TCliIo& io)
     if (limit.error && limit.error != stored.error) // an unreadable store is told once
         showMessage(io, *limit.error);
 
-    int argc = 1;
-    char name[] = "zentaric-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
-    const auto plan = session.startCompile(step.compilerPath, &compilerVersionText);
-    const TCompileVerdict verdict = CompileRun::run(*plan, limit.seconds);
+    const auto plan = session.startCompile(step.compilerPath, [&limit](const std::string& program) {
+        return compilerVersionText(program, limit.seconds);
+    });
+    const TCompileVerdict verdict = zentaric::runCompile(*plan, limit.seconds);
     // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
         io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");

@@ -1,6 +1,6 @@
 #include "cli/Designer.h"
 
-#include "documents/TextCoding.h"
+#include "base/TextCoding.h"
 
 namespace zentaric::cli {
 
@@ -28,17 +28,17 @@ std::unique_ptr<TCliDesigner> startDesigner(const TArguments& args, TCliIo& io)
     return designer;
 }
 
-void applyCommentsOption(const TArguments& args, TClassModel& model)
+void applyCommentsOption(const TArguments& args, TDesignerSession& session)
 {
     const auto value = args.value(kCommentsOption.name);
     if (!value)
         return;
     if (*value == "xml")
-        model.commentStyle = TCommentStyle::XmlFormat;
+        session.setCommentStyle(TCommentStyle::XmlFormat);
     else if (*value == "normal")
-        model.commentStyle = TCommentStyle::NormalForm;
+        session.setCommentStyle(TCommentStyle::NormalForm);
     else
-        model.commentStyle = TCommentStyle::NoComments;
+        session.setCommentStyle(TCommentStyle::NoComments);
 }
 
 std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerSession& session)
@@ -53,11 +53,11 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerS
 bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example)
 {
     // The enumeration and structure generators read the comment form too, so it is set first.
-    applyCommentsOption(args, session.model());
+    applyCommentsOption(args, session);
     if (args.has("--enum"))
-        session.takeEnumCode(showEnumDialogAndReplaceCode(session).lines);
+        session.setEnumCode(showEnumDialogAndReplaceCode(session).lines);
     if (args.has("--struct"))
-        session.takeStructCode(showStructDialogAndRegenerate(session));
+        session.setStructCode(showStructDialogAndRegenerate(session));
     return !session.generate(source, example).refusal;
 }
 

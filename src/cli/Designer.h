@@ -38,7 +38,7 @@ private:
 struct TCliDesigner {
     TCliDesigner(TCliIo& io, const TArguments& args);
     TCliFront front;
-    TDesignerSession session{front};
+    TDesignerSession session{front, TSavedDesign::NotKept};
 };
 
 // The designer started with a class document as its first argument (the first show); nullptr when
@@ -48,7 +48,7 @@ std::unique_ptr<TCliDesigner> startDesigner(const TArguments& args, TCliIo& io);
 // The comment-form option shared by the commands that generate.
 extern const TOption kCommentsOption;
 // Selects the comment form when the option was given.
-void applyCommentsOption(const TArguments& args, TClassModel& model);
+void applyCommentsOption(const TArguments& args, TDesignerSession& session);
 
 // Generate as the options ask: the comment form, the enumeration and structure taken over, the
 // unit name. nullopt when the session refused (its message shown).

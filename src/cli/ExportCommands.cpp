@@ -41,7 +41,7 @@ TCommand compileCommand()
     return {"compile",
             {kCommentsOption, kEnumOption, kStructOption, {"--compiler", "PATH", {}}},
             {"DOCUMENT", "TARGET"},
-            &runCompile};
+            &runCompileCommand};
 }
 
 } // namespace zentaric::cli

@@ -28,7 +28,7 @@ int runEnum(const TArguments& args, TCliIo& io)
     const auto designer = startDesigner(args, io);
     if (!designer)
         return kExitFailed;
-    applyCommentsOption(args, designer->session.model());
+    applyCommentsOption(args, designer->session);
     const EnumGeneration generated = showEnumDialogAndReplaceCode(designer->session);
     if (generated.message)
         return kExitFailed;
@@ -41,7 +41,7 @@ int runStruct(const TArguments& args, TCliIo& io)
     const auto designer = startDesigner(args, io);
     if (!designer)
         return kExitFailed;
-    applyCommentsOption(args, designer->session.model());
+    applyCommentsOption(args, designer->session);
     printLines(io, showStructDialogAndRegenerate(designer->session));
     return kExitDone;
 }

@@ -1,8 +1,9 @@
 #include "cli/Cli.h"
-#include "designer/HugeHeap.h"
+#include "languages/Languages.h"
 #include "model/MessageFormat.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -69,7 +70,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    zentaric::restartWithHugePageHeap(argv);
+    // A file-size limit ends a write with its reason (EFBIG) instead of the process, so that the
+    // command says why, fails, and removes its temporary file. Compilers get the signal back.
+    std::signal(SIGXFSZ, SIG_IGN);
+    zentaric::languages(); // a broken language table stops here, before a command runs
     std::ios::sync_with_stdio(false);
     static CheckedOutput stdoutBuffer(STDOUT_FILENO);
     std::ostream out(&stdoutBuffer);

@@ -1,6 +1,5 @@
 #include "compilers/CompileCommand.h"
 
-#include "compilers/CompilerDetection.h"
 #include "model/MessageFormat.h"
 
 #include <algorithm>
@@ -11,12 +10,6 @@
 
 namespace zentaric {
 namespace {
-
-std::string compilerKindName(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row && row->compiler ? std::string(row->compiler->languageName) : std::string{};
-}
 
 // ASCII only, whatever the locale: program names and compiler banners are compared with ASCII words.
 std::string lowered(std::string_view text)
@@ -37,9 +30,9 @@ std::string programName(const std::string& program)
     return name;
 }
 
-bool isCompilerOf(TTargetLanguage language, const std::string& name)
+bool isCompilerOf(const TCompilerFacts& compiler, const std::string& name)
 {
-    const auto names = compilerProgramNames(language);
+    const auto& names = compiler.searchPathNames;
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -61,7 +54,7 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 {
     using Kind = TCompileStep::Kind;
     const bool toolButton = control == TCompileControl::ToolButton;
-    if (!languageRow(language))
+    if (!isLanguageIndex(static_cast<int>(language)))
         return {Kind::Message, kChooseLanguageText, kChooseLanguageCaption, {}};
     if (exportedFile.empty())
         return {Kind::Message, toolButton ? kExportFirstText : kSaveFirstText, kExportFirstCaption, {}};
@@ -74,16 +67,10 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 
 namespace {
 
-const TCompilerFacts* compilerOf(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row && row->compiler ? &*row->compiler : nullptr;
-}
-
 // Fills "{file}" and "{stem}" into one of the compiler's texts; the file's own text is not searched.
-std::string fillIn(std::string_view text, TTargetLanguage language, const std::string& file)
+std::string fillIn(std::string_view text, const TCompilerFacts& compiler, const std::string& file)
 {
-    const std::size_t ending = languageRow(language)->exportFormat->testedEnding.size();
+    const std::size_t ending = compiler.classFileEnding.size();
     const std::string stem = file.substr(0, file.size() < ending ? 0 : file.size() - ending);
     std::string out;
     while (!text.empty()) {
@@ -150,31 +137,25 @@ bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf)
     return family == TCppFamily::Gcc;
 }
 
-bool isCompilable(TTargetLanguage language) { return compilerOf(language) != nullptr; }
-
-std::string compilableLanguagesText()
+std::string compilableLanguagesText(TKnownCompilers compilers)
 {
     std::vector<std::string_view> names;
-    for (const TLanguage& row : languages()) {
-        if (row.compiler)
-            names.push_back(row.compiler->languageName);
-    }
+    for (const TKnownCompiler& compiler : compilers)
+        names.push_back(compiler.facts->languageName);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == names.size() ? kLastOfList : ", ") + std::string(names[i]);
     return text;
 }
 
-std::string compileParameterText(TTargetLanguage language, const std::string& file)
+std::string compileParameterText(const TCompilerFacts& compiler, const std::string& file)
 {
-    const TCompilerFacts* compiler = compilerOf(language);
-    return compiler ? fillIn(compiler->parameterText, language, file) : std::string{};
+    return fillIn(compiler.parameterText, compiler, file);
 }
 
-std::string compileOutputFile(TTargetLanguage language, const std::string& file)
+std::string compileOutputFile(const TCompilerFacts& compiler, const std::string& file)
 {
-    const TCompilerFacts* compiler = compilerOf(language);
-    return compiler ? fillIn(compiler->outputFile, language, file) : std::string{};
+    return fillIn(compiler.outputFile, compiler, file);
 }
 
 TPlatform currentPlatform()
@@ -186,12 +167,33 @@ TPlatform currentPlatform()
 #endif
 }
 
-std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& typedFile, TPlatform platform, const TVersionProbe& versionOf)
+namespace {
+
+// The refusal of a program that is, by its name, the compiler of another language.
+std::optional<std::string> wrongCompiler(const TCompilerFacts& compiler, TKnownCompilers known,
+                                         const std::string& program)
 {
-    const TCompilerFacts* compiler = compilerOf(language);
-    if (!compiler)
+    const std::string name = programName(program);
+    if (isCompilerOf(compiler, name))
         return std::nullopt;
+    for (const TKnownCompiler& other : known) {
+        if (!isCompilerOf(*other.facts, name))
+            continue;
+        std::string expected;
+        for (std::string_view own : compiler.searchPathNames)
+            expected += (expected.empty() ? "" : ", ") + std::string(own);
+        return formatMessage(kCompilerOfOtherLanguage, {program, other.facts->languageName, compiler.languageName,
+                                                        expected});
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TCompilePlan planCompile(const TKnownCompiler& own, TKnownCompilers known, const std::string& compilerPath,
+                         const std::string& typedFile, TPlatform platform, const TVersionProbe& versionOf)
+{
+    const TCompilerFacts& compiler = *own.facts;
     // A typed name may begin with "@" or "-", which compilers take for a file of options or an option;
     // a full path never does.
     std::string file = typedFile;
@@ -200,20 +202,21 @@ std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::str
         if (const auto full = std::filesystem::absolute(file, ec); !ec)
             file = full.string();
     TCompilePlan plan;
-    plan.language = language;
+    plan.language = own.language;
     plan.program = compilerPath;
-    plan.outputFile = compileOutputFile(language, file);
+    plan.outputFile = compileOutputFile(compiler, file);
     // Class files are written in code page 1252, which only a Windows compiler assumes by itself.
     if (platform == TPlatform::Other)
-        plan.arguments.assign(compiler->encodingArguments.begin(), compiler->encodingArguments.end());
-    for (std::string_view argument : compiler->arguments) {
+        plan.arguments.assign(compiler.encodingArguments.begin(), compiler.encodingArguments.end());
+    for (std::string_view argument : compiler.arguments) {
         if (argument != kGccArgumentsWord)
-            plan.arguments.push_back(fillIn(argument, language, file));
+            plan.arguments.push_back(fillIn(argument, compiler, file));
         else if (isGccCompiler(compilerPath, versionOf))
-            plan.arguments.insert(plan.arguments.end(), compiler->gccArguments.begin(), compiler->gccArguments.end());
+            plan.arguments.insert(plan.arguments.end(), compiler.gccArguments.begin(), compiler.gccArguments.end());
     }
-    if (compiler->parameterTextInExample)
-        plan.exampleLine = compileParameterText(language, file);
+    if (compiler.parameterTextInExample)
+        plan.exampleLine = compileParameterText(compiler, file);
+    plan.wrongCompiler = wrongCompiler(compiler, known, compilerPath);
     return plan;
 }
 
@@ -237,19 +240,8 @@ std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
 {
     if (plan.program.empty())
         return notCompiled(kNoCompilerGiven);
-    const std::string name = programName(plan.program);
-    if (!isCompilerOf(plan.language, name)) {
-        for (const TLanguage& row : languages()) {
-            const TTargetLanguage other = row.language;
-            if (!row.compiler || !isCompilerOf(other, name))
-                continue;
-            std::string expected;
-            for (std::string_view known : compilerProgramNames(plan.language))
-                expected += (expected.empty() ? "" : ", ") + std::string(known);
-            return notCompiled(formatMessage(
-                kCompilerOfOtherLanguage, {plan.program, compilerKindName(other), compilerKindName(plan.language), expected}));
-        }
-    }
+    if (plan.wrongCompiler)
+        return notCompiled(*plan.wrongCompiler);
     return removeStaleOutput(plan);
 }
 

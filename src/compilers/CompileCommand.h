@@ -2,7 +2,9 @@
 
 // The compile command: its checks, the compiler call and the verdict on the result.
 
+#include "compilers/CompilerFacts.h"
 #include "compilers/CompilerSettings.h"
+#include "compilers/ProcessRunner.h"
 #include "model/ClassModel.h"
 #include "model/Texts.h"
 
@@ -40,15 +42,13 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
                                 const TCompilerPaths& settings,
                                 const std::function<std::string(TTargetLanguage)>& detect);
 
-// Whether the language has a compiler at all.
-bool isCompilable(TTargetLanguage language);
-// The languages that have one, named for a message: "Visual Basic .NET, C# und Java".
-std::string compilableLanguagesText();
+// The languages that have a compiler, named for a message: "Visual Basic .NET, C# und Java".
+std::string compilableLanguagesText(TKnownCompilers compilers);
 
 // The compiler's parameters as one text, the way the Windows shell would pass them.
-std::string compileParameterText(TTargetLanguage language, const std::string& file);
+std::string compileParameterText(const TCompilerFacts& compiler, const std::string& file);
 // The file whose appearance shows that compiling worked.
-std::string compileOutputFile(TTargetLanguage language, const std::string& file);
+std::string compileOutputFile(const TCompilerFacts& compiler, const std::string& file);
 
 enum class TPlatform { Windows, Other };
 TPlatform currentPlatform();
@@ -66,28 +66,14 @@ struct TCompilePlan {
     std::vector<std::string> arguments;     // given to the program as they are, no shell between
     std::string outputFile;
     std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
+    std::optional<std::string> wrongCompiler; // the program is the compiler of another language: why it may not start
 };
 
-// nullopt for a language without a compiler: nothing is started and nothing is shown. On the
-// platform this program runs on, the file is given to the compiler as a full path. versionOf is
-// asked only about a C++ compiler whose name does not tell whether it is GCC.
-std::optional<TCompilePlan> planCompile(TTargetLanguage language, const std::string& compilerPath,
-                                        const std::string& file, TPlatform platform,
-                                        const TVersionProbe& versionOf = {});
-
-// Of the compiler's output only the end is kept: a compiler that prints without end cannot fill the memory.
-inline constexpr std::size_t kKeptCompilerOutputBytes = 1024 * 1024;
-
-// How the compiler's run ended.
-struct TProcessOutcome {
-    bool started = false;
-    std::string startError; // the system's reason when it could not be started
-    bool timedOut = false;  // stopped after the time limit
-    bool crashed = false;
-    int exitCode = -1;
-    std::string output;     // standard output and error, interleaved: the last kKeptCompilerOutputBytes
-    std::size_t droppedOutputBytes = 0; // the bytes of output before those kept
-};
+// The call of OWN's compiler; KNOWN are all the compilers, to tell when the program is another
+// language's. On the platform this program runs on, the file is given to the compiler as a
+// full path. versionOf is asked only about a C++ compiler whose name does not tell whether it is GCC.
+TCompilePlan planCompile(const TKnownCompiler& own, TKnownCompilers known, const std::string& compilerPath,
+                         const std::string& file, TPlatform platform, const TVersionProbe& versionOf = {});
 
 struct TCompileVerdict {
     bool success = false;

@@ -1,7 +1,5 @@
 #include "compilers/CompilerDetection.h"
 
-#include "model/Languages.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -14,12 +12,6 @@
 #endif
 
 namespace zentaric {
-
-std::vector<std::string_view> compilerProgramNames(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row && row->compiler ? row->compiler->searchPathNames : std::vector<std::string_view>{};
-}
 
 namespace {
 
@@ -51,25 +43,8 @@ std::string detectOnSearchPath(const TCompilerFacts& compiler, const TDetectionS
     // Windows programs are found by their file name, extension included.
     const std::string_view extension = system.windowsDirectory ? ".exe" : "";
     for (std::string_view name : compiler.searchPathNames) {
-        std::string_view rest = system.searchPath;
-        while (true) {
-            const std::size_t cut = rest.find(system.searchPathSeparator);
-            const std::string_view folder = rest.substr(0, cut);
-            // An empty or relative entry means a folder below the current one, which is no place to
-            // pick a compiler from.
-            if (isAbsoluteFolder(folder, system.windowsDirectory.has_value())) {
-                std::string candidate(folder);
-                if (candidate.back() != '/' && candidate.back() != '\\')
-                    candidate += system.windowsDirectory ? '\\' : '/';
-                candidate += name;
-                candidate += extension;
-                if (system.isExecutable && system.isExecutable(candidate))
-                    return candidate;
-            }
-            if (cut == std::string_view::npos)
-                break;
-            rest.remove_prefix(cut + 1);
-        }
+        if (std::string found = findOnSearchPath(std::string(name) + std::string(extension), system); !found.empty())
+            return found;
     }
     return {};
 }
@@ -117,6 +92,37 @@ std::string firstWindowsMatch(const std::string& pattern)
 
 } // namespace
 
+std::string findOnSearchPath(std::string_view name, const TDetectionSystem& system)
+{
+    std::string_view rest = system.searchPath;
+    while (true) {
+        const std::size_t cut = rest.find(system.searchPathSeparator);
+        const std::string_view folder = rest.substr(0, cut);
+        // An empty or relative entry means a folder below the current one, which is no place to
+        // pick a compiler from.
+        if (isAbsoluteFolder(folder, system.windowsDirectory.has_value())) {
+            std::string candidate(folder);
+            if (candidate.back() != '/' && candidate.back() != '\\')
+                candidate += system.windowsDirectory ? '\\' : '/';
+            candidate += name;
+            if (system.isExecutable && system.isExecutable(candidate))
+                return candidate;
+        }
+        if (cut == std::string_view::npos)
+            return {};
+        rest.remove_prefix(cut + 1);
+    }
+}
+
+std::string resolveCompilerProgram(const std::string& program, const TDetectionSystem& system)
+{
+    const bool bare = !program.empty() && program.find_first_of(system.windowsDirectory ? "/\\:" : "/") == std::string::npos;
+    if (!bare)
+        return program;
+    std::string found = findOnSearchPath(program, system);
+    return found.empty() ? program : found;
+}
+
 TDetectionSystem currentDetectionSystem()
 {
     TDetectionSystem system;
@@ -143,15 +149,12 @@ TDetectionSystem currentDetectionSystem()
     return system;
 }
 
-std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system)
+std::string DetectCompilerPath(const TCompilerFacts& compiler, const TDetectionSystem& system)
 {
-    const TLanguage* row = languageRow(language);
-    if (!row || !row->compiler)
-        return {};
     // A compiler that does not come with Windows is looked for on the search path there too.
-    const bool comesWithWindows = !row->compiler->windowsFrameworkProgram.empty() || !row->compiler->windowsFixedPath.empty();
-    return system.windowsDirectory && comesWithWindows ? detectOnWindows(*row->compiler, system)
-                                                       : detectOnSearchPath(*row->compiler, system);
+    const bool comesWithWindows = !compiler.windowsFrameworkProgram.empty() || !compiler.windowsFixedPath.empty();
+    return system.windowsDirectory && comesWithWindows ? detectOnWindows(compiler, system)
+                                                       : detectOnSearchPath(compiler, system);
 }
 
 } // namespace zentaric

@@ -2,7 +2,7 @@
 
 // Finding the compiler of a language without asking the user.
 
-#include "model/ClassModel.h"
+#include "compilers/CompilerFacts.h"
 
 #include <functional>
 #include <optional>
@@ -27,15 +27,20 @@ struct TDetectionSystem {
     std::function<bool(const std::string& path)> isExecutable;
 };
 
-// The names a compiler of the language goes by on the search path, in order of preference.
-std::vector<std::string_view> compilerProgramNames(TTargetLanguage language);
-
 // The system this program runs on.
 TDetectionSystem currentDetectionSystem();
 
+// The first executable file of that name in an absolute folder of the search path; empty when none.
+// Empty and relative entries are passed over: they name folders below the current one.
+std::string findOnSearchPath(std::string_view name, const TDetectionSystem& system);
+
+// A compiler named without a folder ("mcs" in the settings, "--compiler javac") is looked for as
+// detection looks for one; a name with a folder, and one found nowhere, stay as they are.
+std::string resolveCompilerProgram(const std::string& program, const TDetectionSystem& system);
+
 // With a Windows directory: the .NET framework folder's vbc.exe or csc.exe, or the fixed Java path.
-// Without one, and for C++ everywhere: the first compiler of the language found on the search path
-// (C++: g++, clang++, c++). Empty when there is none and for languages without a compiler.
-std::string DetectCompilerPath(TTargetLanguage language, const TDetectionSystem& system);
+// Without one, and for C++ everywhere: the first of the compiler's names found on the search path
+// (C++: g++, clang++, c++). Empty when there is none.
+std::string DetectCompilerPath(const TCompilerFacts& compiler, const TDetectionSystem& system);
 
 } // namespace zentaric

@@ -8,8 +8,8 @@ namespace zentaric {
 
 std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language)
 {
-    const TLanguage* row = languageRow(language);
-    return row && row->compiler ? &paths.byLanguage[static_cast<std::size_t>(language)] : nullptr;
+    const int index = static_cast<int>(language);
+    return isLanguageIndex(index) ? &paths.byLanguage[static_cast<std::size_t>(index)] : nullptr;
 }
 
 TCompilerPaths compilerPaths(std::initializer_list<std::pair<TTargetLanguage, std::string>> paths)
@@ -28,43 +28,39 @@ std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage languag
     return field ? *field : std::string{};
 }
 
-TReadPathsResult readCompilerPaths(ISettingsStore& store)
+TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compilers)
 {
     TReadPathsResult result;
     if ((result.error = store.refusal()))
         return result;
-    for (const TLanguage& row : languages()) {
-        if (!row.compiler)
-            continue;
-        const std::string name(row.compiler->settingName);
-        const ISettingsStore::ReadResult read = store.readText(name);
+    for (const TKnownCompiler& compiler : compilers) {
+        const std::string name(compiler.facts->settingName);
+        const ISettingsReader::ReadResult read = store.readText(name);
         if (read.wrongType) {
             result.error = formatMessage(kWrongValueType, {name});
             return result;
         }
-        *compilerPathField(result.paths, row.language) = read.value.value_or(std::string{});
+        *compilerPathField(result.paths, compiler.language) = read.value.value_or(std::string{});
     }
     return result;
 }
 
-std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths)
+TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths, TKnownCompilers compilers)
 {
-    for (const TLanguage& row : languages()) {
-        if (!row.compiler)
-            continue;
-        const std::string name(row.compiler->settingName);
-        if (store.writeText(name, compilerPathFor(paths, row.language)))
-            return formatMessage(kSetValueFailed, {name});
+    for (const TKnownCompiler& compiler : compilers) {
+        const std::string name(compiler.facts->settingName);
+        if (!store.writeText(name, compilerPathFor(paths, compiler.language)))
+            return TOutcome::error(formatMessage(kSetValueFailed, {name}));
     }
-    return std::nullopt;
+    return {};
 }
 
-TTimeLimitResult readTimeLimit(ISettingsStore& store)
+TTimeLimitResult readTimeLimit(ISettingsReader& store)
 {
     TTimeLimitResult result;
     if ((result.error = store.refusal()))
         return result;
-    const ISettingsStore::ReadResult read = store.readText(kTimeLimitValue);
+    const ISettingsReader::ReadResult read = store.readText(kTimeLimitValue);
     if (!read.wrongType && !read.value)
         return result;
     const std::string text = read.value.value_or(std::string{});

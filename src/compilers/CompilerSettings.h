@@ -2,8 +2,9 @@
 
 // The compiler paths and the compile time limit, kept per user.
 
+#include "compilers/CompilerFacts.h"
 #include "model/ClassModel.h"
-#include "model/Languages.h"
+#include "model/Outcome.h"
 #include "model/Texts.h"
 
 #include <array>
@@ -23,10 +24,10 @@ inline constexpr const char* kTimeLimitValue = "Compile_TimeLimit";
 inline constexpr int kDefaultTimeLimitSeconds = 120;
 inline constexpr int kMaxTimeLimitSeconds = 86400; // a day; the process timer counts milliseconds in an int
 
-// A per-user store of named text values: the registry on Windows, a settings file elsewhere.
-class ISettingsStore {
+// Per-user named text values as they are read: the registry on Windows, a settings file elsewhere.
+class ISettingsReader {
 public:
-    virtual ~ISettingsStore() = default;
+    virtual ~ISettingsReader() = default;
 
     struct ReadResult {
         std::optional<std::string> value; // nullopt: the value does not exist
@@ -35,20 +36,26 @@ public:
     // Why the store cannot be used at all; its values then read as missing and are not written.
     virtual std::optional<std::string> refusal() const { return std::nullopt; }
     virtual ReadResult readText(const std::string& name) = 0;
-    // Gives the system's reason when the value could not be written.
-    virtual std::optional<std::string> writeText(const std::string& name, const std::string& value) = 0;
 };
 
-// The compiler dialog's fields, by language index; a language without a compiler keeps its path empty.
+// The store the designer also writes to.
+class ISettingsStore : public ISettingsReader {
+public:
+    // Fails with the system's reason when the value could not be written.
+    virtual TResult<void> writeText(const std::string& name, const std::string& value) = 0;
+};
+
+// The compiler dialog's fields, by language index; a language without a compiler keeps its path empty,
+// since neither the dialog nor the settings have one for it.
 struct TCompilerPaths {
     std::array<std::string, kLanguageCount> byLanguage;
     bool operator==(const TCompilerPaths&) const = default;
 };
 
-// Paths given by language; languages left out and those without a compiler keep the empty path.
+// Paths given by language; languages left out keep the empty path.
 TCompilerPaths compilerPaths(std::initializer_list<std::pair<TTargetLanguage, std::string>> paths);
 
-// The field of a language; nullptr for languages without a compiler.
+// The field of a language; nullptr for no language.
 std::string* compilerPathField(TCompilerPaths& paths, TTargetLanguage language);
 std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage language);
 
@@ -56,15 +63,17 @@ struct TReadPathsResult {
     TCompilerPaths paths;              // missing values read as the empty text
     std::optional<std::string> error; // a value that is not text; reading stopped there
 };
-TReadPathsResult readCompilerPaths(ISettingsStore& store);
+// The values of the known compilers, in their order.
+TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compilers);
 
-// Writes the values in table order; the first failure stops and gives its message.
-std::optional<std::string> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths);
+// Writes the values of the known compilers in their order; the first failure stops, and its message
+// names the value.
+TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths, TKnownCompilers compilers);
 
 struct TTimeLimitResult {
     int seconds = kDefaultTimeLimitSeconds;
     std::optional<std::string> error; // a stored value that is no positive whole number; the default applies
 };
-TTimeLimitResult readTimeLimit(ISettingsStore& store);
+TTimeLimitResult readTimeLimit(ISettingsReader& store);
 
 } // namespace zentaric

@@ -5,7 +5,7 @@
 
 #include "documents/ClassFileRegions.h"
 #include "model/ClassModel.h"
-#include "model/Languages.h"
+#include "languages/Languages.h"
 
 #include <string>
 #include <string_view>

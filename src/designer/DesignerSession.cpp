@@ -1,7 +1,12 @@
 #include "designer/DesignerSession.h"
 
-#include "designer/DocumentState.h"
+#include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
+#include "languages/Languages.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace zentaric {
 namespace {
@@ -13,12 +18,86 @@ std::string dialogFilter(std::string_view filter)
     return std::string(filter.substr(0, bar)) + " (" + std::string(filter.substr(bar + 1)) + ")";
 }
 
+// The list of the model that holds entries of this kind.
+std::vector<TPropertyEntry>& entriesOf(TClassModel& m, const TPropertyEntry*) { return m.properties; }
+std::vector<TMethodEntry>& entriesOf(TClassModel& m, const TMethodEntry*) { return m.methods; }
+std::vector<TEventEntry>& entriesOf(TClassModel& m, const TEventEntry*) { return m.events; }
+std::vector<std::string>& entriesOf(TClassModel& m, const std::string*) { return m.imports; }
+std::vector<TEnumMember>& entriesOf(TClassModel& m, const TEnumMember*) { return m.enumModel.members; }
+std::vector<TStructMember>& entriesOf(TClassModel& m, const TStructMember*) { return m.structModel.members; }
+
+constexpr TDesignList listOf(const TPropertyEntry*) { return TDesignList::Properties; }
+constexpr TDesignList listOf(const TMethodEntry*) { return TDesignList::Methods; }
+constexpr TDesignList listOf(const TEventEntry*) { return TDesignList::Events; }
+constexpr TDesignList listOf(const std::string*) { return TDesignList::Imports; }
+constexpr TDesignList listOf(const TEnumMember*) { return TDesignList::EnumMembers; }
+constexpr TDesignList listOf(const TStructMember*) { return TDesignList::StructMembers; }
+
+// Calls VISIT with the list of the model named LIST.
+template <class Model, class Visit>
+decltype(auto) visitList(Model& m, TDesignList list, Visit&& visit)
+{
+    switch (list) {
+    case TDesignList::Imports:
+        return visit(m.imports);
+    case TDesignList::Properties:
+        return visit(m.properties);
+    case TDesignList::Methods:
+        return visit(m.methods);
+    case TDesignList::Events:
+        return visit(m.events);
+    case TDesignList::EnumMembers:
+        return visit(m.enumModel.members);
+    case TDesignList::StructMembers:
+        break;
+    }
+    return visit(m.structModel.members);
+}
+
 } // namespace
+
+TDesignSubscription TDesignerSession::subscribe(IDesignListener& listener)
+{
+    const std::uint64_t id = listeners_->nextId++;
+    listeners_->entries.emplace_back(id, &listener);
+    return TDesignSubscription(listeners_, id);
+}
+
+void TDesignerSession::toListeners(void (IDesignListener::*told)(const TDesignChange&), const TDesignChange& change)
+{
+    // A copy: a listener may leave, or another join, while they are told; one that left is not told.
+    const auto entries = listeners_->entries;
+    for (const auto& [id, listener] : entries) {
+        const std::uint64_t wanted = id;
+        if (std::ranges::any_of(listeners_->entries, [wanted](const auto& e) { return e.first == wanted; }))
+            (listener->*told)(change);
+    }
+}
+
+void TDesignerSession::changing(const TDesignChange& change) { toListeners(&IDesignListener::designChanging, change); }
+
+void TDesignerSession::changed(const TDesignChange& change)
+{
+    ++revision_;
+    tell(change);
+}
+
+void TDesignerSession::tell(const TDesignChange& change) { toListeners(&IDesignListener::designChanged, change); }
 
 bool TDesignerSession::firstShow(const std::optional<std::string>& documentPath)
 {
     selectLanguage(static_cast<int>(kStartLanguage));
+    startWithoutDocument();
     return !documentPath || openDocument(*documentPath);
+}
+
+void TDesignerSession::startWithoutDocument()
+{
+    if (keepsSaved_)
+        document_.startWithoutDocument(model_);
+    else
+        document_.setDocument(std::string());
+    tell(TDesignChange::of(TDesignChange::Kind::Document));
 }
 
 void TDesignerSession::applyChoices(const TLanguageProfile* profile)
@@ -39,10 +118,19 @@ void TDesignerSession::applyChoices(const TLanguageProfile* profile)
 
 void TDesignerSession::selectLanguage(int languageIndex)
 {
+    // The profile's rules decide which fields change; each that did is told, then the choice.
+    const TCommentStyle commentStyle = model_.commentStyle;
+    const std::string accessLevel = model_.classAccessLevel;
+    const bool enumCodeEmpty = model_.enumCode.empty();
     const std::optional<std::string> notice = applyProfileToModel(model_, languageIndex);
-    const TLanguageProfile* profile = languageProfile(languageIndex);
-    applyChoices(profile);
-    front_.languageChosen(profile);
+    applyChoices(languageProfile(languageIndex));
+    if (model_.commentStyle != commentStyle)
+        changed(TDesignChange::ofField(TDesignField::CommentStyle));
+    if (model_.classAccessLevel != accessLevel)
+        changed(TDesignChange::ofField(TDesignField::ClassAccessLevel));
+    if (model_.enumCode.empty() != enumCodeEmpty)
+        changed(TDesignChange::ofField(TDesignField::EnumCode));
+    changed(TDesignChange::ofField(TDesignField::Language));
     if (notice)
         show(TOutcome::notice(*notice));
 }
@@ -54,49 +142,107 @@ bool TDesignerSession::addChecked(const std::vector<std::string>& messages)
     return messages.empty();
 }
 
-bool TDesignerSession::addProperty(const TPropertyEntry& input)
-{
-    if (!addChecked(propertyInputMessages(input)))
-        return false;
-    model_.properties.push_back(input);
-    return true;
-}
+bool TDesignerSession::admits(const TPropertyEntry& entry) { return addChecked(propertyInputMessages(entry)); }
 
-bool TDesignerSession::addMethod(const TMethodEntry& input)
-{
-    if (!addChecked(methodInputMessages(input)))
-        return false;
-    model_.methods.push_back(input);
-    return true;
-}
+bool TDesignerSession::admits(const TMethodEntry& entry) { return addChecked(methodInputMessages(entry)); }
 
-bool TDesignerSession::addEvent(const TEventEntry& input)
-{
-    if (input.name.empty() || input.accessLevel.empty())
-        return false;
-    model_.events.push_back(input);
-    return true;
-}
+bool TDesignerSession::admits(const TEventEntry& entry) { return !entry.name.empty() && !entry.accessLevel.empty(); }
 
-bool TDesignerSession::addImport(const std::string& name)
-{
-    if (name.empty())
-        return false;
-    model_.imports.push_back(name);
-    return true;
-}
+bool TDesignerSession::admits(const std::string& import) { return !import.empty(); }
 
-bool TDesignerSession::addStructMember(const TStructMember& input)
+bool TDesignerSession::admits(const TEnumMember&) { return true; }
+
+bool TDesignerSession::admits(const TStructMember& entry)
 {
-    if (const std::optional<std::string> message = structMemberInputMessage(input)) {
+    if (const std::optional<std::string> message = structMemberInputMessage(entry)) {
         show(TOutcome::information(*message));
         return false;
     }
-    model_.structModel.members.push_back(input);
     return true;
 }
 
-void TDesignerSession::addEnumMember(const TEnumMember& input) { model_.enumModel.members.push_back(input); }
+template <class Entry>
+bool TDesignerSession::insertEntry(std::size_t row, const Entry& entry)
+{
+    if (!admits(entry))
+        return false;
+    std::vector<Entry>& entries = entriesOf(model_, &entry);
+    row = std::min(row, entries.size());
+    const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Inserted, listOf(&entry), row, 1);
+    changing(change);
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(row), entry);
+    changed(change);
+    return true;
+}
+
+template <class Entry>
+bool TDesignerSession::replaceEntry(std::size_t row, const Entry& entry)
+{
+    std::vector<Entry>& entries = entriesOf(model_, &entry);
+    if (row >= entries.size() || !admits(entry))
+        return false;
+    if (entries[row] == entry)
+        return true;
+    entries[row] = entry;
+    changed(TDesignChange::ofRows(TDesignChange::Kind::Changed, listOf(&entry), row, 1));
+    return true;
+}
+
+#define ZENTARIC_LIST_ENTRY(Entry)                                                                            \
+    template bool TDesignerSession::insertEntry<Entry>(std::size_t, const Entry&);                          \
+    template bool TDesignerSession::replaceEntry<Entry>(std::size_t, const Entry&);
+ZENTARIC_LIST_ENTRY(TPropertyEntry)
+ZENTARIC_LIST_ENTRY(TMethodEntry)
+ZENTARIC_LIST_ENTRY(TEventEntry)
+ZENTARIC_LIST_ENTRY(std::string)
+ZENTARIC_LIST_ENTRY(TEnumMember)
+ZENTARIC_LIST_ENTRY(TStructMember)
+#undef ZENTARIC_LIST_ENTRY
+
+void TDesignerSession::removeEntry(TDesignList list, std::size_t row)
+{
+    visitList(model_, list, [&](auto& entries) {
+        if (row >= entries.size())
+            return;
+        const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Removed, list, row, 1);
+        changing(change);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(row));
+        changed(change);
+    });
+}
+
+void TDesignerSession::moveEntry(TDesignList list, std::size_t from, std::size_t to)
+{
+    visitList(model_, list, [&](auto& entries) {
+        if (from >= entries.size() || to >= entries.size() || from == to)
+            return;
+        const TDesignChange change = TDesignChange::ofMove(list, from, to);
+        changing(change);
+        const auto at = [&entries](std::size_t row) { return entries.begin() + static_cast<std::ptrdiff_t>(row); };
+        if (from < to)
+            std::rotate(at(from), at(from + 1), at(to + 1));
+        else
+            std::rotate(at(to), at(from), at(from + 1));
+        changed(change);
+    });
+}
+
+void TDesignerSession::clearList(TDesignList list)
+{
+    visitList(model_, list, [&](auto& entries) {
+        if (entries.empty())
+            return;
+        const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Removed, list, 0, entries.size());
+        changing(change);
+        entries.clear();
+        changed(change);
+    });
+}
+
+std::size_t TDesignerSession::listSize(TDesignList list) const
+{
+    return visitList(model_, list, [](const auto& entries) { return entries.size(); });
+}
 
 std::vector<TStatusRow> TDesignerSession::status()
 {
@@ -108,12 +254,14 @@ std::vector<TStatusRow> TDesignerSession::status()
 
 void TDesignerSession::newClass()
 {
-    model_.className.clear();
-    model_.methods.clear();
-    model_.properties.clear();
-    model_.events.clear();
+    setClassName(std::string());
+    clearList(TDesignList::Methods);
+    clearList(TDesignList::Properties);
+    clearList(TDesignList::Events);
     choices_.propertyTypes.clear();
     choices_.returnTypes.clear();
+    tell(TDesignChange::of(TDesignChange::Kind::Choices));
+    startWithoutDocument();
 }
 
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
@@ -135,8 +283,11 @@ TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
     return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving};
 }
 
-bool TDesignerSession::openDocument(const std::string& path, TClassModel* documentAlone)
+bool TDesignerSession::readDocument(const std::string& path, TClassModel* documentAlone)
 {
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        prepareHeapForDocument(size);
     TReadResult read = ReadClassDocumentFile(path);
     if (!read.document) {
         TOutcome named = *read.error;
@@ -144,17 +295,43 @@ bool TDesignerSession::openDocument(const std::string& path, TClassModel* docume
         show(named);
         return false;
     }
-    if (documentAlone) {
-        *documentAlone = TClassModel{};
+    if (documentAlone)
         ApplyClassDocument(*documentAlone, *read.document);
-    }
     // The document carries the profile's effects on the model already; the lists follow its language.
+    changing(TDesignChange::of(TDesignChange::Kind::Reset));
     const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
     applyChoices(languageProfile(model_.language));
-    front_.languageChosen(languageProfile(model_.language));
+    changed(TDesignChange::of(TDesignChange::Kind::Reset));
     if (notice)
         show(TOutcome::notice(*notice));
-    front_.modelReplaced();
+    return true;
+}
+
+bool TDesignerSession::openDocument(const std::string& path)
+{
+    // What the document holds is the design a fresh designer shows after opening it.
+    std::optional<TClassModel> alone;
+    if (keepsSaved_)
+        alone.emplace();
+    if (!readDocument(path, alone ? &*alone : nullptr))
+        return false;
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed).lexically_normal();
+    const std::string documentPath = failed ? path : absolute.string();
+    if (alone)
+        document_.setDocument(documentPath, *alone);
+    else
+        document_.setDocument(documentPath);
+    tell(TDesignChange::of(TDesignChange::Kind::Document));
+    return true;
+}
+
+bool TDesignerSession::restoreDesign(const std::string& designPath, const std::string& documentPath)
+{
+    if (!readDocument(designPath, nullptr))
+        return false;
+    document_.setDocument(documentPath);
+    tell(TDesignChange::of(TDesignChange::Kind::Document));
     return true;
 }
 
@@ -165,6 +342,11 @@ std::optional<std::string> TDesignerSession::saveDocument(const std::string& con
         show(*saved.error);
         return std::nullopt;
     }
+    if (keepsSaved_)
+        document_.setDocument(saved.writtenPath, model_);
+    else
+        document_.setDocument(saved.writtenPath);
+    tell(TDesignChange::of(TDesignChange::Kind::Document));
     return std::move(saved.writtenPath);
 }
 
@@ -185,7 +367,7 @@ TExportResult TDesignerSession::exportClass(const std::string& confirmedName, co
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
                                                 const std::function<bool(PaneWriter&)>& generate)
 {
-    ClassFileExport file(model_.language, model_.className, confirmedName);
+    ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
     if (!generate(source)) {
         file.abandon();
@@ -227,7 +409,7 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
 TEnumDialogLists TDesignerSession::showEnumDialog()
 {
     TEnumDialogLists lists = enumDialogLists(model_.language);
-    model_.enumModel.accessLevel = keptOrFirst(model_.enumModel.accessLevel, lists.accessLevels);
+    setEnumAccessLevel(keptOrFirst(model_.enumModel.accessLevel, lists.accessLevels));
     return lists;
 }
 
@@ -243,7 +425,7 @@ EnumGeneration TDesignerSession::generateEnum()
 TStructDialogShow TDesignerSession::showStructDialog()
 {
     TStructDialogShow shown{structDialogLists(model_.language), choices_.propertyTypes};
-    model_.structModel.accessLevel = keptOrFirst(model_.structModel.accessLevel, shown.lists.structAccessLevels);
+    setStructAccessLevel(keptOrFirst(model_.structModel.accessLevel, shown.lists.structAccessLevels));
     return shown;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
 // The designer's commands and every rule they follow, without windows. The designer window and the
-// headless designer are two fronts on this one session: the session holds the class model and the
-// choice lists the designer offers, a front shows them and answers the session's questions.
+// headless designer are two fronts on this one session: the session owns the class model, the
+// choice lists the designer offers and the current document; a front changes the design through
+// the session's setters and list operations, shows what the session's notices say changed, and
+// answers the session's questions.
 
 #include "compilers/CompileCommand.h"
+#include "designer/DesignChange.h"
+#include "designer/DocumentState.h"
 #include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 #include "model/ClassModel.h"
 #include "model/DesignerChecks.h"
 #include "model/DialogLists.h"
@@ -30,10 +35,6 @@ public:
     // A one-line question with a preset answer; nullopt when it was cancelled.
     virtual std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultText) = 0;
-    // A language was chosen: its profile (nullptr for none) went into the model and the choice lists.
-    virtual void languageChosen(const TLanguageProfile*) {}
-    // An opened document replaced the model.
-    virtual void modelReplaced() {}
     // Generate empties both code panes before it asks for the unit name.
     virtual void clearCodePanes() {}
 };
@@ -61,13 +62,76 @@ struct TStructDialogShow {
     std::vector<std::string> dataTypes; // the designer's data type list
 };
 
+// Whether the session keeps what the current document holds, to tell whether the design differs
+// from it: the designer window shows that; a command-line run, which opens, works and ends, need not
+// pay for the copy.
+enum class TSavedDesign { Kept, NotKept };
+
 class TDesignerSession {
 public:
-    explicit TDesignerSession(IDesignerFront& front) : front_(front) {}
+    explicit TDesignerSession(IDesignerFront& front, TSavedDesign saved = TSavedDesign::Kept)
+        : front_(front), keepsSaved_(saved == TSavedDesign::Kept)
+    {
+    }
+    TDesignerSession(const TDesignerSession&) = delete;
+    TDesignerSession& operator=(const TDesignerSession&) = delete;
 
-    TClassModel& model() { return model_; }
     const TClassModel& model() const { return model_; }
     const TDesignerChoices& choices() const { return choices_; }
+
+    // Listeners are told of every change until their subscription goes.
+    [[nodiscard]] TDesignSubscription subscribe(IDesignListener& listener);
+    // Counts the changes of the design: equal revisions, the same design.
+    std::uint64_t revision() const { return revision_; }
+
+    // Setters: a value equal to the one held changes nothing and tells nobody.
+    void setClassName(std::string value) { setField(TDesignField::ClassName, model_.className, std::move(value)); }
+    void setBaseClass(std::string value) { setField(TDesignField::BaseClass, model_.baseClass, std::move(value)); }
+    void setClassModifier(std::string value)
+    {
+        setField(TDesignField::ClassModifier, model_.classModifier, std::move(value));
+    }
+    void setCommentStyle(TCommentStyle value) { setField(TDesignField::CommentStyle, model_.commentStyle, value); }
+    void setClassAccessLevel(std::string value)
+    {
+        setField(TDesignField::ClassAccessLevel, model_.classAccessLevel, std::move(value));
+    }
+    void setTodoComments(bool value) { setField(TDesignField::TodoComments, model_.todoComments, value); }
+    void setNamespaceName(std::string value)
+    {
+        setField(TDesignField::NamespaceName, model_.namespaceName, std::move(value));
+    }
+    void setEnumName(std::string value) { setField(TDesignField::EnumName, model_.enumModel.name, std::move(value)); }
+    void setEnumFlags(bool value) { setField(TDesignField::EnumFlags, model_.enumModel.flags, value); }
+    void setEnumAccessLevel(std::string value)
+    {
+        setField(TDesignField::EnumAccessLevel, model_.enumModel.accessLevel, std::move(value));
+    }
+    void setStructName(std::string value)
+    {
+        setField(TDesignField::StructName, model_.structModel.name, std::move(value));
+    }
+    void setStructAccessLevel(std::string value)
+    {
+        setField(TDesignField::StructAccessLevel, model_.structModel.accessLevel, std::move(value));
+    }
+    // "Übernehmen" of the enumeration and structure dialogs, and typing into the designer's panes.
+    void setEnumCode(Lines lines) { setField(TDesignField::EnumCode, model_.enumCode, std::move(lines)); }
+    void setStructCode(Lines lines) { setField(TDesignField::StructCode, model_.structCode, std::move(lines)); }
+
+    // List operations. Entry is one of TPropertyEntry, TMethodEntry, TEventEntry, std::string (an
+    // import), TEnumMember and TStructMember. Inserting (at ROW, at most the end) and replacing run
+    // the list's add check and show its messages; false when it refused. A row outside the list
+    // changes nothing.
+    template <class Entry>
+    bool insertEntry(std::size_t row, const Entry& entry);
+    template <class Entry>
+    bool replaceEntry(std::size_t row, const Entry& entry);
+    void removeEntry(TDesignList list, std::size_t row);
+    // The entry at FROM ends up at TO; the entries between move up or down by one.
+    void moveEntry(TDesignList list, std::size_t from, std::size_t to);
+    void clearList(TDesignList list);
+    std::size_t listSize(TDesignList list) const;
 
     // The first show: the start language, then the document named at start, if any. False when that
     // document could not be opened (its error shown); the designer then stays with the start language.
@@ -77,20 +141,21 @@ public:
     // is shown afterwards. Any index outside the languages chooses none.
     void selectLanguage(int languageIndex);
 
-    // Add commands: true when the entry went into its list; otherwise the check's messages are shown
-    // (an empty event or import is ignored without a word).
-    bool addProperty(const TPropertyEntry& input);
-    bool addMethod(const TMethodEntry& input);
-    bool addEvent(const TEventEntry& input);
-    bool addImport(const std::string& name);
-    bool addStructMember(const TStructMember& input);
-    void addEnumMember(const TEnumMember& input);
+    // Add commands: true when the entry went to the end of its list; otherwise the check's messages
+    // are shown (an empty event or import is ignored without a word).
+    bool addProperty(const TPropertyEntry& input) { return insertEntry(model_.properties.size(), input); }
+    bool addMethod(const TMethodEntry& input) { return insertEntry(model_.methods.size(), input); }
+    bool addEvent(const TEventEntry& input) { return insertEntry(model_.events.size(), input); }
+    bool addImport(const std::string& name) { return insertEntry(model_.imports.size(), name); }
+    bool addStructMember(const TStructMember& input) { return insertEntry(model_.structModel.members.size(), input); }
+    bool addEnumMember(const TEnumMember& input) { return insertEntry(model_.enumModel.members.size(), input); }
 
     // "Status": the rows of the status dialog; without a language its message is shown first.
     std::vector<TStatusRow> status();
 
     // "Neue Klasse": no class name, no properties, methods or events, empty data type and return type
-    // lists; everything else stays. The front empties its code panes and entry fields.
+    // lists; everything else stays. The front empties its code panes and entry fields. The design
+    // then belongs to no document.
     void newClass();
 
     // Generate: asks for the unit name where the language has units ("Unit1" when cancelled), then
@@ -100,11 +165,17 @@ public:
     // Class documents.
     static TFileDialogSpec documentDialog(bool forSaving);
     // Opening replaces the model only when the whole document was read; otherwise the error shows.
-    // DOCUMENTALONE, when given, receives the document as a fresh designer would show it, so that a
-    // caller comparing against it need not read the file again.
-    bool openDocument(const std::string& path, TClassModel* documentAlone = nullptr);
-    // The path written, or nullopt with the reason shown.
+    // The document opened becomes the current one, holding what a fresh designer shows after
+    // opening it: a design that held entries before has the document's appended and differs.
+    bool openDocument(const std::string& path);
+    // The path written, which becomes the current document; or nullopt with the reason shown.
     std::optional<std::string> saveDocument(const std::string& confirmedPath);
+    // Work kept from an earlier run: opened from DESIGNPATH as a document is, then unsaved work of
+    // the document at DOCUMENTPATH (none when empty), whatever it holds.
+    bool restoreDesign(const std::string& designPath, const std::string& documentPath);
+    const TDocumentState& document() const { return document_; }
+    // Whether the design differs from what the current document holds; cheap beside saving.
+    bool isModified() const { return document_.isModified(model_); }
 
     // Export: the dialog as the language's format sets it (a language without one leaves it as the
     // last profile left it), then the can-close step on the confirmed name.
@@ -133,9 +204,6 @@ public:
     // The structure dialog shown: as the enumeration dialog, and the designer's data types.
     TStructDialogShow showStructDialog();
     Lines generateStruct() const;
-    // "Übernehmen": the dialog's code pane becomes the designer's.
-    void takeEnumCode(const Lines& lines) { model_.enumCode = lines; }
-    void takeStructCode(const Lines& lines) { model_.structCode = lines; }
 
 private:
     TExportResult reportExport(TExportResult result);
@@ -143,10 +211,37 @@ private:
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
     bool addChecked(const std::vector<std::string>& messages);
+    // The add check of each list.
+    bool admits(const TPropertyEntry& entry);
+    bool admits(const TMethodEntry& entry);
+    bool admits(const TEventEntry& entry);
+    bool admits(const std::string& import);
+    bool admits(const TEnumMember& entry);
+    bool admits(const TStructMember& entry);
+    bool readDocument(const std::string& path, TClassModel* documentAlone);
+    void startWithoutDocument();
+
+    template <class T>
+    void setField(TDesignField field, T& target, T value)
+    {
+        if (target == value)
+            return;
+        target = std::move(value);
+        changed(TDesignChange::ofField(field));
+    }
+    void toListeners(void (IDesignListener::*told)(const TDesignChange&), const TDesignChange& change);
+    void changing(const TDesignChange& change);
+    void changed(const TDesignChange& change);
+    // Told without a change of the design: the revision stays.
+    void tell(const TDesignChange& change);
 
     IDesignerFront& front_;
+    bool keepsSaved_;
     TClassModel model_;
     TDesignerChoices choices_;
+    TDocumentState document_;
+    std::shared_ptr<detail::TListeners> listeners_ = std::make_shared<detail::TListeners>();
+    std::uint64_t revision_ = 0;
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
     std::string exportedFile_;
     bool compiling_ = false;

@@ -20,7 +20,7 @@ void TDocumentState::setDocument(const std::string& path, const TClassModel& des
     saved_ = design;
 }
 
-void TDocumentState::setRecovered(const std::string& path)
+void TDocumentState::setDocument(const std::string& path)
 {
     path_ = path;
     saved_.reset();

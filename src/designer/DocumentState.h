@@ -16,8 +16,9 @@ public:
     void startWithoutDocument(const TClassModel& design);
     // The design was opened from or saved to `path`, and `design` is what the document holds.
     void setDocument(const std::string& path, const TClassModel& design);
-    // A design brought back from the recovery file: unsaved until it is saved, whatever it holds.
-    void setRecovered(const std::string& path);
+    // The document without what it holds: the design counts as modified until it is saved. So is a
+    // design brought back from the recovery file, whatever it holds.
+    void setDocument(const std::string& path);
 
     bool hasDocument() const { return !path_.empty(); }
     const std::string& path() const { return path_; }

@@ -237,30 +237,30 @@ void AtomicFileWriter::write(std::string_view bytes)
         fail(errno);
 }
 
-std::optional<std::string> AtomicFileWriter::commit()
+TResult<void> AtomicFileWriter::commit()
 {
     if (failure_ || fd_ < 0)
-        return failure_.value_or(reasonOf(EBADF));
+        return TOutcome::error(failure_.value_or(reasonOf(EBADF)));
     // On disk before the rename, so that a crash leaves the old file or the whole new one.
     if (::fsync(fd_) != 0) {
         fail(errno);
-        return failure_;
+        return TOutcome::error(*failure_);
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || ::rename(temp_.c_str(), target_.path.c_str()) != 0) {
         fail(errno);
-        return failure_;
+        return TOutcome::error(*failure_);
     }
     temp_.clear();
     if (const int dir = ::open(folderOf(target_.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes)
+TResult<void> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     AtomicFileWriter writer(path);
     writer.write(bytes);

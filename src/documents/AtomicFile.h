@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Outcome.h"
 #include "model/Texts.h"
 
 #include <optional>
@@ -41,8 +42,8 @@ public:
     // The reason of the first failure; writes after it do nothing.
     const std::optional<std::string>& failure() const { return failure_; }
     void write(std::string_view bytes);
-    // Puts the file in place; the reason when that or an earlier step failed.
-    std::optional<std::string> commit();
+    // Puts the file in place; fails with the reason of this or an earlier step.
+    TResult<void> commit();
     void discard();
 
 private:
@@ -54,7 +55,7 @@ private:
     std::optional<std::string> failure_;
 };
 
-// The whole of a write in one call; returns the reason when it fails.
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view bytes);
+// The whole of a write in one call; a failure's text is the reason.
+TResult<void> writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace zentaric

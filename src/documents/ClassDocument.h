@@ -3,6 +3,7 @@
 // The class document: one class design as an XML file (".ztc") in ISO-8859-1.
 
 #include "model/ClassModel.h"
+#include "model/LanguageProfile.h"
 #include "model/Outcome.h"
 
 #include <optional>
@@ -43,18 +44,13 @@ TReadResult ReadClassDocument(std::string_view bytes);
 // Reads only a regular file, and no more than the size limit.
 TReadResult ReadClassDocumentFile(const std::string& path);
 
-// Puts a document into the designer: the language and its profile first, then the header fields
-// replaced and every list entry appended after those already held. Returns the profile's notice.
-std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
-std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);
-
-struct TOpenResult {
-    std::optional<TOutcome> error;  // the designer is then unchanged
-    std::optional<TOutcome> notice; // the language profile's notice, shown after opening
-};
-// Opening as the designer does it: the whole document read and checked before anything changes.
-TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes);
-TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);
+// Puts a document into the designer: the language and its profile (that of the document's language,
+// nullptr for none) first, then the header fields replaced and every list entry appended after those
+// already held. Returns the profile's notice.
+std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc,
+                                              const TLanguageProfile* profile);
+std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc,
+                                              const TLanguageProfile* profile);
 
 // The document's bytes: ISO-8859-1, a character that ISO-8859-1 cannot hold as a character
 // reference. Model text is UTF-8.

@@ -1,10 +1,10 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentValues.h"
 
+#include "base/TextCoding.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
 #include "documents/RegularFile.h"
-#include "documents/TextCoding.h"
 #include "model/LanguageProfile.h"
 #include "model/MessageFormat.h"
 
@@ -371,14 +371,16 @@ TReadResult ReadClassDocumentFile(const std::string& path)
     }, path);
 }
 
-std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc)
+std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc,
+                                              const TLanguageProfile* profile)
 {
-    return ApplyClassDocument(model, TClassDocument(doc));
+    return ApplyClassDocument(model, TClassDocument(doc), profile);
 }
 
-std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc)
+std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc,
+                                              const TLanguageProfile* profile)
 {
-    std::optional<std::string> notice = applyProfileToModel(model, doc.language);
+    std::optional<std::string> notice = applyProfileToModel(model, doc.language, profile);
 
     model.className = std::move(doc.className);
     model.baseClass = std::move(doc.baseClass);
@@ -410,30 +412,6 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument
         append(model.structModel.members, st.members);
     }
     return notice;
-}
-
-namespace {
-
-TOpenResult openRead(TClassModel& model, TReadResult read)
-{
-    if (!read.document)
-        return {std::move(read.error), std::nullopt};
-    std::optional<TOutcome> notice;
-    if (auto text = ApplyClassDocument(model, std::move(*read.document)))
-        notice = TOutcome::notice(std::move(*text));
-    return {std::nullopt, std::move(notice)};
-}
-
-} // namespace
-
-TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes)
-{
-    return openRead(model, ReadClassDocument(bytes));
-}
-
-TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path)
-{
-    return openRead(model, ReadClassDocumentFile(path));
 }
 
 } // namespace zentaric

@@ -1,8 +1,8 @@
+#include "base/TextCoding.h"
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
-#include "documents/TextCoding.h"
 #include "model/MessageFormat.h"
 
 #include <cstdint>
@@ -124,7 +124,13 @@ std::string WriteClassDocument(const TClassModel& model)
 bool sameStoredDesign(const TClassModel& a, const TClassModel& b)
 {
     // Text that is not UTF-8 is written as U+FFFD, so two such designs can write one document and
-    // still count as different here: the safe side, as the design then shows as modified.
+    // still count as different here: the safe side, as the design then shows as modified. A list
+    // that grew or shrank tells at once, before any text is compared.
+    if (a.imports.size() != b.imports.size() || a.properties.size() != b.properties.size() ||
+        a.methods.size() != b.methods.size() || a.events.size() != b.events.size() ||
+        a.enumModel.members.size() != b.enumModel.members.size() ||
+        a.structModel.members.size() != b.structModel.members.size())
+        return false;
     bool same = a.language == b.language && layout::sameFields(a, b, layout::kClassFields<TClassModel>) &&
                 a.imports == b.imports;
     layout::forEachClassList<TClassModel>(
@@ -231,8 +237,8 @@ TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confi
     const TBuiltDocument built = BuildClassDocument(model);
     if (built.refusal)
         result.error = built.refusal;
-    else if (auto reason = writeFileAtomically(result.writtenPath, built.bytes))
-        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, *reason}));
+    else if (const TResult<void> written = writeFileAtomically(result.writtenPath, built.bytes); !written)
+        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, written.failure().text}));
     return result;
 }
 

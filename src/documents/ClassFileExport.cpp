@@ -1,7 +1,7 @@
 #include "documents/ClassFileExport.h"
 
+#include "base/TextCoding.h"
 #include "documents/AtomicFile.h"
-#include "documents/TextCoding.h"
 
 #include <array>
 #include <filesystem>
@@ -30,12 +30,6 @@ std::optional<char> toCodePage1252(char32_t c)
 constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 
 } // namespace
-
-const TExportFormat* exportFormat(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row && row->exportFormat ? &*row->exportFormat : nullptr;
-}
 
 std::string exportFileName(const TExportFormat& format, const std::string& confirmedName)
 {
@@ -140,9 +134,9 @@ std::string encodingFaultMessage(const TEncodingFault& fault, const TEncodingFau
     return formatMessage(texts.character, {messageText(fault.character), codePointName(fault.codePoint), line});
 }
 
-ClassFileExport::ClassFileExport(TTargetLanguage language, const std::string& className,
+ClassFileExport::ClassFileExport(const TExportFormat* format, const std::string& className,
                                  const std::string& confirmedName)
-    : format_(exportFormat(language))
+    : format_(format)
 {
     if (!format_)
         return;
@@ -217,8 +211,10 @@ TExportResult ClassFileExport::finish()
     }
     flush();
     std::optional<std::string> reason = openFailure_;
-    if (!reason)
-        reason = writer_->commit();
+    if (!reason) {
+        if (const TResult<void> committed = writer_->commit(); !committed)
+            reason = committed.failure().text;
+    }
     if (reason) {
         result.outcome = TExportResult::Outcome::Failed;
         result.message = TOutcome::error(formatMessage(kCannotCreateFile, {result.path, *reason}));
@@ -236,10 +232,10 @@ void ClassFileExport::abandon()
     buffer_.clear();
 }
 
-TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
+TExportResult exportClassFile(const TExportFormat* format, const std::string& className, const Lines& sourcePane,
                               const std::string& confirmedName)
 {
-    ClassFileExport file(language, className, confirmedName);
+    ClassFileExport file(format, className, confirmedName);
     for (const std::string& line : sourcePane)
         file.addLine(line);
     return file.finish();

@@ -4,7 +4,6 @@
 
 #include "documents/AtomicFile.h"
 #include "model/ClassModel.h"
-#include "model/Languages.h"
 #include "model/MessageFormat.h"
 #include "model/Outcome.h"
 
@@ -15,8 +14,13 @@
 
 namespace zentaric {
 
-// nullptr for a language without a class file and for no language, which export nothing.
-const TExportFormat* exportFormat(TTargetLanguage language);
+// What the export dialog, its extension test and the written file of a language use.
+struct TExportFormat {
+    std::string_view filter{};           // "C# Klasse|*.cs"
+    std::string_view defaultExtension{}; // ".cs"
+    std::string_view testedEnding{};     // "cs": compared with the last characters of the chosen name
+    Lines (*header)(const std::string& className) = nullptr; // lines written before the class code
+};
 
 // The name the file is written under: the confirmed name, with the extension appended when its
 // last characters differ (case-sensitively) from the ending the language tests for.
@@ -69,9 +73,9 @@ struct TExportResult {
 // that a class of any size is never held whole as bytes and a refusal writes nothing.
 class ClassFileExport {
 public:
-    // Opens the file for the language (no file for no language), with the Visual Basic 6
-    // header first.
-    ClassFileExport(TTargetLanguage language, const std::string& className, const std::string& confirmedName);
+    // Opens the file in the format, its header first; no format (a language without a class file,
+    // or none) opens no file and says nothing.
+    ClassFileExport(const TExportFormat* format, const std::string& className, const std::string& confirmedName);
     void addLine(std::string_view line);
     // Lines as a pane writer hands them on, each ended by a line feed.
     void addText(std::string_view text);
@@ -94,7 +98,7 @@ private:
 };
 
 // The export's can-close step: decides the name, builds the text and writes it atomically.
-TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
+TExportResult exportClassFile(const TExportFormat* format, const std::string& className, const Lines& sourcePane,
                               const std::string& confirmedName);
 
 } // namespace zentaric

@@ -470,11 +470,11 @@ TResult<void> writeClassFileUpdate(const TClassFileUpdate& update, bool force)
     if (now.value() != update.before)
         return refusal(update.path, kUpdateChangedMeanwhile);
     if (update.editedLine) {
-        if (const auto failed = writeFileAtomically(backupPath(update), *update.before))
-            return TOutcome::error(formatMessage(kCannotCreateFile, {backupPath(update), *failed}));
+        if (const TResult<void> kept = writeFileAtomically(backupPath(update), *update.before); !kept)
+            return TOutcome::error(formatMessage(kCannotCreateFile, {backupPath(update), kept.failure().text}));
     }
-    if (const auto failed = writeFileAtomically(update.path, update.after))
-        return TOutcome::error(formatMessage(kCannotCreateFile, {update.path, *failed}));
+    if (const TResult<void> written = writeFileAtomically(update.path, update.after); !written)
+        return TOutcome::error(formatMessage(kCannotCreateFile, {update.path, written.failure().text}));
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "documents/DocumentText.h"
 
-#include "documents/TextCoding.h"
+#include "base/TextCoding.h"
 #include "model/MessageFormat.h"
 
 #include <algorithm>

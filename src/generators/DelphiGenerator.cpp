@@ -137,7 +137,10 @@ void WriteDelphiNet(const TClassModel& model, const TGenerateOptions& options, P
 
 GeneratedPanes GenerateDelphi(const TClassModel& model, const std::string& unitName)
 {
-    return keepPanes(languageRow(model.language)->generator.write, model, TGenerateOptions{unitName});
+    const TDelphiVariant& variant = model.language == TTargetLanguage::Delphi2007  ? kDelphi2007
+                                    : model.language == TTargetLanguage::DelphiNet ? kDelphiNet
+                                                                                   : kDelphi7;
+    return keepPanes(&writeDelphi, variant, model, unitName);
 }
 
 } // namespace zentaric

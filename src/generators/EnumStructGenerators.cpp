@@ -1,7 +1,6 @@
 #include "generators/EnumStructGenerators.h"
 
 #include "generators/Rules.h"
-#include "model/Languages.h"
 
 #include <algorithm>
 
@@ -76,21 +75,20 @@ void WriteCSharpStruct(PaneWriter& pane, const TStructModel& s, TCommentStyle st
     pane.add("\t\t}");
 }
 
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
+EnumGeneration GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style)
 {
     if (enumModel.name.empty())
         return {TOutcome::information(kEnumNameMissing), {}};
     PaneWriter pane;
-    if (const TLanguage* row = languageRow(language); row && row->enumGenerator)
-        row->enumGenerator(pane, enumModel, style);
+    if (write)
+        write(pane, enumModel, style);
     return {std::nullopt, pane.take()};
 }
 
-Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, TCommentStyle style)
+Lines GenerateStruct(const TStructModel& structModel, TStructGenerator write, TCommentStyle style)
 {
-    const TLanguage* row = languageRow(language);
     PaneWriter pane;
-    (row && row->structGenerator ? row->structGenerator : &WriteVBNetStruct)(pane, structModel, style);
+    (write ? write : &WriteVBNetStruct)(pane, structModel, style);
     return pane.take();
 }
 

@@ -2,6 +2,7 @@
 
 // The enumeration and structure declarations the two dialogs generate into their own code panes.
 
+#include "generators/GeneratorFacts.h"
 #include "model/ClassModel.h"
 #include "model/Outcome.h"
 
@@ -15,8 +16,6 @@ struct EnumGeneration {
     Lines lines;                        // tabs already stored as four blanks
 };
 
-class PaneWriter;
-
 // The forms the language table names.
 void WriteVBNetEnum(PaneWriter& pane, const TEnumModel& enumModel, TCommentStyle style);
 void WriteCSharpEnum(PaneWriter& pane, const TEnumModel& enumModel, TCommentStyle style);
@@ -24,7 +23,9 @@ void WriteJavaEnum(PaneWriter& pane, const TEnumModel& enumModel, TCommentStyle 
 void WriteVBNetStruct(PaneWriter& pane, const TStructModel& structModel, TCommentStyle style);
 void WriteCSharpStruct(PaneWriter& pane, const TStructModel& structModel, TCommentStyle style);
 
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style);
-Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, TCommentStyle style);
+// The language's form; none (nullptr) writes no lines.
+EnumGeneration GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style);
+// The language's form; none (nullptr) writes the Visual Basic form.
+Lines GenerateStruct(const TStructModel& structModel, TStructGenerator write, TCommentStyle style);
 
 } // namespace zentaric

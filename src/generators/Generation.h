@@ -1,21 +1,14 @@
 #pragma once
 
+#include "generators/GeneratorFacts.h"
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
-#include "model/LanguageProfile.h"
-#include "model/Languages.h"
 #include "model/Outcome.h"
 
+#include <optional>
 #include <string>
 
 namespace zentaric {
-
-
-struct TPaneStyle {
-    TStyler styler = TStyler::None;
-    bool caseSensitive = false;
-    bool operator==(const TPaneStyle&) const = default;
-};
 
 struct GenerateResult {
     std::optional<TOutcome> refusal; // no generator for the language: the panes stay as they were
@@ -24,13 +17,9 @@ struct GenerateResult {
     TPaneStyle sourceStyle;
 };
 
-// Whether Generate asks for a unit name before it runs (the Delphi variants).
-bool asksForUnitName(TTargetLanguage language);
-
-// The Generate command: run the generator of the model's language.
-GenerateResult Generate(const TClassModel& model, const std::string& unitName = kDefaultUnitName);
-// The same, with the lines of both panes handed to the two writers instead of kept in the result.
-GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,
-                            const std::string& unitName = kDefaultUnitName);
+// The Generate command with a language's class generator, the lines of both panes handed to the two
+// writers. Without a generator (nullptr) it refuses and writes nothing.
+GenerateResult GenerateInto(TClassGenerator write, const TGeneratorFacts& facts, const TClassModel& model,
+                            PaneWriter& source, PaneWriter& example, const std::string& unitName = kDefaultUnitName);
 
 } // namespace zentaric

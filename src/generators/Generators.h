@@ -3,9 +3,9 @@
 // One class generator per language. Each writer appends the lines of the source pane and of the
 // example pane to the two writers; the Generate functions keep both panes as lines.
 
+#include "generators/GeneratorFacts.h"
 #include "generators/Rules.h"
 #include "model/ClassModel.h"
-#include "model/Languages.h"
 
 #include <string>
 

@@ -168,8 +168,6 @@ std::vector<std::string_view> prefixedDataTypes()
 }
 
 bool isNoReturn(std::string_view returnType) { return returnType == kNoReturn; }
-bool hasGetter(std::string_view access) { return access == kAccessRead || access == kAccessReadWrite; }
-bool hasSetter(std::string_view access) { return access == kAccessWrite || access == kAccessReadWrite; }
 
 std::string backingField(TBackingField form, const TPropertyEntry& property)
 {

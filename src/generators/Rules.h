@@ -93,8 +93,6 @@ std::string prefix(std::string_view dataType);
 std::vector<std::string_view> prefixedDataTypes();
 
 bool isNoReturn(std::string_view returnType);
-bool hasGetter(std::string_view access);
-bool hasSetter(std::string_view access);
 
 // How the private field of a property is named.
 enum class TBackingField {

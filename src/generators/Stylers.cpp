@@ -1,5 +1,7 @@
 #include "generators/Stylers.h"
 
+#include "model/Keywords.h"
+
 namespace zentaric {
 namespace {
 
@@ -15,6 +17,8 @@ constexpr std::string_view clRed = "#FF0000";
 constexpr std::string_view clBlue = "#0000FF";
 constexpr std::string_view clFuchsia = "#FF00FF";
 
+// The C#, Pascal and Basic stylers draw the word lists the designer has always drawn, which are not
+// the languages' keywords of model/Keywords.h.
 const TStylerDef kCSharp{
     .component = "ST_CS",
     .name = "C# Styler",
@@ -146,8 +150,9 @@ const TStylerDef kBasic{
         },
 };
 
-// C++17: the same comments, strings and numbers as C#; a preprocessor line is drawn apart from the code
-// around it, and the words after '#' are not keywords of their own.
+// C++17: the same comments, strings and numbers as C#, and exactly the keywords the name rules
+// reserve; a preprocessor line is drawn apart from the code around it, and the words after '#' are
+// not keywords of their own.
 const TStylerDef kCpp{
     .component = "ST_CPP",
     .name = "C++ Styler",
@@ -165,18 +170,7 @@ const TStylerDef kCpp{
     .keywords =
         {
             {
-                .words =
-                    {
-                        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
-                        "catch", "char", "char16_t", "char32_t", "class", "compl", "const", "const_cast", "constexpr",
-                        "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
-                        "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int",
-                        "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
-                        "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "return", "short",
-                        "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
-                        "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
-                        "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-                    },
+                .words = std::vector<std::string_view>(std::begin(kCppKeywords), std::end(kCppKeywords)),
                 .colour = clBlue,
                 .bold = true,
             },

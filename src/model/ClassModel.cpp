@@ -1,25 +1,15 @@
 #include "model/ClassModel.h"
 
-#include "model/Languages.h"
-
 namespace zentaric {
-
-const std::vector<std::string>& languageCaptions()
-{
-    static const std::vector<std::string> captions = [] {
-        std::vector<std::string> out;
-        for (const TLanguage& row : languages())
-            out.emplace_back(row.caption);
-        return out;
-    }();
-    return captions;
-}
 
 const std::vector<std::string>& commentStyleCaptions()
 {
     static const std::vector<std::string> captions{"XML Format", "Normalform", "Keine Kommentare"};
     return captions;
 }
+
+bool hasGetter(std::string_view access) { return access == kAccessRead || access == kAccessReadWrite; }
+bool hasSetter(std::string_view access) { return access == kAccessWrite || access == kAccessReadWrite; }
 
 bool isLanguageIndex(int index) { return index >= 0 && index < kLanguageCount; }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentaric {
 
-// Index of the language selector; -1 means nothing is selected.
+// Index of the language selector; -1 means nothing is selected. The language table has one row for
+// each language, at its index.
 enum class TTargetLanguage : int {
     None = -1,
     VB6 = 0,
@@ -17,6 +19,7 @@ enum class TTargetLanguage : int {
     Java = 6,
     Cpp = 7,
 };
+inline constexpr int kLanguageCount = 8;
 
 // Index of the comment-form box; -1 (nothing selected) writes no comments, like NoComments.
 enum class TCommentStyle : int {
@@ -107,8 +110,10 @@ inline constexpr const char* kAccessRead = "lesen";
 inline constexpr const char* kAccessWrite = "schreiben";
 inline constexpr const char* kNoReturn = "kein";
 
-// Captions of the language selector, by index 0..7.
-const std::vector<std::string>& languageCaptions();
+// Which accessors a property's access word gives it.
+bool hasGetter(std::string_view access);
+bool hasSetter(std::string_view access);
+
 // Captions of the comment-form box, by index 0..2.
 const std::vector<std::string>& commentStyleCaptions();
 

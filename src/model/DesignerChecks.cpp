@@ -38,14 +38,10 @@ std::optional<std::string> structMemberInputMessage(const TStructMember& input)
     return std::nullopt;
 }
 
-TStatusSummary statusSummary(const TClassModel& model)
+TStatusSummary statusSummary(const TClassModel& model, const std::string& languageCaption)
 {
     TStatusSummary summary;
-    const int language = static_cast<int>(model.language);
-    std::string languageCaption;
-    if (isLanguageIndex(language))
-        languageCaption = languageCaptions()[static_cast<std::size_t>(language)];
-    else
+    if (!isLanguageIndex(static_cast<int>(model.language)))
         summary.message = "Bitte Sprache wählen";
     summary.rows = {
         {"Verwendetet Programmiersprache", languageCaption},

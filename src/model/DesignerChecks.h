@@ -29,6 +29,7 @@ struct TStatusSummary {
     std::optional<std::string> message; // shown while the rows are filled: no language selected
 };
 
-TStatusSummary statusSummary(const TClassModel& model);
+// The language is named by its caption, empty for none.
+TStatusSummary statusSummary(const TClassModel& model, const std::string& languageCaption);
 
 } // namespace zentaric

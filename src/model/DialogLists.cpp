@@ -1,7 +1,5 @@
 #include "model/DialogLists.h"
 
-#include "model/Languages.h"
-
 #include <algorithm>
 
 namespace zentaric {
@@ -13,18 +11,6 @@ const TStructDialogLists& cStyleStructLists()
         .memberAccessLevels = {"public", "internal", "private"},
     };
     return lists;
-}
-
-TEnumDialogLists enumDialogLists(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row ? row->enumDialog : TEnumDialogLists{};
-}
-
-TStructDialogLists structDialogLists(TTargetLanguage language)
-{
-    const TLanguage* row = languageRow(language);
-    return row ? row->structDialog : cStyleStructLists();
 }
 
 std::string keptOrFirst(const std::string& shown, const std::vector<std::string>& items)

@@ -2,8 +2,6 @@
 
 // Choice lists the enumeration and structure dialogs fill for the selected language when shown.
 
-#include "model/ClassModel.h"
-
 #include <string>
 #include <vector>
 
@@ -22,9 +20,6 @@ struct TStructDialogLists {
 
 // The structure dialog's lists wherever Visual Basic's are not given, with nothing selected too.
 const TStructDialogLists& cStyleStructLists();
-
-TEnumDialogLists enumDialogLists(TTargetLanguage language);
-TStructDialogLists structDialogLists(TTargetLanguage language);
 
 // The text a refilled access-level box shows: the one already shown when it is an item of the new
 // list (compared exactly), otherwise the first item. A level chosen earlier or read from a class

@@ -1,53 +1,9 @@
 #include "model/LanguageProfile.h"
 
-#include "model/Languages.h"
-
 #include <algorithm>
 #include <cctype>
 
 namespace zentaric {
-
-std::array<TControlState, 14> TEnabledControls::states() const
-{
-    return {{
-        {"btnEvents", btnEvents},
-        {"ToolButton1", ToolButton1},
-        {"btnEnum", btnEnum},
-        {"ToolButton7", ToolButton7},
-        {"btnStruct", btnStruct},
-        {"ToolButton11", ToolButton11},
-        {"txtErben", txtErben},
-        {"cboModi", cboModi},
-        {"cboZugriffebene", cboZugriffebene},
-        {"chkToDo", chkToDo},
-        {"btnNameSpace", btnNameSpace},
-        {"cboMethModi", cboMethModi},
-        {"Button3", Button3},
-        {"tbtn_Compile", tbtn_Compile},
-    }};
-}
-
-const std::vector<std::string>& profileControlNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const TControlState& s : TEnabledControls{}.states())
-            out.emplace_back(s.control);
-        return out;
-    }();
-    return names;
-}
-
-const TLanguageProfile* languageProfile(int languageIndex)
-{
-    const TLanguage* row = languageRow(languageIndex);
-    return row ? &row->profile : nullptr;
-}
-
-const TLanguageProfile* languageProfile(TTargetLanguage language)
-{
-    return languageProfile(static_cast<int>(language));
-}
 
 std::vector<std::string> returnTypesFor(const std::vector<std::string>& propertyTypes)
 {
@@ -75,10 +31,9 @@ const TNamespaceLabels& initialNamespaceLabels()
     return labels;
 }
 
-std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex)
+std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex, const TLanguageProfile* profile)
 {
     model.language = languageFromIndex(languageIndex);
-    const TLanguageProfile* profile = languageProfile(languageIndex);
     if (!profile)
         return std::nullopt;
     model.commentStyle = static_cast<TCommentStyle>(profile->commentStyleIndex);

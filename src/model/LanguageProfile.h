@@ -2,7 +2,6 @@
 
 #include "model/ClassModel.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,30 +19,18 @@ struct TNamespaceLabels {
     std::string importColumnCaption{};
 };
 
-// Enabled state of one designer control; tool buttons follow their buttons.
-struct TControlState {
-    const char* control;
-    bool enabled;
-};
-
-// The fourteen controls whose enabled state a profile sets, named as the designer names them.
-struct TEnabledControls {
-    bool btnEvents = false;
-    bool ToolButton1 = false;
-    bool btnEnum = false;
-    bool ToolButton7 = false;
-    bool btnStruct = false;
-    bool ToolButton11 = false;
-    bool txtErben = false;
-    bool cboModi = false;
-    bool cboZugriffebene = false;
-    bool chkToDo = false;
-    bool btnNameSpace = false;
-    bool cboMethModi = false;
-    bool Button3 = false;
-    bool tbtn_Compile = false;
-
-    std::array<TControlState, 14> states() const;
+// What the designer offers for a language; a front enables the controls of each capability.
+struct TCapabilities {
+    bool events = false;
+    bool enumeration = false;
+    bool structure = false;
+    bool inheritance = false; // a base class
+    bool classModifiers = false;
+    bool classAccess = false;
+    bool todo = false; // ToDo comments
+    bool namespaces = false; // the namespace and its imports
+    bool methodModifiers = false;
+    bool compile = false;
 };
 
 // Every list that is none leaves its box as the last profile left it.
@@ -51,7 +38,7 @@ struct TLanguageProfile {
     TStyler styler = TStyler::None;
     bool caseSensitive = false;
     std::optional<TNamespaceLabels> namespaceLabels{};
-    TEnabledControls enabled{};
+    TCapabilities capabilities{};
     int commentStyleIndex = -1; // preset of the comment-form box
     std::vector<std::string> propertyTypes{};
     std::optional<std::vector<std::string>> classModifiers{};    // in the order added
@@ -62,13 +49,6 @@ struct TLanguageProfile {
     std::optional<std::string> exportPattern{};
 };
 
-// Names of the fourteen controls whose enabled state a profile sets, in table order.
-const std::vector<std::string>& profileControlNames();
-
-// Profile of a language index 0..7; nullptr for any other index (nothing selected).
-const TLanguageProfile* languageProfile(int languageIndex);
-const TLanguageProfile* languageProfile(TTargetLanguage language);
-
 // The method return-type list: the data types followed by "kein".
 std::vector<std::string> returnTypesFor(const std::vector<std::string>& propertyTypes);
 
@@ -78,9 +58,9 @@ std::vector<std::string> sortedForDisplay(std::vector<std::string> items);
 // Labels of the namespace dialog and its button before any profile has set them.
 const TNamespaceLabels& initialNamespaceLabels();
 
-// Effects of selecting a language on the model fields the profile touches: the language itself,
-// the comment-form preset, the first class access level, and Java emptying the enumeration pane.
-// Returns the notice to show afterwards, if the language has one.
-std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex);
+// Effects of selecting a language on the model fields its profile (nullptr for none) touches: the
+// language itself, the comment-form preset, the first class access level, and Java emptying the
+// enumeration pane. Returns the notice to show afterwards, if the language has one.
+std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex, const TLanguageProfile* profile);
 
 } // namespace zentaric

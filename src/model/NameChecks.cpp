@@ -1,9 +1,7 @@
 #include "model/NameChecks.h"
 
-#include "documents/TextCoding.h"
-#include "generators/Rules.h"
+#include "base/TextCoding.h"
 #include "model/MessageFormat.h"
-#include "model/NameRules.h"
 
 #include <algorithm>
 #include <array>
@@ -110,18 +108,17 @@ private:
     std::unordered_set<std::string> words_;
 };
 
-const TReservedWords& reservedWords(const TNameRules& rules)
+// Built once for each of the known rule sets, which live for the whole run; nullptr for other rules.
+const TReservedWords* knownReservedWords(const TNameRules& rules)
 {
-    // Built once for every language's rules; the rules live for the whole run.
     static const std::unordered_map<const TNameRules*, TReservedWords> sets = [] {
         std::unordered_map<const TNameRules*, TReservedWords> all;
-        for (int index = 0; isLanguageIndex(index); ++index) {
-            if (const TNameRules* r = nameRules(languageFromIndex(index)))
-                all.try_emplace(r, *r);
-        }
+        for (const TNameRules* r : knownNameRules())
+            all.try_emplace(r, *r);
         return all;
     }();
-    return sets.at(&rules);
+    const auto it = sets.find(&rules);
+    return it == sets.end() ? nullptr : &it->second;
 }
 
 // A name's control characters would break the one line a finding is printed on.
@@ -129,9 +126,11 @@ std::string shown(std::string_view name) { return displayText(name, name.size())
 
 class TNameChecker {
 public:
-    TNameChecker(const TClassModel& model, const TNameRules& rules)
-        : rules_(rules), reserved_(reservedWords(rules)), languageCaption_(captionOf(model.language))
+    TNameChecker(const TNameRules& rules, std::string_view languageCaption)
+        : rules_(rules), reserved_(knownReservedWords(rules)), languageCaption_(languageCaption)
     {
+        if (!reserved_)
+            reserved_ = &ownReserved_.emplace(rules);
     }
 
     // The first of: missing, not an identifier, reserved. Returns the name the duplicate rule
@@ -146,7 +145,7 @@ public:
             return inner;
         if (!isIdentifier(rules_, name))
             add(place, index, formatMessage(kNotAnIdentifier, {shown(name), languageCaption_}));
-        else if (reserved_.contains(name))
+        else if (reserved_->contains(name))
             add(place, index, formatMessage(kReservedWord, {shown(name), languageCaption_}));
         return name;
     }
@@ -171,13 +170,9 @@ private:
         bool method = false;
     };
 
-    static std::string captionOf(TTargetLanguage language)
-    {
-        return languageCaptions().at(static_cast<std::size_t>(language));
-    }
-
     const TNameRules& rules_;
-    const TReservedWords& reserved_;
+    std::optional<TReservedWords> ownReserved_;
+    const TReservedWords* reserved_;
     std::string languageCaption_;
     std::unordered_map<std::string, TSeen> seen_;
     std::vector<TNameFinding> findings_;
@@ -206,12 +201,10 @@ bool isUnicodeLetter(char32_t codePoint)
     return it != std::begin(kLetters) && codePoint <= std::prev(it)->last;
 }
 
-std::vector<TNameFinding> nameFindings(const TClassModel& model)
+std::vector<TNameFinding> nameFindings(const TClassModel& model, const TNameRules& rules,
+                                       std::string_view languageCaption)
 {
-    const TNameRules* rules = nameRules(model.language);
-    if (!rules)
-        return {};
-    TNameChecker checker(model, *rules);
+    TNameChecker checker(rules, languageCaption);
     checker.checkForm(TNamePlace::ClassName, 0, model.className);
 
     const auto member = [&](TNamePlace place, std::size_t row, const std::string& name) {
@@ -223,7 +216,7 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
         member(TNamePlace::Property, i, model.properties[i].name);
 
     std::unordered_map<std::string, int> accessors;
-    if (rules->checksAccessors)
+    if (rules.checksAccessors)
         accessors = accessorNames(model.properties);
     for (std::size_t i = 0; i < model.methods.size(); ++i) {
         const std::string& name = model.methods[i].name;
@@ -232,7 +225,7 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
             checker.add(TNamePlace::Method, static_cast<int>(i),
                         formatMessage(kAccessorTaken, {shown(name), std::to_string(it->second)}));
     }
-    if (rules->checksEvents) {
+    if (rules.checksEvents) {
         for (std::size_t i = 0; i < model.events.size(); ++i)
             member(TNamePlace::Event, i, model.events[i].name);
     }

@@ -4,6 +4,7 @@
 // They only advise; Generate, save and export never depend on them.
 
 #include "model/ClassModel.h"
+#include "model/NameRules.h"
 
 #include <string>
 #include <string_view>
@@ -20,9 +21,10 @@ struct TNameFinding {
     bool operator==(const TNameFinding&) const = default;
 };
 
-// The findings name by name: the class name, then the properties, methods and events in list
-// order. None without a language.
-std::vector<TNameFinding> nameFindings(const TClassModel& model);
+// The findings name by name under the rules of the model's language, named in the findings by its
+// caption: the class name, then the properties, methods and events in list order.
+std::vector<TNameFinding> nameFindings(const TClassModel& model, const TNameRules& rules,
+                                       std::string_view languageCaption);
 
 // "Klassenname", "Eigenschaft 2", ...
 std::string findingPlace(const TNameFinding& finding);

@@ -3,8 +3,6 @@
 // What makes a name valid in each target language: its identifier form, its reserved words and
 // whether case tells names apart. The name checks read nothing else about a language.
 
-#include "model/ClassModel.h"
-
 #include <span>
 #include <string_view>
 
@@ -24,9 +22,6 @@ struct TNameRules {
     std::span<const std::string_view> reservedWords;
 };
 
-// nullptr for no language.
-const TNameRules* nameRules(TTargetLanguage language);
-
 // The rule sets the language table gives its rows.
 extern const TNameRules kVB6NameRules;
 extern const TNameRules kVBNetNameRules;
@@ -34,5 +29,8 @@ extern const TNameRules kCSharpNameRules;
 extern const TNameRules kDelphiNameRules;
 extern const TNameRules kJavaNameRules;
 extern const TNameRules kCppNameRules;
+
+// Every one of those sets.
+std::span<const TNameRules* const> knownNameRules();
 
 } // namespace zentaric

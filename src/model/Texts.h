@@ -8,6 +8,12 @@ namespace zentaric {
 
 // Captions.
 inline constexpr const char* kMessageCaption = "Hinweis";
+
+// A language table that cannot serve stops the program at its start: a fault of the build.
+inline constexpr const char* kLanguageRowOutOfPlace =
+    "Interner Fehler: Zeile %s der Sprachtabelle beschreibt die Sprache %s. Zentaric wird beendet.";
+inline constexpr const char* kLanguageRowsMissing =
+    "Interner Fehler: Die Sprachtabelle hat %s Zeilen für %s Sprachen. Zentaric wird beendet.";
 // The general error box, in which errors raised while a command runs are shown.
 inline constexpr const char* kErrorCaption = "Zentaric";
 
@@ -90,6 +96,10 @@ inline constexpr const char* kSettingsNotAFile =
     "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei; sie wird nicht gelesen und nicht geschrieben.";
 inline constexpr const char* kSettingsTooLarge =
     "Die Einstellungsdatei \"%s\" ist größer als 1 MiB; sie wird nicht gelesen und nicht geschrieben.";
+// The file and the system's reason.
+inline constexpr const char* kSettingsNotWritten = "Die Einstellungsdatei \"%s\" kann nicht geschrieben werden: %s";
+inline constexpr const char* kSettingsAccessError = "Kein Zugriff auf %s";
+inline constexpr const char* kSettingsFormatError = "Ungültiges Format in %s";
 
 // The per-user compiler settings.
 inline constexpr const char* kSetValueFailed = "Fehler beim Setzen der Daten für '%s'";
@@ -139,8 +149,6 @@ inline constexpr const char* kOutputNotWritten = "Die Ausgabe konnte nicht volls
 inline constexpr const char* kUsageStart = "usage: ";
 inline constexpr const char* kOnlyCompilable = "Kompiliert werden können nur %s.";
 inline constexpr const char* kNoCompilerFound = "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.";
-// The companion program and the system's reason.
-inline constexpr const char* kCompanionMissing = "Zum Kompilieren fehlt das Programm %s: %s";
 
 // Generating.
 inline constexpr const char* kNoLanguageText = "Bitte Sprache auswählen";

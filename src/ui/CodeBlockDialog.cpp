@@ -9,9 +9,9 @@
 
 namespace zentaric::ui {
 
-TCodeBlockDialog::TCodeBlockDialog(IDesignerLink& designer, const QString& objectName, const QString& caption,
+TCodeBlockDialog::TCodeBlockDialog(TDesignerSession& session, const QString& objectName, const QString& caption,
                                    QWidget* parent)
-    : QDialog(parent), designer_(designer)
+    : QDialog(parent), session_(session), subscription_(session.subscribe(*this))
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -55,6 +55,21 @@ void TCodeBlockDialog::takeOver()
 {
     handOver();
     accept();
+}
+
+void TCodeBlockDialog::whileShowing(const std::function<void()>& show)
+{
+    const bool before = showing_;
+    showing_ = true;
+    show();
+    showing_ = before;
+}
+
+void TCodeBlockDialog::designChanged(const TDesignChange& change)
+{
+    if (change.kind == TDesignChange::Kind::Reset ||
+        (change.kind == TDesignChange::Kind::Field && showsField(change.field)))
+        whileShowing([this] { showFields(); });
 }
 
 void TCodeBlockDialog::showEvent(QShowEvent* event)

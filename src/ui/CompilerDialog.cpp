@@ -1,8 +1,9 @@
 #include "ui/CompilerDialog.h"
 
 #include "compilers/CompilerDetection.h"
-#include "model/Languages.h"
-#include "platform/QtSettingsStore.h"
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"
 
@@ -12,6 +13,28 @@
 #include <algorithm>
 
 namespace zentaric::ui {
+namespace {
+
+// The object names of a language's field and browse button.
+struct TFieldNames {
+    QString field;
+    QString browse;
+};
+
+TFieldNames fieldNames(TTargetLanguage language)
+{
+    switch (language) {
+    case TTargetLanguage::VBNet: return {QStringLiteral("txtVB"), QStringLiteral("VBBrowse")};
+    case TTargetLanguage::CSharp: return {QStringLiteral("txtCS"), QStringLiteral("CSBrowse")};
+    case TTargetLanguage::Java: return {QStringLiteral("txtJava"), QStringLiteral("JavaBrowse")};
+    case TTargetLanguage::Cpp: return {QStringLiteral("txtCpp"), QStringLiteral("CppBrowse")};
+    default: break;
+    }
+    const QString index = QString::number(static_cast<int>(language));
+    return {QStringLiteral("txtCompiler") + index, QStringLiteral("CompilerBrowse") + index};
+}
+
+} // namespace
 
 TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent, std::unique_ptr<ISettingsStore> store)
     : QDialog(parent), ui_(interaction), store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
@@ -37,9 +60,10 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
             continue;
         const TCompilerFacts& c = *language.compiler;
         const QString label = qs(std::string(c.label));
-        auto* edit = makeEdit(qs(std::string(c.field)), this);
+        const TFieldNames names = fieldNames(language.language);
+        auto* edit = makeEdit(names.field, this);
         edit->setMinimumWidth(360);
-        auto* browse = makeButton(qs(std::string(c.browseButton)), QStringLiteral("Durchsuchen"), this);
+        auto* browse = makeButton(names.browse, QStringLiteral("Durchsuchen"), this);
         browse->setAccessibleName(QStringLiteral("Durchsuchen: ") + label);
         const int at = static_cast<int>(rows_.size());
         grid->addWidget(makeLabel(label, edit, this), at, 0);
@@ -134,8 +158,8 @@ void TCompilerDialog::btnAutoDetectClick()
 
 void TCompilerDialog::btnOKClick()
 {
-    if (const auto error = writeCompilerPaths(*store_, paths())) {
-        ui_.error(this, qs(*error));
+    if (const TResult<void> written = writeCompilerPaths(*store_, paths()); !written) {
+        ui_.error(this, qs(written.failure().text));
         return;
     }
     accept();

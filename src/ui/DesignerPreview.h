@@ -1,7 +1,8 @@
 #pragma once
 
-// Puts the live preview into the designer window: the dock, the menu "&Ansicht" with "&Vorschau",
-// and the controls of the window and its dialogs that the preview follows and marks.
+// Puts the live preview into the designer window: the dock, which follows the window's session,
+// the menu "&Ansicht" with "&Vorschau", and the places in the window and its dialogs where the
+// preview marks its findings.
 
 namespace zentaric::ui {
 

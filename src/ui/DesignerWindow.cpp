@@ -1,11 +1,12 @@
-// The designer window's handlers: each hands the design the controls show to the session, runs the
-// session's command and shows what the session then holds.
+// The designer window's handlers: each runs the session's command with what the entry fields hold;
+// what it changed shows through the session's notices.
 
 #include "ui/DesignerWindow.h"
 
+#include "languages/Languages.h"
 #include "model/Texts.h"
 #include "ui/CodePane.h"
-#include "ui/DesignChanges.h"
+#include "ui/DesignListModel.h"
 #include "ui/DesktopConventions.h"
 #include "ui/EventsDialog.h"
 #include "ui/PlainTextPrint.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -50,8 +52,9 @@ TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
 void TDesignerWindow::attachDialogs(const TDesignerDialogs& dialogs)
 {
     dialogs_ = dialogs;
-    watchDesignParts();
     wireDesktopDialogs();
+    // Told from here on: the language the first show chooses reaches the dialogs too.
+    subscription_ = session_.subscribe(*this);
 }
 
 void TDesignerWindow::showDialog(QWidget* dialog)
@@ -95,12 +98,10 @@ void TDesignerWindow::FormShow()
 {
     readCompilerSettings();
     // Qt draws double-buffered already.
-    takeControls();
     session_.firstShow(std::nullopt);
-    documentStarted();
     // Unsaved work of a run that ended without saving comes back, unless a document was asked for.
     if (commandLineDocument_.isEmpty())
-        restoreRecoveryFile();
+        showRecoveryText(recovery_->restore());
     else if (!OpenClassDocument(commandLineDocument_))
         return;
     txtKlassenname->setFocus();
@@ -108,14 +109,40 @@ void TDesignerWindow::FormShow()
 
 void TDesignerWindow::readCompilerSettings() { dialogs_.compiler->readSettings(); }
 
-void TDesignerWindow::SpracheSelect()
+void TDesignerWindow::SpracheSelect() { session_.selectLanguage(Sprache->currentIndex()); }
+
+void TDesignerWindow::designChanged(const TDesignChange& change)
 {
-    takeControls();
-    session_.selectLanguage(Sprache->currentIndex());
+    switch (change.kind) {
+    case TDesignChange::Kind::Field:
+        if (change.field == TDesignField::Language)
+            languageChosen(languageProfile(session_.model().language));
+        else
+            showField(change.field);
+        break;
+    case TDesignChange::Kind::Choices:
+        showChoices();
+        break;
+    case TDesignChange::Kind::Reset:
+        languageChosen(languageProfile(session_.model().language));
+        for (TDesignField field : {TDesignField::ClassName, TDesignField::BaseClass, TDesignField::ClassModifier,
+                                   TDesignField::CommentStyle, TDesignField::ClassAccessLevel,
+                                   TDesignField::TodoComments, TDesignField::EnumCode, TDesignField::StructCode})
+            showField(field);
+        break;
+    case TDesignChange::Kind::Document:
+        // Rare and asked for by a command: the title follows at once.
+        refreshDocumentState();
+        return;
+    default:
+        break; // the lists follow through their item models
+    }
+    refreshTimer_->start();
 }
 
 void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
 {
+    const QScopedValueRollback<bool> showing(showingSession_, true);
     const TClassModel& m = session_.model();
     const TDesignerChoices& choices = session_.choices();
     Sprache->setCurrentIndex(static_cast<int>(m.language));
@@ -130,8 +157,10 @@ void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
             dialogs_.namespaces->applyLabels(*profile->namespaceLabels);
         }
 
-        for (const TControlState& state : profile->enabled.states())
-            profileControls_.value(QString::fromLatin1(state.control))->setEnabled(state.enabled);
+        for (const TCapabilityControls& c : capabilityControls())
+            for (QWidget* control : c.controls)
+                if (control)
+                    control->setEnabled(profile->capabilities.*c.capability);
         cboKommentare->setCurrentIndex(static_cast<int>(m.commentStyle));
 
         refillKeepingText(cboProDatatyp, qsList(choices.propertyTypes));
@@ -152,161 +181,156 @@ void TDesignerWindow::languageChosen(const TLanguageProfile* profile)
     assignMnemonics(this); // the namespace button's caption may have changed
 }
 
-void TDesignerWindow::modelReplaced() { writeClassModel(session_.model()); }
-
-TDesignerSession& TDesignerWindow::takeControls()
+std::array<TDesignerWindow::TCapabilityControls, 10> TDesignerWindow::capabilityControls() const
 {
-    session_.model() = currentDesign();
-    return session_;
+    return {{
+        {&TCapabilities::events, {btnEvents, ToolButton1}},
+        {&TCapabilities::enumeration, {btnEnum, ToolButton7}},
+        {&TCapabilities::structure, {btnStruct, ToolButton11}},
+        {&TCapabilities::inheritance, {txtErben, nullptr}},
+        {&TCapabilities::classModifiers, {cboModi, nullptr}},
+        {&TCapabilities::classAccess, {cboZugriffebene, nullptr}},
+        {&TCapabilities::todo, {chkToDo, nullptr}},
+        {&TCapabilities::namespaces, {btnNameSpace, nullptr}},
+        {&TCapabilities::methodModifiers, {cboMethModi, nullptr}},
+        {&TCapabilities::compile, {Button3, tbtn_Compile}},
+    }};
 }
 
-void TDesignerWindow::readClassFields(TClassModel& m) const
+void TDesignerWindow::showChoices()
 {
-    m.language = languageFromIndex(Sprache->currentIndex());
-    m.className = ss(txtKlassenname->text());
-    m.baseClass = ss(txtErben->text());
-    m.classModifier = ss(cboModi->currentText());
-    m.commentStyle = static_cast<TCommentStyle>(cboKommentare->currentIndex());
-    m.classAccessLevel = ss(cboZugriffebene->currentText());
-    m.todoComments = chkToDo->isChecked();
-    m.namespaceName = ss(dialogs_.namespaces->namespaceText());
+    const TDesignerChoices& choices = session_.choices();
+    refillKeepingText(cboProDatatyp, qsList(choices.propertyTypes));
+    refillKeepingText(cboMethodeReturn, qsList(choices.returnTypes));
 }
 
-void TDesignerWindow::readParts(TClassModel& m, unsigned parts) const
+namespace {
+
+void showLines(CodePane* pane, const Lines& lines)
 {
-    if (parts & kImports) {
-        m.imports.clear();
-        for (const QString& name : dialogs_.namespaces->imports())
-            m.imports.push_back(ss(name));
+    if (pane->lines() != lines)
+        pane->setLines(lines);
+}
+
+} // namespace
+
+void TDesignerWindow::showField(TDesignField field)
+{
+    const QScopedValueRollback<bool> showing(showingSession_, true);
+    const TClassModel& m = session_.model();
+    switch (field) {
+    case TDesignField::ClassName:
+        showText(txtKlassenname, m.className);
+        break;
+    case TDesignField::BaseClass:
+        showText(txtErben, m.baseClass);
+        break;
+    case TDesignField::ClassModifier:
+        showText(cboModi, m.classModifier);
+        break;
+    case TDesignField::CommentStyle:
+        cboKommentare->setCurrentIndex(static_cast<int>(m.commentStyle));
+        break;
+    case TDesignField::ClassAccessLevel:
+        showText(cboZugriffebene, m.classAccessLevel);
+        break;
+    case TDesignField::TodoComments:
+        chkToDo->setChecked(m.todoComments);
+        break;
+    case TDesignField::EnumCode:
+        showLines(memEnum, m.enumCode);
+        break;
+    case TDesignField::StructCode:
+        showLines(memStruct, m.structCode);
+        break;
+    default:
+        break; // the dialogs show their own fields
     }
-    if (parts & kProperties) {
-        m.properties.clear();
-        m.properties.reserve(static_cast<std::size_t>(Eigenschaften->rowCount()));
-        for (int row = 0; row < Eigenschaften->rowCount(); ++row) {
-            const QStringList t = Eigenschaften->rowTexts(row);
-            m.properties.push_back({ss(t[0]), ss(t[1]), ss(t[2])});
-        }
-    }
-    if (parts & kMethods) {
-        m.methods.clear();
-        m.methods.reserve(static_cast<std::size_t>(Methoden->rowCount()));
-        for (int row = 0; row < Methoden->rowCount(); ++row) {
-            const QStringList t = Methoden->rowTexts(row);
-            m.methods.push_back({ss(t[0]), ss(t[1]), ss(t[2]), ss(t[3]), ss(t[4])});
-        }
-    }
-    if (parts & kEvents)
-        m.events = dialogs_.events->events();
-    if (parts & kEnumModel)
-        m.enumModel = dialogs_.enumeration->enumModel();
-    if (parts & kStructModel)
-        m.structModel = dialogs_.structure->structModel();
-    if (parts & kEnumCode)
-        m.enumCode = memEnum->lines();
-    if (parts & kStructCode)
-        m.structCode = memStruct->lines();
 }
 
-TClassModel TDesignerWindow::classModel() const
+void TDesignerWindow::connectFields()
 {
-    TClassModel m;
-    readClassFields(m);
-    readParts(m, kAllParts);
-    return m;
-}
-
-const TClassModel& TDesignerWindow::currentDesign()
-{
-    readClassFields(design_);
-    readParts(design_, staleParts_);
-    staleParts_ = 0;
-    return design_;
-}
-
-TDesignerWindow::~TDesignerWindow() { delete partsWatch_; }
-
-void TDesignerWindow::watchDesignParts()
-{
-    partsWatch_ = new QObject(this);
-    const auto mark = [this](QWidget* root, unsigned part) {
-        onDesignChange(root, partsWatch_, [this, part] { staleParts_ |= part; });
+    // Every edit is the session's at once; the controls signal too while the session's value is
+    // put into them, which is no edit.
+    const auto edited = [this](auto* control, auto signal, auto set) {
+        connect(control, signal, wiring_, [this, set](auto&&... value) {
+            if (!showingSession_)
+                set(value...);
+        });
     };
-    mark(dialogs_.namespaces, kImports);
-    mark(Eigenschaften, kProperties);
-    mark(Methoden, kMethods);
-    mark(dialogs_.events, kEvents);
-    mark(dialogs_.enumeration, kEnumModel);
-    mark(dialogs_.structure, kStructModel);
-    mark(memEnum, kEnumCode);
-    mark(memStruct, kStructCode);
+    edited(txtKlassenname, &QLineEdit::textChanged, [this](const QString& t) { session_.setClassName(ss(t)); });
+    edited(txtErben, &QLineEdit::textChanged, [this](const QString& t) { session_.setBaseClass(ss(t)); });
+    edited(cboModi, &QComboBox::currentTextChanged, [this](const QString& t) { session_.setClassModifier(ss(t)); });
+    edited(cboKommentare, &QComboBox::currentIndexChanged,
+           [this](int index) { session_.setCommentStyle(static_cast<TCommentStyle>(index)); });
+    edited(cboZugriffebene, &QComboBox::currentTextChanged,
+           [this](const QString& t) { session_.setClassAccessLevel(ss(t)); });
+    edited(chkToDo, &QCheckBox::toggled, [this](bool on) { session_.setTodoComments(on); });
+    edited(memEnum, &QsciScintilla::textChanged, [this] { session_.setEnumCode(memEnum->lines()); });
+    edited(memStruct, &QsciScintilla::textChanged, [this] { session_.setStructCode(memStruct->lines()); });
 }
 
-void TDesignerWindow::writeClassModel(const TClassModel& m)
+TDesignerWindow::~TDesignerWindow()
 {
-    txtKlassenname->setText(qs(m.className));
-    txtErben->setText(qs(m.baseClass));
-    cboModi->setEditText(qs(m.classModifier));
-    cboKommentare->setCurrentIndex(static_cast<int>(m.commentStyle));
-    cboZugriffebene->setEditText(qs(m.classAccessLevel));
-    chkToDo->setChecked(m.todoComments);
-    dialogs_.namespaces->setNamespaceText(qs(m.namespaceName));
-    dialogs_.namespaces->setImports(qsList(m.imports));
-    Eigenschaften->clearRows();
-    for (const TPropertyEntry& p : m.properties)
-        Eigenschaften->appendRow({qs(p.name), qs(p.dataType), qs(p.access)});
-    Methoden->clearRows();
-    for (const TMethodEntry& e : m.methods)
-        Methoden->appendRow({qs(e.name), qs(e.accessLevel), qs(e.returnType), qs(e.parameters), qs(e.modifier)});
-    dialogs_.events->setEvents(m.events);
-    dialogs_.enumeration->setEnumModel(m.enumModel);
-    dialogs_.structure->setStructModel(m.structModel);
-    if (memEnum->lines() != m.enumCode)
-        memEnum->setLines(m.enumCode);
-    if (memStruct->lines() != m.structCode)
-        memStruct->setLines(m.structCode);
+    // The controls and the dialogs that edit the design go before the session: none of their last
+    // signals may reach it.
+    delete wiring_;
+    for (QWidget* dialog : {static_cast<QWidget*>(dialogs_.events), static_cast<QWidget*>(dialogs_.namespaces),
+                            static_cast<QWidget*>(dialogs_.structure), static_cast<QWidget*>(dialogs_.enumeration)})
+        delete dialog;
 }
+
+TDesignListModel* TDesignerWindow::propertyModel() const
+{
+    return static_cast<TDesignListModel*>(Eigenschaften->tableModel());
+}
+
+TDesignListModel* TDesignerWindow::methodModel() const { return static_cast<TDesignListModel*>(Methoden->tableModel()); }
 
 void TDesignerWindow::btnPropertyClick()
 {
-    const TPropertyEntry input{ss(txtProperty->text()), ss(cboProDatatyp->currentText()),
-                               ss(cboProAccess->currentText())};
-    if (session_.addProperty(input))
-        Eigenschaften->appendRow({qs(input.name), qs(input.dataType), qs(input.access)});
+    session_.addProperty({ss(txtProperty->text()), ss(cboProDatatyp->currentText()), ss(cboProAccess->currentText())});
 }
 
 void TDesignerWindow::btnMethodeClick()
 {
-    const TMethodEntry input{ss(txtMethode->text()), ss(cboMethodeSichtbar->currentText()),
-                             ss(cboMethodeReturn->currentText()), ss(txtParameter->text()),
-                             ss(cboMethModi->currentText())};
-    if (session_.addMethod(input))
-        Methoden->appendRow({qs(input.name), qs(input.accessLevel), qs(input.returnType), qs(input.parameters),
-                             qs(input.modifier)});
+    session_.addMethod({ss(txtMethode->text()), ss(cboMethodeSichtbar->currentText()),
+                        ss(cboMethodeReturn->currentText()), ss(txtParameter->text()),
+                        ss(cboMethModi->currentText())});
 }
+
+void TDesignerWindow::Eintraglschen1Click()
+{
+    if (const int row = Eigenschaften->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::Properties, static_cast<std::size_t>(row));
+}
+
+void TDesignerWindow::KompletteListelschen1Click() { session_.clearList(TDesignList::Properties); }
+
+void TDesignerWindow::Eintragkschen1Click()
+{
+    if (const int row = Methoden->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::Methods, static_cast<std::size_t>(row));
+}
+
+void TDesignerWindow::Listelschen1Click() { session_.clearList(TDesignList::Methods); }
 
 void TDesignerWindow::StatusClick()
 {
-    dialogs_.status->fill(takeControls().status());
+    dialogs_.status->fill(session_.status());
     showDialog(dialogs_.status);
 }
 
 void TDesignerWindow::NeueKlasseClick()
 {
-    takeControls().newClass();
-    const TClassModel& m = session_.model();
-    txtKlassenname->setText(qs(m.className));
-    Methoden->clearRows();
-    Eigenschaften->clearRows();
+    session_.newClass();
     dialogs_.events->clearForNewClass();
-    for (QComboBox* box : {cboProDatatyp, cboMethodeReturn}) {
-        box->clear();
+    for (QComboBox* box : {cboProDatatyp, cboMethodeReturn})
         box->setEditText(QString());
-    }
     // The code panes and the entry fields empty too.
     clearCodePanes();
     txtProperty->clear();
     txtMethode->clear();
-    documentStarted();
 }
 
 void TDesignerWindow::Button2Click()
@@ -316,7 +340,7 @@ void TDesignerWindow::Button2Click()
     std::string exampleText;
     PaneWriter source([&sourceText](std::string_view chunk) { sourceText.append(chunk); }, kPaneChunk);
     PaneWriter example([&exampleText](std::string_view chunk) { exampleText.append(chunk); }, kPaneChunk);
-    const GenerateResult result = takeControls().generate(source, example);
+    const GenerateResult result = session_.generate(source, example);
     if (!result.refusal) {
         source.finish();
         example.finish();
@@ -342,14 +366,11 @@ void TDesignerWindow::OpenClassDocumentDialog()
 
 bool TDesignerWindow::OpenClassDocument(const QString& path)
 {
-    TClassModel documentAlone;
-    if (!takeControls().openDocument(ss(path), &documentAlone))
+    if (!session_.openDocument(ss(path)))
         return false;
-    documentOpened(path, documentAlone);
+    rememberDocument(currentDocument());
     return true;
 }
-
-bool TDesignerWindow::loadClassDocument(const QString& path) { return takeControls().openDocument(ss(path)); }
 
 void TDesignerWindow::PrintPane(bool sourcePane)
 {
@@ -373,20 +394,6 @@ void TDesignerWindow::PrintPane(bool sourcePane)
     hiddenRich->setPlainText(text);
     if (!printPlainText(*hiddenRich->document(), font(), printer))
         ui_.error(this, qs(kPrintNotStarted));
-}
-
-TDesignerSession& TDesignerWindow::session() { return takeControls(); }
-
-void TDesignerWindow::replaceEnumCode(const Lines& lines)
-{
-    session_.takeEnumCode(lines);
-    memEnum->setLines(session_.model().enumCode);
-}
-
-void TDesignerWindow::replaceStructCode(const Lines& lines)
-{
-    session_.takeStructCode(lines);
-    memStruct->setLines(session_.model().structCode);
 }
 
 } // namespace zentaric::ui

@@ -1,19 +1,20 @@
 #pragma once
 
-// The designer window: a front on the designer session. Its controls, and those of the dialogs it
-// owns, are where the class is edited; the design they show is kept up to date from their change
-// signals, handed to the session before each command, and what the session holds after it is shown.
+// The designer window: a front on the designer session, which owns the design. What is typed or
+// chosen goes to the session's setters and list operations at once; the fields, the lists, the
+// title and the dialogs show what the session's notices say changed.
 
 #include "designer/DesignerSession.h"
-#include "designer/DocumentState.h"
 #include "designer/RecentDocuments.h"
-#include "ui/DesignerLink.h"
+#include "designer/Recovery.h"
 #include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
+
+#include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -27,14 +28,12 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace zentaric {
-class CompileRun;
-}
-
 namespace zentaric::ui {
 
 class CodePane;
+class TCompileWorker;
 class IUserInteraction;
+class TDesignListModel;
 class TReportList;
 class TEventsDialog;
 class TAboutDialog;
@@ -44,7 +43,7 @@ class TStructureDialog;
 class TEnumerationDialog;
 class TCompilerDialog;
 
-// The dialogs the designer shows and whose controls hold parts of the model.
+// The dialogs the designer shows; each edits a part of the design through the session.
 struct TDesignerDialogs {
     TEventsDialog* events = nullptr;
     TAboutDialog* about = nullptr;
@@ -58,7 +57,7 @@ struct TDesignerDialogs {
 // The file dialog a command opens, as the person's side takes it.
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog);
 
-class TDesignerWindow : public QMainWindow, public IDesignerLink, private IDesignerFront {
+class TDesignerWindow : public QMainWindow, private IDesignerFront, private IDesignListener {
     Q_OBJECT
 public:
     explicit TDesignerWindow(IUserInteraction& interaction, QWidget* parent = nullptr);
@@ -69,12 +68,13 @@ public:
     // The first command-line argument: a class document opened at the first show.
     void setCommandLineDocument(const QString& path) { commandLineDocument_ = path; }
 
-    // The design as the controls show it, read whole.
-    TClassModel classModel() const;
-    // The same, kept up to date part by part: a change of a control marks the part of the design it
-    // holds, and only marked parts are read again. Cheap enough for every key typed.
-    const TClassModel& currentDesign();
-    void writeClassModel(const TClassModel& model);
+    // The design and every rule of the designer's commands; the dialogs edit through it too.
+    TDesignerSession& session() { return session_; }
+    const TDesignerSession& session() const { return session_; }
+    // What the live preview marks: the class name field and the rows of the two lists.
+    QLineEdit* classNameField() const { return txtKlassenname; }
+    TDesignListModel* propertyModel() const;
+    TDesignListModel* methodModel() const;
 
     // The export dialog's filter: the bare pattern the last profile gave it, or the full filter the
     // last export command set (empty until either did).
@@ -89,6 +89,12 @@ public:
     void Button2Click();
     void btnPropertyClick();
     void btnMethodeClick();
+    // The lists' pop-up menus: "Eintrag löschen", "Komplette Liste löschen", "Eintrag köschen",
+    // "Liste löschen".
+    void Eintraglschen1Click();
+    void KompletteListelschen1Click();
+    void Eintragkschen1Click();
+    void Listelschen1Click();
     void StatusClick();
     void NeueKlasseClick();
     // "Speichern unter …": always the save dialog.
@@ -101,7 +107,7 @@ public:
     // An entry of "Zuletzt geöffnet"; a file that is gone leaves the list with a message.
     void OpenRecentDocument(const QString& path);
     // The document last opened or saved, or restored with the recovery file; empty when none.
-    QString currentDocument() const;
+    QString currentDocument() const { return qs(session_.document().path()); }
     void PrintPane(bool sourcePane);
     // Export: "Als Klassen exportieren" and its tool button.
     void ExportClassClick();
@@ -111,11 +117,6 @@ public:
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
-
-    // What the enumeration and structure dialogs read and hand back.
-    TDesignerSession& session() override;
-    void replaceEnumCode(const Lines& lines) override;
-    void replaceStructCode(const Lines& lines) override;
 
 signals:
     // A compile run has ended and its result was shown.
@@ -130,27 +131,21 @@ private:
     void showMessage(const TOutcome& message) override;
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
-    void languageChosen(const TLanguageProfile* profile) override;
-    void modelReplaced() override;
-    void clearCodePanes() override;
-    // Takes the controls into the session before a command reads it.
-    TDesignerSession& takeControls();
-
-    // The parts of the design that are read from lists or dialogs; the class fields are always read.
-    enum TDesignPart : unsigned {
-        kImports = 1u << 0,
-        kProperties = 1u << 1,
-        kMethods = 1u << 2,
-        kEvents = 1u << 3,
-        kEnumModel = 1u << 4,
-        kStructModel = 1u << 5,
-        kEnumCode = 1u << 6,
-        kStructCode = 1u << 7,
-        kAllParts = (1u << 8) - 1,
+    // The controls a capability of the language enables: its button or field, and its tool button.
+    struct TCapabilityControls {
+        bool TCapabilities::*capability;
+        std::array<QWidget*, 2> controls; // nullptr: none
     };
-    void readClassFields(TClassModel& m) const;
-    void readParts(TClassModel& m, unsigned parts) const;
-    void watchDesignParts();
+    std::array<TCapabilityControls, 10> capabilityControls() const;
+    void clearCodePanes() override;
+    // The session's side: each notice shows the part that changed.
+    void designChanged(const TDesignChange& change) override;
+    // A language was chosen: its profile (nullptr for none) goes into the controls and the dialogs.
+    void languageChosen(const TLanguageProfile* profile);
+    void showField(TDesignField field);
+    void showChoices();
+    // Typing and choosing in the class fields reach the session's setters.
+    void connectFields();
 
     void buildMenu();
     void buildToolBar();
@@ -168,41 +163,32 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
-    // Opening without touching the current document: the reader, then the profile and the fields.
-    bool loadClassDocument(const QString& path);
     // The current document, the title, the recent documents and the recovery file (DesignerWindowDocument.cpp).
     void buildDesktopCommands();
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
-    void documentStarted();
-    void documentOpened(const QString& path, const TClassModel& documentAlone);
     void refreshDocumentState();
-    bool isDocumentModified();
     void rememberDocument(const QString& path);
     void storeRecentDocuments();
     void fillRecentMenu();
-    void writeRecoveryFile();
-    void removeRecoveryFile();
-    bool restoreRecoveryFile();
+    void showRecoveryText(const std::optional<std::string>& text);
 
     IUserInteraction& ui_;
     TDesignerDialogs dialogs_;
     QString commandLineDocument_;
     TDesignerSession session_{*this};
-    TClassModel design_;              // what currentDesign() keeps up to date
-    unsigned staleParts_ = kAllParts; // the parts of it whose controls changed since
-    // Owns the connections that mark parts: gone before the controls, which signal as they go.
-    QObject* partsWatch_ = nullptr;
+    TDesignSubscription subscription_;
+    // Owns the connections from the controls to the session: gone before the controls, which may
+    // still signal while they are destroyed after the session.
+    QObject* wiring_ = nullptr;
+    bool showingSession_ = false; // the controls are being set from the session: not an edit
     bool shown_ = false;
-    TDocumentState document_;
     TRecentDocuments recent_;
+    std::unique_ptr<TRecovery> recovery_;
     QTimer* refreshTimer_ = nullptr;
     QTimer* recoveryTimer_ = nullptr;
-    bool recoveryOwned_ = false;    // the recovery file is this run's: written or restored by it
-    std::optional<TClassModel> recoveryWritten_; // the design last written to it
-    CompileRun* compileRun_ = nullptr;
+    TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
-    QHash<QString, QWidget*> profileControls_;
     struct PrinterChoice {
         QString printerName;
         QString outputFileName;

@@ -3,13 +3,8 @@
 
 #include "ui/DesignerWindow.h"
 
-#include "documents/AtomicFile.h"
-#include "documents/ClassDocument.h"
-#include "model/DesignerChecks.h"
-#include "model/MessageFormat.h"
 #include "model/Texts.h"
-#include "platform/QtSettingsStore.h"
-#include "ui/DesignChanges.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesktopConventions.h"
 #include "ui/EventsDialog.h"
 #include "ui/QtText.h"
@@ -21,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,10 +33,6 @@ constexpr int kRecoveryInterval = 30'000; // ms: a crash loses at most this much
 const char* const kRecentKey = "Recent_Documents";
 
 QString recoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
-
-// The design, and beside it the path of its document (empty for a design without one).
-QString recoveryDesignPath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.ztc"); }
-QString recoveryNamePath() { return recoveryFolder() + QStringLiteral("/Wiederherstellung.txt"); }
 
 void setKeys(QAction* action, QKeySequence::StandardKey standard, const QKeySequence& fallback)
 {
@@ -119,7 +109,8 @@ void TDesignerWindow::buildDesktopCommands()
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
     recoveryTimer_->setInterval(kRecoveryInterval);
-    connect(recoveryTimer_, &QTimer::timeout, this, [this] { writeRecoveryFile(); });
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { showRecoveryText(recovery_->write()); });
+    recovery_ = std::make_unique<TRecovery>(session_, ss(recoveryFolder()));
 
     QtSettingsStore settings;
     std::vector<std::string> stored;
@@ -138,48 +129,27 @@ void TDesignerWindow::wireDesktopDialogs()
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
     addOnEnter(dialogs_.namespaces->findChild<QLineEdit*>(QStringLiteral("txtusing")),
                dialogs_.namespaces->findChild<QPushButton*>(QStringLiteral("btnusing")));
-    // The timer, not the window: the lists still signal while the window's children are destroyed.
-    onDesignChange(this, refreshTimer_, [timer = refreshTimer_] { timer->start(); }); // the dialogs are children too
     assignMnemonics(this);
     for (QWidget* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         assignMnemonics(dialog);
 }
 
-QString TDesignerWindow::currentDocument() const { return qs(document_.path()); }
-
 void TDesignerWindow::Speichern1Click()
 {
-    if (!document_.hasDocument()) {
+    if (!session_.document().hasDocument()) {
         SaveClassDocument();
         return;
     }
-    saveDocumentTo(qs(document_.path()));
+    saveDocumentTo(qs(session_.document().path()));
 }
 
 bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
 {
-    const std::optional<std::string> written = takeControls().saveDocument(ss(confirmedPath));
+    const std::optional<std::string> written = session_.saveDocument(ss(confirmedPath));
     if (!written)
         return false;
-    document_.setDocument(*written, session_.model());
     rememberDocument(qs(*written));
-    refreshDocumentState();
     return true;
-}
-
-void TDesignerWindow::documentStarted()
-{
-    document_.startWithoutDocument(currentDesign());
-    refreshDocumentState();
-}
-
-void TDesignerWindow::documentOpened(const QString& path, const TClassModel& documentAlone)
-{
-    // What the document holds is the design a fresh designer would show after opening it; a
-    // design that held entries before has the document's appended to them and differs.
-    document_.setDocument(ss(QFileInfo(path).absoluteFilePath()), documentAlone);
-    rememberDocument(QFileInfo(path).absoluteFilePath());
-    refreshDocumentState();
 }
 
 void TDesignerWindow::refreshDocumentState()
@@ -187,23 +157,20 @@ void TDesignerWindow::refreshDocumentState()
     refreshTimer_->stop();
     if (!shown_)
         return; // the design counts from the first show on
-    const bool modified = isDocumentModified();
-    if (document_.hasDocument()) {
-        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(document_.documentName()));
+    // The recovery file follows whether there is unsaved work; the title's "*" says the same.
+    const bool modified = recovery_->follow();
+    if (session_.document().hasDocument()) {
+        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(session_.document().documentName()));
         setWindowModified(modified);
     } else {
         setWindowModified(false);
         setWindowTitle(QStringLiteral("Zentaric 2.0"));
     }
-    if (modified && !recoveryTimer_->isActive())
-        recoveryTimer_->start();
-    if (!modified) {
+    if (!modified)
         recoveryTimer_->stop();
-        removeRecoveryFile();
-    }
+    else if (!recoveryTimer_->isActive())
+        recoveryTimer_->start();
 }
-
-bool TDesignerWindow::isDocumentModified() { return document_.isModified(currentDesign()); }
 
 void TDesignerWindow::rememberDocument(const QString& path)
 {
@@ -217,8 +184,8 @@ void TDesignerWindow::storeRecentDocuments()
     for (const std::string& path : recent_.paths())
         paths << qs(path);
     QtSettingsStore settings;
-    if (const auto failed = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))))
-        statusBar()->showMessage(qs(*failed));
+    if (const TResult<void> written = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))); !written)
+        statusBar()->showMessage(qs(written.failure().text));
     fillRecentMenu();
 }
 
@@ -248,71 +215,17 @@ void TDesignerWindow::OpenRecentDocument(const QString& path)
     OpenClassDocument(path);
 }
 
-void TDesignerWindow::writeRecoveryFile()
+void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
 {
-    const TClassModel& design = currentDesign();
-    if (recoveryOwned_ && recoveryWritten_ && sameStoredDesign(design, *recoveryWritten_))
-        return;
-    if (!QDir().mkpath(recoveryFolder()))
-        return;
-    // The name first: a design without it would be restored under no document.
-    const std::optional<std::string> nameFailed = writeFileAtomically(ss(recoveryNamePath()), document_.path());
-    const std::optional<std::string> failed =
-        nameFailed ? nameFailed : writeFileAtomically(ss(recoveryDesignPath()), WriteClassDocument(design));
-    if (failed) {
-        statusBar()->showMessage(qs(formatMessage(kRecoveryNotWritten, {*failed})));
-        return;
-    }
-    recoveryOwned_ = true;
-    recoveryWritten_ = design;
-}
-
-void TDesignerWindow::removeRecoveryFile()
-{
-    // Only a file this designer wrote or restored: one left by another run stays until restored.
-    if (!recoveryOwned_)
-        return;
-    QFile::remove(recoveryDesignPath());
-    QFile::remove(recoveryNamePath());
-    recoveryOwned_ = false;
-    recoveryWritten_.reset();
-}
-
-bool TDesignerWindow::restoreRecoveryFile()
-{
-    const QString designPath = recoveryDesignPath();
-    if (!QFileInfo::exists(designPath))
-        return false;
-    QString documentPath;
-    if (QFile name(recoveryNamePath()); name.open(QIODevice::ReadOnly))
-        documentPath = QString::fromUtf8(name.readAll());
-    if (!loadClassDocument(designPath)) {
-        // Kept beside under another name, so that the next close cannot remove it.
-        const QString kept = recoveryFolder() + QStringLiteral("/Wiederherstellung-unlesbar.ztc");
-        QFile::remove(kept);
-        QFile::rename(designPath, kept);
-        statusBar()->showMessage(qs(formatMessage(kRecoveryUnreadable, {ss(QDir::toNativeSeparators(kept))})));
-        return false;
-    }
-    document_.setRecovered(ss(documentPath));
-    recoveryOwned_ = true;
-    recoveryWritten_ = currentDesign();
-    refreshDocumentState();
-    statusBar()->showMessage(qs(documentPath.isEmpty()
-                                    ? std::string(kRecoveryRestored)
-                                    : formatMessage(kRecoveryRestoredOf, {ss(QFileInfo(documentPath).fileName())})));
-    return true;
+    if (text)
+        statusBar()->showMessage(qs(*text));
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* event)
 {
     // Closing never asks; unsaved work waits in the recovery file for the next start.
-    if (shown_) {
-        if (isDocumentModified())
-            writeRecoveryFile();
-        else
-            removeRecoveryFile();
-    }
+    if (shown_)
+        showRecoveryText(recovery_->close());
     QMainWindow::closeEvent(event);
 }
 

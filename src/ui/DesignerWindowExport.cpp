@@ -2,8 +2,8 @@
 
 #include "ui/DesignerWindow.h"
 
-#include "platform/ProcessRunner.h"
 #include "ui/CodePane.h"
+#include "ui/CompileWorker.h"
 #include "ui/QtText.h"
 #include "ui/CompilerDialog.h"
 
@@ -19,8 +19,8 @@ namespace zentaric::ui {
 
 void TDesignerWindow::connectExportCommands()
 {
-    compileRun_ = new CompileRun(this);
-    connect(compileRun_, &CompileRun::done, this, &TDesignerWindow::compileDone);
+    compileRun_ = new TCompileWorker(this);
+    connect(compileRun_, &TCompileWorker::done, this, &TDesignerWindow::compileDone);
     compileBusy_ = new QProgressBar(this);
     compileBusy_->setObjectName(QStringLiteral("compileBusy"));
     compileBusy_->setAccessibleName(QStringLiteral("Kompilieren läuft"));
@@ -43,11 +43,11 @@ void TDesignerWindow::ExportClassClick()
         SaveDialog1CanClose(*chosen);
 }
 
-void TDesignerWindow::PrepareExportDialog() { takeControls().prepareExportDialog(); }
+void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    takeControls().exportClass(ss(fileName), quellcode->lines());
+    session_.exportClass(ss(fileName), quellcode->lines());
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }
@@ -58,7 +58,7 @@ void TDesignerWindow::Button3Click() { runCompileCommand(TCompileControl::Button
 
 void TDesignerWindow::runCompileCommand(TCompileControl control)
 {
-    const TCompileStep step = takeControls().compileStep(
+    const TCompileStep step = session_.compileStep(
         control, dialogs_.compiler->paths(),
         [this](TTargetLanguage language) { return dialogs_.compiler->DetectCompilerPath(language); });
     switch (step.kind) {
@@ -78,9 +78,8 @@ void TDesignerWindow::runCompileCommand(TCompileControl control)
 
 void TDesignerWindow::CompileClassFile(const QString& compilerPath)
 {
-    takeControls();
-    // Asking a C++ compiler for its version blocks briefly, and only when its name does not tell.
-    const auto plan = session_.startCompile(ss(compilerPath), &compilerVersionText);
+    // The compiler is asked what it is, where its name does not tell, on the worker's thread.
+    const auto plan = session_.startCompile(ss(compilerPath));
     if (!plan)
         return;
     if (plan->exampleLine) {
@@ -89,7 +88,7 @@ void TDesignerWindow::CompileClassFile(const QString& compilerPath)
         Example->setLines(lines);
     }
     compileBusy_->show();
-    compileRun_->start(*plan, dialogs_.compiler->timeLimitSeconds());
+    compileRun_->start(*plan, session_.exportedFile(), dialogs_.compiler->timeLimitSeconds());
 }
 
 void TDesignerWindow::compileDone(const TCompileVerdict& verdict)

@@ -2,6 +2,7 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "languages/Languages.h"
 #include "ui/AboutDialog.h"
 #include "ui/CodePane.h"
 #include "ui/EventsDialog.h"
@@ -13,8 +14,6 @@
 #include "ui/EnumerationDialog.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
-
-#include "model/Languages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -112,18 +111,14 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
     exampleLayout->addWidget(Example);
     PageControl1->addTab(examplePage, QStringLiteral("Beispiel Deklaration"));
 
-    for (const std::string& name : profileControlNames()) {
-        for (QWidget* control : findChildren<QWidget*>(qs(name)))
-            if (control->window() == this)
-                profileControls_.insert(qs(name), control);
-        Q_ASSERT_X(profileControls_.contains(qs(name)), "TDesignerWindow", name.c_str());
-    }
     // Before the first profile the dialogs that depend on a language cannot be opened.
     for (QWidget* w : {static_cast<QWidget*>(btnEvents), static_cast<QWidget*>(ToolButton1),
                        static_cast<QWidget*>(btnEnum), static_cast<QWidget*>(ToolButton7),
                        static_cast<QWidget*>(btnStruct), static_cast<QWidget*>(ToolButton11)})
         w->setEnabled(false);
 
+    wiring_ = new QObject(this);
+    connectFields();
     connectCommands();
     connectExportCommands();
     buildDesktopCommands();
@@ -206,7 +201,7 @@ QWidget* TDesignerWindow::buildDesignerPage()
                                     {{QStringLiteral("Name der Eigenschaft"), 182},
                                      {QStringLiteral("Datentyp"), 68},
                                      {QStringLiteral("Zugriffsart"), 108}},
-                                    lists);
+                                    new TDesignListModel(session_, TDesignList::Properties, nullptr), lists);
     withHint(Eigenschaften, QStringLiteral("Eigenschaften/Attribute"));
     EigenschaftLoeschen = Eigenschaften->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     EigenschaftenStatus = Eigenschaften->addMenuEntry(QStringLiteral("Status1"), QStringLiteral("Status"));
@@ -219,7 +214,7 @@ QWidget* TDesignerWindow::buildDesignerPage()
                                 {QStringLiteral("Rückgabewert"), 97},
                                 {QStringLiteral("Übergabe Parameter"), 298},
                                 {QStringLiteral("Modifier"), 100}},
-                               lists);
+                               new TDesignListModel(session_, TDesignList::Methods, nullptr), lists);
     withHint(Methoden, QStringLiteral("Methoden/Funktionen und Prozeduren"));
     MethodeLoeschen = Methoden->addMenuEntry(QStringLiteral("Eintragkschen1"), QStringLiteral("Eintrag köschen"));
     MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), QStringLiteral("Liste löschen"));
@@ -395,10 +390,10 @@ void TDesignerWindow::connectCommands()
 
     connect(btnProperty, &QPushButton::clicked, this, [this] { btnPropertyClick(); });
     connect(btnMethode, &QPushButton::clicked, this, [this] { btnMethodeClick(); });
-    connect(EigenschaftLoeschen, &QAction::triggered, Eigenschaften, &TReportList::deleteSelectedRow);
-    connect(EigenschaftenLeeren, &QAction::triggered, Eigenschaften, &TReportList::clearRows);
-    connect(MethodeLoeschen, &QAction::triggered, Methoden, &TReportList::deleteSelectedRow);
-    connect(MethodenLeeren, &QAction::triggered, Methoden, &TReportList::clearRows);
+    connect(EigenschaftLoeschen, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
+    connect(EigenschaftenLeeren, &QAction::triggered, this, [this] { KompletteListelschen1Click(); });
+    connect(MethodeLoeschen, &QAction::triggered, this, [this] { Eintragkschen1Click(); });
+    connect(MethodenLeeren, &QAction::triggered, this, [this] { Listelschen1Click(); });
     connect(EigenschaftenStatus, &QAction::triggered, this, [this] { StatusClick(); });
     connect(MethodenStatus, &QAction::triggered, this, [this] { StatusClick(); });
 

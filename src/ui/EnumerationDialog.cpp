@@ -1,7 +1,6 @@
 #include "ui/EnumerationDialog.h"
 
 #include "ui/CodePane.h"
-#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -11,8 +10,8 @@
 
 namespace zentaric::ui {
 
-TEnumerationDialog::TEnumerationDialog(IDesignerLink& designer, QWidget* parent)
-    : TCodeBlockDialog(designer, QStringLiteral("frmEnum"), QStringLiteral("Enumeration"), parent)
+TEnumerationDialog::TEnumerationDialog(TDesignerSession& session, QWidget* parent)
+    : TCodeBlockDialog(session, QStringLiteral("frmEnum"), QStringLiteral("Enumeration"), parent)
 {
     txtEnumName = makeEdit(QStringLiteral("txtEnumName"), this);
     cboAccessLV = makeEditableBox(QStringLiteral("cboAccessLV"), {}, this);
@@ -28,8 +27,8 @@ TEnumerationDialog::TEnumerationDialog(IDesignerLink& designer, QWidget* parent)
     txtMemName = makeEdit(QStringLiteral("txtMemName"), members);
     txtMemWert = makeEdit(QStringLiteral("txtMemWert"), members);
     btnAdd = makeButton(QStringLiteral("btnAdd"), QStringLiteral("Hinzufügen"), members);
-    lvEnums = new TReportList(QStringLiteral("lvEnums"),
-                              {{QStringLiteral("Name"), 150}, {QStringLiteral("Wert"), 150}}, members);
+    lvEnums = new TReportList(QStringLiteral("lvEnums"), {{QStringLiteral("Name"), 150}, {QStringLiteral("Wert"), 150}},
+                              new TDesignListModel(session_, TDesignList::EnumMembers, nullptr), members);
     lvEnums->setAccessibleName(QStringLiteral("Mitglieder"));
     lvEnums->setMinimumWidth(304);
     Eintraglschen1 = lvEnums->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
@@ -54,6 +53,19 @@ TEnumerationDialog::TEnumerationDialog(IDesignerLink& designer, QWidget* parent)
     layOut(head, members, {btnGenerate, btnGen2}, Button3, Button1, 460,
            {txtEnumName, cboAccessLV, chkFlags, txtMemName, txtMemWert, btnAdd, lvEnums});
 
+    whileShowing([this] { showFields(); });
+    connect(txtEnumName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (edited())
+            session_.setEnumName(ss(text));
+    });
+    connect(chkFlags, &QCheckBox::toggled, this, [this](bool on) {
+        if (edited())
+            session_.setEnumFlags(on);
+    });
+    connect(cboAccessLV, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (edited())
+            session_.setEnumAccessLevel(ss(text));
+    });
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(Eintraglschen1, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
     connect(KompletteListelschen1, &QAction::triggered, this, [this] { KompletteListelschen1Click(); });
@@ -65,27 +77,42 @@ TEnumerationDialog::TEnumerationDialog(IDesignerLink& designer, QWidget* parent)
 
 void TEnumerationDialog::FormShow()
 {
-    TDesignerSession& session = designer_.session();
-    const TEnumDialogLists lists = session.showEnumDialog();
-    showLevel(cboAccessLV, lists.accessLevels, session.model().enumModel.accessLevel);
+    const TEnumDialogLists lists = session_.showEnumDialog();
+    whileShowing([&] { showLevel(cboAccessLV, lists.accessLevels, session_.model().enumModel.accessLevel); });
     if (lists.flagsEnabledChanges)
         chkFlags->setEnabled(lists.flagsEnabled);
 }
 
-void TEnumerationDialog::btnAddClick()
+bool TEnumerationDialog::showsField(TDesignField field) const
 {
-    const TEnumMember input{ss(txtMemName->text()), ss(txtMemWert->text())};
-    designer_.session().addEnumMember(input);
-    lvEnums->appendRow({qs(input.name), qs(input.value)});
+    return field == TDesignField::EnumName || field == TDesignField::EnumFlags || field == TDesignField::EnumAccessLevel;
 }
 
-void TEnumerationDialog::Eintraglschen1Click() { lvEnums->deleteSelectedRow(); }
+void TEnumerationDialog::showFields()
+{
+    const TEnumModel& m = session_.model().enumModel;
+    showText(txtEnumName, m.name);
+    chkFlags->setChecked(m.flags);
+    showText(cboAccessLV, m.accessLevel);
+}
 
-void TEnumerationDialog::KompletteListelschen1Click() { lvEnums->clearRows(); }
+void TEnumerationDialog::btnAddClick()
+{
+    // No check: any member is taken, and the fields keep their text.
+    session_.addEnumMember({ss(txtMemName->text()), ss(txtMemWert->text())});
+}
+
+void TEnumerationDialog::Eintraglschen1Click()
+{
+    if (const int row = lvEnums->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::EnumMembers, static_cast<std::size_t>(row));
+}
+
+void TEnumerationDialog::KompletteListelschen1Click() { session_.clearList(TDesignList::EnumMembers); }
 
 void TEnumerationDialog::btnGenerateClick()
 {
-    const EnumGeneration generated = designer_.session().generateEnum();
+    const EnumGeneration generated = session_.generateEnum();
     if (!generated.message)
         txtCode_->appendLines(generated.lines);
 }
@@ -98,31 +125,8 @@ void TEnumerationDialog::btnGen2Click()
 
 void TEnumerationDialog::Button1Click() { takeOver(); }
 
-void TEnumerationDialog::handOver() { designer_.replaceEnumCode(txtCode_->lines()); }
+void TEnumerationDialog::handOver() { session_.setEnumCode(txtCode_->lines()); }
 
 void TEnumerationDialog::Button3Click() { txtCode_->clear(); }
-
-TEnumModel TEnumerationDialog::enumModel() const
-{
-    TEnumModel m;
-    m.name = ss(txtEnumName->text());
-    m.flags = chkFlags->isChecked();
-    m.accessLevel = ss(cboAccessLV->currentText());
-    for (int row = 0; row < lvEnums->rowCount(); ++row) {
-        const QStringList t = lvEnums->rowTexts(row);
-        m.members.push_back({ss(t[0]), ss(t[1])});
-    }
-    return m;
-}
-
-void TEnumerationDialog::setEnumModel(const TEnumModel& model)
-{
-    txtEnumName->setText(qs(model.name));
-    chkFlags->setChecked(model.flags);
-    cboAccessLV->setEditText(qs(model.accessLevel));
-    lvEnums->clearRows();
-    for (const TEnumMember& member : model.members)
-        lvEnums->appendRow({qs(member.name), qs(member.value)});
-}
 
 } // namespace zentaric::ui

@@ -1,9 +1,8 @@
 #pragma once
 
-// The enumeration dialog: holds the class's enumeration and generates its declaration into a code
+// The enumeration dialog: edits the class's enumeration and generates its declaration into a code
 // pane of its own; "Übernehmen" hands that code to the designer.
 
-#include "model/ClassModel.h"
 #include "ui/CodeBlockDialog.h"
 
 class QAction;
@@ -19,10 +18,7 @@ class TReportList;
 class TEnumerationDialog : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TEnumerationDialog(IDesignerLink& designer, QWidget* parent = nullptr);
-
-    TEnumModel enumModel() const;
-    void setEnumModel(const TEnumModel& model);
+    TEnumerationDialog(TDesignerSession& session, QWidget* parent = nullptr);
 
     // Handlers.
     void FormShow() override;
@@ -36,6 +32,8 @@ public:
 
 private:
     void handOver() override;
+    bool showsField(TDesignField field) const override;
+    void showFields() override;
 
     QLineEdit* txtEnumName;
     QComboBox* cboAccessLV;

@@ -1,6 +1,5 @@
 #include "ui/EventsDialog.h"
 
-#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -11,7 +10,7 @@
 
 namespace zentaric::ui {
 
-TEventsDialog::TEventsDialog(IDesignerLink& designer, QWidget* parent) : QDialog(parent), designer_(designer)
+TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("Ereignisse Hinzufügen"));
@@ -47,7 +46,7 @@ TEventsDialog::TEventsDialog(IDesignerLink& designer, QWidget* parent) : QDialog
                                  {{QStringLiteral("Ereignis"), 118},
                                   {QStringLiteral("Zugriffsebene"), 74},
                                   {QStringLiteral("Übergabe Parameter"), 156}},
-                                 this);
+                                 new TDesignListModel(session_, TDesignList::Events, nullptr), this);
     Ereignisse->setAccessibleName(QStringLiteral("Ereignisse"));
 
     // The pop-up menu belongs to the whole dialog, the list included.
@@ -89,34 +88,21 @@ TEventsDialog::TEventsDialog(IDesignerLink& designer, QWidget* parent) : QDialog
 void TEventsDialog::Button1Click()
 {
     // The fields keep their text.
-    if (designer_.session().addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())}))
-        Ereignisse->appendRow({Ereignis->text(), Sichtbarkeit->currentText(), Parameter->text()});
+    session_.addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())});
 }
 
-void TEventsDialog::Eintraglschen1Click() { Ereignisse->deleteSelectedRow(); }
-
-void TEventsDialog::Alleslschen1Click() { Ereignisse->clearRows(); }
-
-std::vector<TEventEntry> TEventsDialog::events() const
+void TEventsDialog::Eintraglschen1Click()
 {
-    std::vector<TEventEntry> out;
-    for (int row = 0; row < Ereignisse->rowCount(); ++row) {
-        const QStringList t = Ereignisse->rowTexts(row);
-        out.push_back({ss(t[0]), ss(t[1]), ss(t[2])});
-    }
-    return out;
+    if (const int row = Ereignisse->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::Events, static_cast<std::size_t>(row));
 }
 
-void TEventsDialog::setEvents(const std::vector<TEventEntry>& events)
-{
-    Ereignisse->clearRows();
-    for (const TEventEntry& e : events)
-        Ereignisse->appendRow({qs(e.name), qs(e.accessLevel), qs(e.parameters)});
-}
+void TEventsDialog::Alleslschen1Click() { session_.clearList(TDesignList::Events); }
+
+TDesignListModel* TEventsDialog::eventModel() const { return static_cast<TDesignListModel*>(Ereignisse->tableModel()); }
 
 void TEventsDialog::clearForNewClass()
 {
-    Ereignisse->clearRows();
     Ereignis->clear();
     Parameter->clear();
 }

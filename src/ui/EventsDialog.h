@@ -1,13 +1,11 @@
 #pragma once
 
-// The events dialog: its list is the class's only store of events. Additions and deletions take
-// effect at once; "OK" and "Abbrechen" only close it.
+// The events dialog: its list shows the session's events. Additions and deletions take effect at
+// once; "OK" and "Abbrechen" only close it.
 
-#include "model/ClassModel.h"
+#include "designer/DesignerSession.h"
 
 #include <QDialog>
-
-#include <vector>
 
 class QAction;
 class QComboBox;
@@ -16,17 +14,17 @@ class QPushButton;
 
 namespace zentaric::ui {
 
-class IDesignerLink;
+class TDesignListModel;
 class TReportList;
 
 class TEventsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TEventsDialog(IDesignerLink& designer, QWidget* parent = nullptr);
+    explicit TEventsDialog(TDesignerSession& session, QWidget* parent = nullptr);
 
-    std::vector<TEventEntry> events() const;
-    void setEvents(const std::vector<TEventEntry>& events);
-    // "Neue Klasse": no events, empty name and parameter fields; the access level stays.
+    // The rows the live preview marks.
+    TDesignListModel* eventModel() const;
+    // "Neue Klasse" (the session empties the list): empty name and parameter fields; the access level stays.
     void clearForNewClass();
 
     // Handlers.
@@ -35,7 +33,7 @@ public:
     void Alleslschen1Click();
 
 private:
-    IDesignerLink& designer_;
+    TDesignerSession& session_;
     QLineEdit* Ereignis;
     QComboBox* Sichtbarkeit;
     QLineEdit* Parameter;

@@ -1,6 +1,5 @@
 #include "ui/NamespaceDialog.h"
 
-#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -12,7 +11,8 @@
 
 namespace zentaric::ui {
 
-TNamespaceDialog::TNamespaceDialog(IDesignerLink& designer, QWidget* parent) : QDialog(parent, Qt::Tool), designer_(designer)
+TNamespaceDialog::TNamespaceDialog(TDesignerSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool), session_(session), subscription_(session.subscribe(*this))
 {
     setObjectName(QStringLiteral("csextra"));
     setModal(true);
@@ -25,7 +25,8 @@ TNamespaceDialog::TNamespaceDialog(IDesignerLink& designer, QWidget* parent) : Q
     GroupBox2 = makeGroup(QStringLiteral("GroupBox2"), QString(), this);
     txtusing = makeEdit(QStringLiteral("txtusing"), GroupBox2);
     btnusing = makeButton(QStringLiteral("btnusing"), QStringLiteral("Hinzufügen"), GroupBox2);
-    using_ = new TReportList(QStringLiteral("using"), {{QString(), 314}}, GroupBox2);
+    using_ = new TReportList(QStringLiteral("using"), {{QString(), 314}},
+                             new TDesignListModel(session_, TDesignList::Imports, nullptr), GroupBox2);
     using_->horizontalHeader()->setStretchLastSection(true);
     Eintraglschen1 = using_->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     Alleslschen1 = using_->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
@@ -54,6 +55,11 @@ TNamespaceDialog::TNamespaceDialog(IDesignerLink& designer, QWidget* parent) : Q
     setTabOrder(using_, Button1);
 
     applyLabels(initialNamespaceLabels());
+    namespace_->setText(qs(session_.model().namespaceName));
+    connect(namespace_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_)
+            session_.setNamespaceName(ss(text));
+    });
     connect(btnusing, &QPushButton::clicked, this, [this] { btnusingClick(); });
     connect(Eintraglschen1, &QAction::triggered, this, [this] { Eintraglschen1Click(); });
     connect(Alleslschen1, &QAction::triggered, this, [this] { Alleslschen1Click(); });
@@ -62,32 +68,29 @@ TNamespaceDialog::TNamespaceDialog(IDesignerLink& designer, QWidget* parent) : Q
 
 void TNamespaceDialog::btnusingClick()
 {
-    if (!designer_.session().addImport(ss(txtusing->text())))
+    if (session_.addImport(ss(txtusing->text())))
+        txtusing->clear();
+}
+
+void TNamespaceDialog::Eintraglschen1Click()
+{
+    if (const int row = using_->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::Imports, static_cast<std::size_t>(row));
+}
+
+void TNamespaceDialog::Alleslschen1Click() { session_.clearList(TDesignList::Imports); }
+
+void TNamespaceDialog::designChanged(const TDesignChange& change)
+{
+    const bool namespaceChanged = change.kind == TDesignChange::Kind::Reset ||
+                                  (change.kind == TDesignChange::Kind::Field &&
+                                   change.field == TDesignField::NamespaceName);
+    const std::string& name = session_.model().namespaceName;
+    if (!namespaceChanged || ss(namespace_->text()) == name)
         return;
-    using_->appendRow({txtusing->text()});
-    txtusing->clear();
-}
-
-void TNamespaceDialog::Eintraglschen1Click() { using_->deleteSelectedRow(); }
-
-void TNamespaceDialog::Alleslschen1Click() { using_->clearRows(); }
-
-QString TNamespaceDialog::namespaceText() const { return namespace_->text(); }
-void TNamespaceDialog::setNamespaceText(const QString& text) { namespace_->setText(text); }
-
-QStringList TNamespaceDialog::imports() const
-{
-    QStringList out;
-    for (int row = 0; row < using_->rowCount(); ++row)
-        out << using_->rowTexts(row).constFirst();
-    return out;
-}
-
-void TNamespaceDialog::setImports(const QStringList& imports)
-{
-    using_->clearRows();
-    for (const QString& name : imports)
-        using_->appendRow({name});
+    showing_ = true;
+    namespace_->setText(qs(name));
+    showing_ = false;
 }
 
 void TNamespaceDialog::applyLabels(const TNamespaceLabels& labels)

@@ -1,12 +1,12 @@
 #pragma once
 
-// The namespace dialog: the namespace name and the imported namespaces. Its caption and three of
-// its labels follow the language profile.
+// The namespace dialog: the session's namespace name and imported namespaces. Its caption and
+// three of its labels follow the language profile.
 
+#include "designer/DesignerSession.h"
 #include "model/LanguageProfile.h"
 
 #include <QDialog>
-#include <QStringList>
 
 class QAction;
 class QGroupBox;
@@ -15,18 +15,13 @@ class QPushButton;
 
 namespace zentaric::ui {
 
-class IDesignerLink;
 class TReportList;
 
-class TNamespaceDialog : public QDialog {
+class TNamespaceDialog : public QDialog, private IDesignListener {
     Q_OBJECT
 public:
-    explicit TNamespaceDialog(IDesignerLink& designer, QWidget* parent = nullptr);
+    explicit TNamespaceDialog(TDesignerSession& session, QWidget* parent = nullptr);
 
-    QString namespaceText() const;
-    void setNamespaceText(const QString& text);
-    QStringList imports() const;
-    void setImports(const QStringList& imports);
     // Caption, namespace group shown or hidden, import group and column captions.
     void applyLabels(const TNamespaceLabels& labels);
 
@@ -36,7 +31,11 @@ public:
     void Alleslschen1Click();
 
 private:
-    IDesignerLink& designer_;
+    void designChanged(const TDesignChange& change) override;
+
+    TDesignerSession& session_;
+    TDesignSubscription subscription_;
+    bool showing_ = false; // the field is being set from the session
     QGroupBox* GroupBox1;
     QLineEdit* namespace_;
     QGroupBox* GroupBox2;

@@ -2,15 +2,13 @@
 
 #include "designer/LineDiff.h"
 #include "generators/Rules.h"
-#include "platform/QtSettingsStore.h"
+#include "languages/ByLanguage.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/CodePane.h"
-#include "ui/DesignChanges.h"
+#include "ui/DesignListModel.h"
 #include "ui/QtText.h"
-#include "ui/ReportList.h"
 
-#include <QAbstractItemModel>
 #include <QAction>
-#include <QDialog>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +17,7 @@
 #include <QStyle>
 
 #include <charconv>
+#include <map>
 #include <string>
 
 namespace zentaric::ui {
@@ -65,10 +64,9 @@ std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
 
 } // namespace
 
-TPreviewDock::TPreviewDock(QMainWindow& window, std::function<const TClassModel&()> design,
-                           std::unique_ptr<ISettingsStore> store)
-    : QDockWidget(QStringLiteral("Vorschau"), &window), design_(std::move(design)),
-      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
+TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store)
+    : QDockWidget(QStringLiteral("Vorschau"), &window), session_(session),
+      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this))
 {
     setObjectName(QStringLiteral("Vorschau"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -124,27 +122,25 @@ TPreviewDock::TPreviewDock(QMainWindow& window, std::function<const TClassModel&
 
 TPreviewDock::~TPreviewDock() = default;
 
-void TPreviewDock::watch(const TDesignControls& controls)
+void TPreviewDock::mark(const TMarkTargets& targets)
 {
-    controls_ = controls;
-    for (QObject* object : controls.watched) {
-        // A dialog's changes count once it is closed with OK; the marks set below change icons and
-        // tooltips only, which the watcher does not count as changes.
-        if (auto* dialog = qobject_cast<QDialog*>(object))
-            connect(dialog, &QDialog::finished, this, &TPreviewDock::designChanged);
-        else if (auto* control = qobject_cast<QWidget*>(object))
-            onDesignChange(control, this, [this] { designChanged(); });
-    }
-    if (controls.className) {
-        classNameMark_ = controls.className->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                                       QLineEdit::TrailingPosition);
+    targets_ = targets;
+    if (targets.className) {
+        classNameMark_ = targets.className->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                                      QLineEdit::TrailingPosition);
         classNameMark_->setObjectName(QStringLiteral("KlassennameHinweis"));
         classNameMark_->setVisible(false);
     }
-    designChanged();
+    scheduleUpdate();
 }
 
-void TPreviewDock::designChanged()
+void TPreviewDock::designChanged(const TDesignChange& change)
+{
+    if (change.kind != TDesignChange::Kind::Document)
+        scheduleUpdate();
+}
+
+void TPreviewDock::scheduleUpdate()
 {
     // Changes that come together (a document opened, a list cleared) make one update; a change
     // during a pending update does not put it off.
@@ -157,7 +153,7 @@ void TPreviewDock::updateNow()
     timer_.stop();
     if (!isVisible())
         return;
-    const TClassModel& model = design_();
+    const TClassModel& model = session_.model();
     PaneWriter source;
     PaneWriter example([](std::string_view) {}); // the example is not shown
     // Generate as the button would, without asking: Delphi's unit is Unit1.
@@ -220,28 +216,26 @@ void TPreviewDock::showFindings(const std::vector<TNameFinding>& found)
             findings_->addItem(qs(findingLine(finding)));
     }
     // The marks are set again each time: rows may have moved under unchanged findings.
-
-    QHash<QPair<TReportList*, int>, QStringList> rows;
+    std::map<TTableModel*, std::map<int, QStringList>> rows;
     QStringList classTexts;
     for (const TNameFinding& finding : found) {
-        TReportList* list = finding.place == TNamePlace::Property ? controls_.properties
-                            : finding.place == TNamePlace::Method ? controls_.methods
-                            : finding.place == TNamePlace::Event  ? controls_.events
+        TTableModel* list = finding.place == TNamePlace::Property ? targets_.properties.data()
+                            : finding.place == TNamePlace::Method ? targets_.methods.data()
+                            : finding.place == TNamePlace::Event  ? targets_.events.data()
                                                                   : nullptr;
         if (finding.place == TNamePlace::ClassName)
             classTexts << qs(findingLine(finding));
         else if (list && finding.index < list->rowCount())
-            rows[{list, finding.index}] << qs(findingLine(finding));
+            rows[list][finding.index] << qs(findingLine(finding));
     }
-    clearMarks();
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        QTableWidgetItem* item = it.key().first->item(it.key().second, 0);
-        if (!item)
+    for (TTableModel* list : {targets_.properties.data(), targets_.methods.data(), targets_.events.data()}) {
+        if (!list)
             continue;
-        item->setIcon(icon);
-        item->setToolTip(it.value().join(QLatin1Char('\n')));
-        marked_ << QPersistentModelIndex(it.key().first->model()->index(it.key().second, 0));
+        std::map<int, QString> marks;
+        for (const auto& [row, texts] : rows[list])
+            marks[row] = texts.join(QLatin1Char('\n'));
+        list->setMarks(marks, icon);
     }
     if (classNameMark_) {
         classNameMark_->setToolTip(classTexts.join(QLatin1Char('\n')));
@@ -252,14 +246,9 @@ void TPreviewDock::showFindings(const std::vector<TNameFinding>& found)
 
 void TPreviewDock::clearMarks()
 {
-    for (const QPersistentModelIndex& index : std::as_const(marked_)) {
-        if (!index.isValid())
-            continue;
-        auto* model = const_cast<QAbstractItemModel*>(index.model());
-        model->setData(index, QVariant(), Qt::DecorationRole);
-        model->setData(index, QVariant(), Qt::ToolTipRole);
-    }
-    marked_.clear();
+    for (TTableModel* list : {targets_.properties.data(), targets_.methods.data(), targets_.events.data()})
+        if (list)
+            list->clearMarks();
     if (classNameMark_)
         classNameMark_->setVisible(false);
 }

@@ -2,20 +2,17 @@
 
 // The live preview: a dock beside the designer that shows what Generate would write into the class
 // code pane for the design as it is now, and below it the findings of the name checks. It follows
-// every change of the design shortly after it happens, asks nothing, and leaves the designer's own
+// the session's notices shortly after each change, asks nothing, and leaves the designer's own
 // panes and page alone.
 
+#include "designer/DesignerSession.h"
 #include "generators/Generation.h"
-#include "model/ClassModel.h"
 #include "model/NameChecks.h"
 
 #include <QDockWidget>
-#include <QList>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,26 +28,27 @@ class ISettingsStore;
 namespace zentaric::ui {
 
 class CodePane;
-class TReportList;
+class TTableModel;
 
-class TPreviewDock : public QDockWidget {
+class TPreviewDock : public QDockWidget, private IDesignListener {
     Q_OBJECT
 public:
-    // The controls that hold the design and show its findings.
-    struct TDesignControls {
-        QList<QObject*> watched; // any change of these changes the design
-        QLineEdit* className = nullptr;
-        TReportList* properties = nullptr;
-        TReportList* methods = nullptr;
-        TReportList* events = nullptr;
+    // Where the findings are marked: the class name field and the rows of the three lists. Any of
+    // them may go before the dock does (the window deletes the dialogs first).
+    struct TMarkTargets {
+        QPointer<QLineEdit> className;
+        QPointer<TTableModel> properties;
+        QPointer<TTableModel> methods;
+        QPointer<TTableModel> events;
     };
 
-    // Docks on the right of the window, shown or hidden as the person left it last time.
-    TPreviewDock(QMainWindow& window, std::function<const TClassModel&()> design, std::unique_ptr<ISettingsStore> store);
+    // Docks on the right of the window, shown or hidden as the person left it last time, and
+    // follows the session's design.
+    TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store);
     ~TPreviewDock() override;
 
-    // Starts following the design; the controls may belong to the window's dialogs.
-    void watch(const TDesignControls& controls);
+    // Marks the findings there from now on; the lists may belong to the window's dialogs.
+    void mark(const TMarkTargets& targets);
 
     CodePane* pane() const { return pane_; }
     QListWidget* findings() const { return findings_; }
@@ -74,13 +72,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void designChanged();
+    void designChanged(const TDesignChange& change) override;
+    void scheduleUpdate();
     void showLines(Lines lines, const TPaneStyle& style);
     void showFindings(const std::vector<TNameFinding>& found);
     void clearMarks();
     void saveWidth();
 
-    std::function<const TClassModel&()> design_;
+    const TDesignerSession& session_;
     std::unique_ptr<ISettingsStore> store_;
     CodePane* pane_;
     QListWidget* findings_;
@@ -88,9 +87,9 @@ private:
     QTimer saveTimer_;
     std::optional<int> restoreWidth_;
 
-    TDesignControls controls_;
-    QAction* classNameMark_ = nullptr;
-    QList<QPersistentModelIndex> marked_;
+    TMarkTargets targets_;
+    QPointer<QAction> classNameMark_; // on the class name field, which may go first
+    TDesignSubscription subscription_;
     std::optional<Lines> shown_; // what the pane shows; none before the first update
     std::optional<TPaneStyle> shownStyle_;
     std::vector<TNameFinding> shownFindings_;

@@ -7,10 +7,15 @@
 
 namespace zentaric::ui {
 
-TReportList::TReportList(const QString& objectName, const std::vector<TColumn>& columns, QWidget* parent)
-    : QTableWidget(0, static_cast<int>(columns.size()), parent)
+TReportList::TReportList(const QString& objectName, const std::vector<TColumn>& columns, TTableModel* model,
+                         QWidget* parent)
+    : QTableView(parent), model_(model)
 {
     setObjectName(objectName);
+    model_->setParent(this);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        model_->setHeaderData(i, Qt::Horizontal, columns[static_cast<std::size_t>(i)].caption, Qt::DisplayRole);
+    setModel(model_);
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -23,31 +28,17 @@ TReportList::TReportList(const QString& objectName, const std::vector<TColumn>& 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setStretchLastSection(false);
-    QStringList captions;
-    for (const TColumn& column : columns)
-        captions << column.caption;
-    setHorizontalHeaderLabels(captions);
     // The widths were chosen for Tahoma; where the font in its place is wider, a column still
     // shows its whole caption.
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         setColumnWidth(i, std::max(columns[static_cast<std::size_t>(i)].width, horizontalHeader()->sectionSizeHint(i)));
 }
 
-void TReportList::appendRow(const QStringList& texts)
-{
-    const int row = rowCount();
-    insertRow(row);
-    for (int column = 0; column < columnCount(); ++column)
-        setItem(row, column, new QTableWidgetItem(column < texts.size() ? texts[column] : QString()));
-}
-
 QStringList TReportList::rowTexts(int row) const
 {
     QStringList texts;
-    for (int column = 0; column < columnCount(); ++column) {
-        const QTableWidgetItem* cell = item(row, column);
-        texts << (cell ? cell->text() : QString());
-    }
+    for (int column = 0; column < model_->columnCount(); ++column)
+        texts << model_->index(row, column).data().toString();
     return texts;
 }
 
@@ -57,26 +48,20 @@ int TReportList::selectedRow() const
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
-void TReportList::deleteSelectedRow()
+QString TReportList::columnCaption(int column) const
 {
-    if (const int row = selectedRow(); row >= 0)
-        removeRow(row);
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
-
-void TReportList::clearRows() { setRowCount(0); }
 
 void TReportList::setColumnCaption(int column, const QString& caption)
 {
-    if (QTableWidgetItem* header = horizontalHeaderItem(column))
-        header->setText(caption);
-    else
-        setHorizontalHeaderItem(column, new QTableWidgetItem(caption));
+    model_->setHeaderData(column, Qt::Horizontal, caption, Qt::DisplayRole);
 }
 
 int TReportList::widenColumnsToContents()
 {
     int total = 0;
-    for (int column = 0; column < columnCount(); ++column) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
         setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
         total += columnWidth(column);
     }

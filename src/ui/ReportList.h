@@ -1,13 +1,14 @@
 #pragma once
 
-// A list in report view with grid lines: the rows are the store of a model list, so every row is
-// created whole with all its columns and read back by column position.
+// A list in report view with grid lines: a view of a table model whose rows are held elsewhere,
+// mostly a list of the session's design; one row selected at a time.
+
+#include "ui/DesignListModel.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
-#include <utility>
 #include <vector>
 
 namespace zentaric::ui {
@@ -17,24 +18,29 @@ struct TColumn {
     int width;
 };
 
-class TReportList : public QTableWidget {
+class TReportList : public QTableView {
     Q_OBJECT
 public:
-    TReportList(const QString& objectName, const std::vector<TColumn>& columns, QWidget* parent = nullptr);
+    // Shows MODEL, which the list then owns, with these columns.
+    TReportList(const QString& objectName, const std::vector<TColumn>& columns, TTableModel* model,
+                QWidget* parent = nullptr);
 
-    void appendRow(const QStringList& texts);
+    TTableModel* tableModel() const { return model_; }
+    int rowCount() const { return model_->rowCount(); }
+    int columnCount() const { return model_->columnCount(); }
     QStringList rowTexts(int row) const;
     // The row that is selected, or -1.
     int selectedRow() const;
-    // Removes the selected row; without a selection nothing happens.
-    void deleteSelectedRow();
-    void clearRows();
+    QString columnCaption(int column) const;
     void setColumnCaption(int column, const QString& caption);
     // Widens every column that its contents do not fit; returns the width of all columns.
     int widenColumnsToContents();
 
     // Adds an entry to the list's pop-up menu (and to the keyboard's context-menu key).
     QAction* addMenuEntry(const QString& objectName, const QString& caption);
+
+private:
+    TTableModel* model_;
 };
 
 } // namespace zentaric::ui

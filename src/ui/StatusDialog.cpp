@@ -23,8 +23,8 @@ TStatusDialog::TStatusDialog(QWidget* parent) : QDialog(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Status"));
     setModal(true);
 
-    stview = new TReportList(QStringLiteral("stview"),
-                             {{QStringLiteral("Element"), 187}, {QStringLiteral("Wert"), 141}}, this);
+    stview = new TReportList(QStringLiteral("stview"), {{QStringLiteral("Element"), 187}, {QStringLiteral("Wert"), 141}},
+                             new TRowsModel(2, nullptr), this);
     stview->setAccessibleName(QStringLiteral("Status"));
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
     Button1->setDefault(true);
@@ -41,9 +41,10 @@ TStatusDialog::TStatusDialog(QWidget* parent) : QDialog(parent, Qt::Tool)
 
 void TStatusDialog::fill(const std::vector<TStatusRow>& rows)
 {
-    stview->clearRows();
+    std::vector<QStringList> shown;
     for (const TStatusRow& row : rows)
-        stview->appendRow({qs(row.element), qs(row.value)});
+        shown.push_back({qs(row.element), qs(row.value)});
+    static_cast<TRowsModel*>(stview->tableModel())->setRows(std::move(shown));
     // The columns grow where the font needs more room than their set width, and the dialog with
     // them. Measured against the list's frame and the margins, not the viewport: before the first
     // show the viewport has no width of its own yet.

@@ -1,7 +1,6 @@
 #include "ui/StructureDialog.h"
 
 #include "ui/CodePane.h"
-#include "ui/DesignerLink.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -11,8 +10,8 @@
 
 namespace zentaric::ui {
 
-TStructureDialog::TStructureDialog(IDesignerLink& designer, QWidget* parent)
-    : TCodeBlockDialog(designer, QStringLiteral("frmStruct"), QStringLiteral(".Net Struct(ure)"), parent)
+TStructureDialog::TStructureDialog(TDesignerSession& session, QWidget* parent)
+    : TCodeBlockDialog(session, QStringLiteral("frmStruct"), QStringLiteral(".Net Struct(ure)"), parent)
 {
     txtName = makeEdit(QStringLiteral("txtName"), this);
     cboAccessLevel = makeEditableBox(QStringLiteral("cboAccessLevel"), {}, this);
@@ -32,7 +31,7 @@ TStructureDialog::TStructureDialog(IDesignerLink& designer, QWidget* parent)
                                 {{QStringLiteral("Zugriffsebene"), 100},
                                  {QStringLiteral("Datentyp"), 100},
                                  {QStringLiteral("Name"), 120}},
-                                members);
+                                new TDesignListModel(session_, TDesignList::StructMembers, nullptr), members);
     lvContent->setAccessibleName(QStringLiteral("Mitglieder"));
     lvContent->setMinimumWidth(lvContent->widenColumnsToContents() + 2 * lvContent->frameWidth());
     auto* memberGrid = new QGridLayout(members);
@@ -57,6 +56,15 @@ TStructureDialog::TStructureDialog(IDesignerLink& designer, QWidget* parent)
     layOut(head, members, {btnGen}, btnClear, btnAbbrechen, 480,
            {txtName, cboAccessLevel, cboDataTyp, cboDTZugriff, txtdtName, btnAdd, btnRemove, lvContent});
 
+    whileShowing([this] { showFields(); });
+    connect(txtName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (edited())
+            session_.setStructName(ss(text));
+    });
+    connect(cboAccessLevel, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (edited())
+            session_.setStructAccessLevel(ss(text));
+    });
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     connect(btnRemove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
     connect(btnGen, &QPushButton::clicked, this, [this] { btnGenClick(); });
@@ -66,49 +74,43 @@ TStructureDialog::TStructureDialog(IDesignerLink& designer, QWidget* parent)
 
 void TStructureDialog::FormShow()
 {
-    TDesignerSession& session = designer_.session();
-    const TStructDialogShow shown = session.showStructDialog();
+    const TStructDialogShow shown = session_.showStructDialog();
     refillKeepingText(cboDataTyp, qsList(shown.dataTypes));
-    showLevel(cboAccessLevel, shown.lists.structAccessLevels, session.model().structModel.accessLevel);
+    whileShowing([&] {
+        showLevel(cboAccessLevel, shown.lists.structAccessLevels, session_.model().structModel.accessLevel);
+    });
     refillKeepingLevel(cboDTZugriff, shown.lists.memberAccessLevels);
+}
+
+bool TStructureDialog::showsField(TDesignField field) const
+{
+    return field == TDesignField::StructName || field == TDesignField::StructAccessLevel;
+}
+
+void TStructureDialog::showFields()
+{
+    const TStructModel& m = session_.model().structModel;
+    showText(txtName, m.name);
+    showText(cboAccessLevel, m.accessLevel);
 }
 
 void TStructureDialog::btnAddClick()
 {
-    const TStructMember input{ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())};
-    if (designer_.session().addStructMember(input))
-        lvContent->appendRow({qs(input.accessLevel), qs(input.dataType), qs(input.name)});
+    session_.addStructMember({ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())});
 }
 
-void TStructureDialog::btnRemoveClick() { lvContent->deleteSelectedRow(); }
+void TStructureDialog::btnRemoveClick()
+{
+    if (const int row = lvContent->selectedRow(); row >= 0)
+        session_.removeEntry(TDesignList::StructMembers, static_cast<std::size_t>(row));
+}
 
-void TStructureDialog::btnGenClick() { txtCode_->appendLines(designer_.session().generateStruct()); }
+void TStructureDialog::btnGenClick() { txtCode_->appendLines(session_.generateStruct()); }
 
 void TStructureDialog::btnAbbrechenClick() { takeOver(); }
 
-void TStructureDialog::handOver() { designer_.replaceStructCode(txtCode_->lines()); }
+void TStructureDialog::handOver() { session_.setStructCode(txtCode_->lines()); }
 
 void TStructureDialog::btnClearClick() { txtCode_->clear(); }
-
-TStructModel TStructureDialog::structModel() const
-{
-    TStructModel m;
-    m.name = ss(txtName->text());
-    m.accessLevel = ss(cboAccessLevel->currentText());
-    for (int row = 0; row < lvContent->rowCount(); ++row) {
-        const QStringList t = lvContent->rowTexts(row);
-        m.members.push_back({ss(t[0]), ss(t[1]), ss(t[2])});
-    }
-    return m;
-}
-
-void TStructureDialog::setStructModel(const TStructModel& model)
-{
-    txtName->setText(qs(model.name));
-    cboAccessLevel->setEditText(qs(model.accessLevel));
-    lvContent->clearRows();
-    for (const TStructMember& member : model.members)
-        lvContent->appendRow({qs(member.accessLevel), qs(member.dataType), qs(member.name)});
-}
 
 } // namespace zentaric::ui

@@ -1,9 +1,8 @@
 #pragma once
 
-// The structure dialog: holds the class's structure and generates its declaration into a code pane
+// The structure dialog: edits the class's structure and generates its declaration into a code pane
 // of its own; "Übernehmen" hands that code to the designer.
 
-#include "model/ClassModel.h"
 #include "ui/CodeBlockDialog.h"
 
 class QComboBox;
@@ -17,10 +16,7 @@ class TReportList;
 class TStructureDialog : public TCodeBlockDialog {
     Q_OBJECT
 public:
-    TStructureDialog(IDesignerLink& designer, QWidget* parent = nullptr);
-
-    TStructModel structModel() const;
-    void setStructModel(const TStructModel& model);
+    TStructureDialog(TDesignerSession& session, QWidget* parent = nullptr);
 
     // Handlers.
     void FormShow() override;
@@ -32,6 +28,8 @@ public:
 
 private:
     void handOver() override;
+    bool showsField(TDesignField field) const override;
+    void showFields() override;
 
     QLineEdit* txtName;
     QComboBox* cboAccessLevel;

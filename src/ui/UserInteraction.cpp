@@ -1,6 +1,6 @@
 #include "ui/UserInteraction.h"
 
-#include "documents/TextCoding.h"
+#include "base/TextCoding.h"
 
 #include <QApplication>
 #include <QDesktopServices>

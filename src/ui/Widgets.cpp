@@ -112,4 +112,16 @@ void showLevel(QComboBox* box, const std::vector<std::string>& items, const std:
     box->setEditText(shown);
 }
 
+void showText(QLineEdit* edit, const std::string& value)
+{
+    if (ss(edit->text()) != value)
+        edit->setText(qs(value));
+}
+
+void showText(QComboBox* box, const std::string& value)
+{
+    if (ss(box->currentText()) != value)
+        box->setEditText(qs(value));
+}
+
 } // namespace zentaric::ui

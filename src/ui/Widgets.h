@@ -39,4 +39,8 @@ void refillKeepingLevel(QComboBox* box, const std::vector<std::string>& items);
 // Fills an access-level box with the items and shows the level given, selected when it is one of them.
 void showLevel(QComboBox* box, const std::vector<std::string>& items, const std::string& level);
 
+// A field shows a value of the session's; one that shows it already is left alone, its cursor too.
+void showText(QLineEdit* edit, const std::string& value);
+void showText(QComboBox* box, const std::string& value);
+
 } // namespace zentaric::ui

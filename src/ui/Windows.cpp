@@ -23,12 +23,12 @@ TApplicationWindows createWindows(IUserInteraction& interaction, const QString& 
     TApplicationWindows windows;
     windows.designer = std::make_unique<TDesignerWindow>(interaction);
     TDesignerWindow* owner = windows.designer.get();
-    windows.dialogs.events = new TEventsDialog(*owner, owner);
+    windows.dialogs.events = new TEventsDialog(owner->session(), owner);
     windows.dialogs.about = new TAboutDialog(interaction, owner);
-    windows.dialogs.namespaces = new TNamespaceDialog(*owner, owner);
+    windows.dialogs.namespaces = new TNamespaceDialog(owner->session(), owner);
     windows.dialogs.status = new TStatusDialog(owner);
-    windows.dialogs.structure = new TStructureDialog(*owner, owner);
-    windows.dialogs.enumeration = new TEnumerationDialog(*owner, owner);
+    windows.dialogs.structure = new TStructureDialog(owner->session(), owner);
+    windows.dialogs.enumeration = new TEnumerationDialog(owner->session(), owner);
     windows.dialogs.compiler = new TCompilerDialog(interaction, owner);
     owner->attachDialogs(windows.dialogs);
     attachPreview(*owner, windows.dialogs);

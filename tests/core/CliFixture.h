@@ -3,6 +3,7 @@
 // Runs the real zentaric-cli binary in a folder of its own.
 
 #include "documents/ClassDocument.h"
+#include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,9 @@
 // The invariants any input to the class document reader must keep, shared by the fuzz target and
 // the tests that replay its corpus and findings. No GoogleTest here: the fuzz target uses it too.
 
+#include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
-#include "documents/TextCoding.h"
+#include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 
 #include <optional>

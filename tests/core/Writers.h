@@ -4,6 +4,7 @@
 
 #include "documents/ClassDocument.h"
 #include "documents/ClassFileExport.h"
+#include "languages/ByLanguage.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #include "documents/ClassFileExport.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "CliFixture.h"
 #include "documents/ClassFileExport.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 #include <algorithm>
 
@@ -233,26 +234,6 @@ TEST_F(CliExport, CompileStopsAfterTheTimeLimitOfTheSettings)
     EXPECT_EQ(r.out, target("Kunde.cs") + "\nDer Compiler lief nach 1 s noch und wurde abgebrochen.\n" + kFailed);
 }
 
-// The CLI may start itself once more with its own memory settings; the compiler still gets the
-// environment the CLI was started with.
-TEST_F(CliExport, TheCompilerGetsTheEnvironmentTheCliWasStartedWith)
-{
-    const std::string doc = file("k.ztc", document(2, classBody()));
-    const std::string compiler =
-        standIn("printf '%s|%s\\n' \"${GLIBC_TUNABLES-unset}\" \"${ZENTARIC_TUNABLES_BEFORE-unset}\" > \"$src.env\"\n"
-                ": > \"$out\"\n");
-    const std::pair<std::string, std::string> cases[] = {
-        {"env -u GLIBC_TUNABLES", "unset|unset\n"},
-        {"env GLIBC_TUNABLES=glibc.malloc.perturb=0", "glibc.malloc.perturb=0|unset\n"},
-    };
-    for (const auto& [start, seen] : cases) {
-        SCOPED_TRACE(start);
-        const CliRun r = run({"compile", "--compiler", compiler, doc, target("Kunde")}, start + " " + settingsEnv());
-        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_EQ(readFile(target("Kunde.cs.env")), seen);
-    }
-}
-
 TEST_F(CliExport, CompileRefusals)
 {
     const std::string csharp = file("cs.ztc", document(2, classBody()));
@@ -377,6 +358,50 @@ TEST_F(CliExport, CompileTakesThePerUserCompilerSettingLikeTheDesigner)
     const CliRun r = run({"compile", doc, target("Kunde")}, settingsEnv() + " PATH=" + quoted((dir_ / "bin").string()));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, target("Kunde.cs") + "\naus den Einstellungen\n" + kSucceeded);
+}
+
+// A compiler named without a folder, given or in the settings, is looked for in the absolute
+// folders of PATH only: one planted in the current folder or below a relative PATH entry never runs.
+TEST_F(CliExport, BareCompilerNamesAreLookedForInAbsoluteSearchPathFolders)
+{
+    const std::string doc = file("k.ztc", document(2, classBody()));
+    for (const char* folder : {".", "rel", "bin"}) {
+        fs::create_directories(dir_ / folder);
+        const bool real = std::string(folder) == "bin";
+        const std::string mcs = file(std::string(folder) + "/mcs", std::string("#!/bin/sh\necho ") +
+                                                                     (real ? "richtig" : "untergeschoben") +
+                                                                     "\nfor a in \"$@\"; do case \"$a\" in /out:*) "
+                                                                     ": > \"${a#/out:}\";; esac; done\n");
+        fs::permissions(mcs, fs::perms::owner_exec, fs::perm_options::add);
+    }
+    fs::create_directories(dir_ / "config" / "Zentaric");
+    std::ofstream(dir_ / "config" / "Zentaric" / "Zentaric.conf") << "[General]\nCS_Compiler=mcs\n";
+    const std::string inFolder = "cd " + quoted(dir_.string()) + " && " + settingsEnv() + " PATH=.:rel:";
+    const std::string found = target("Kunde.cs") + "\nrichtig\n" + kSucceeded;
+    const std::string notFound = target("Kunde.cs") +
+                                 "\nDer Compiler \"mcs\" konnte nicht gestartet werden. No such file or directory\n"
+                                 "Kompilierung nicht möglich: Der Compiler \"mcs\" konnte nicht gestartet werden.\n";
+    struct Case {
+        std::vector<std::string> options;
+        std::string path;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--compiler", "mcs"}, quoted((dir_ / "bin").string()), 0, found},
+        {{}, quoted((dir_ / "bin").string()), 0, found},
+        {{"--compiler", "mcs"}, "/nonexistent", 1, notFound},
+        {{}, "/nonexistent", 1, notFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.options) + c.path);
+        std::vector<std::string> args{"compile"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {doc, target("Kunde")});
+        const CliRun r = run(args, inFolder + c.path);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
 }
 
 // A settings file that is a pipe would block reading, a huge one fill the memory: both are refused

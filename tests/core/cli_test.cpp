@@ -4,6 +4,7 @@
 #include "CliFixture.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 using namespace zentaric;
 using namespace zentaric::testing_cli;
@@ -280,9 +281,13 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand)
         {{"struct", doc}, "", "/dev/full", full},
         {{"resave", doc, (dir_ / "neu").string()}, "", "/dev/full", full},
         {{"export", doc, (dir_ / "Kunde").string()}, "", "/dev/full", "Klasse wurde erfolgreich gespeichert.\n" + full},
-        // Half of the class written into a file that may not grow further.
-        {{"generate", doc}, "trap '' XFSZ; ulimit -f 1;", "",
-         "Die Ausgabe konnte nicht vollständig geschrieben werden: File too large\n"},
+        // Half of the class written into a file that may not grow further: the limit's signal would
+        // end the command without a word and leave its temporary file behind.
+        {{"generate", doc}, "ulimit -f 1;", "", "Die Ausgabe konnte nicht vollständig geschrieben werden: File too large\n"},
+        {{"resave", doc, (dir_ / "neu").string()}, "ulimit -f 1;", "",
+         "Die Datei \"" + (dir_ / "neu.ztc").string() + "\" kann nicht geschrieben werden: File too large\n"},
+        {{"export", doc, (dir_ / "Kunde").string()}, "ulimit -f 1;", "",
+         "Datei \"" + (dir_ / "Kunde.cs").string() + "\" kann nicht erstellt werden. File too large\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.env + c.stdoutTo);
@@ -290,6 +295,8 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, c.err);
     }
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file is left: " << entry.path();
     EXPECT_EQ(run({"generate", doc}).exitCode, 0) << "the document itself is fine";
 }
 
@@ -302,35 +309,75 @@ TEST_F(Cli, MessagesShowNoControlOrBidirectionalCharacters)
                      "No such file or directory\n");
 }
 
-// Only compiling needs Qt, and only its companion program loads it: generate and check start
-// without it. The loader's own report names every library it loads.
-TEST_F(Cli, GenerateAndCheckLoadNoQt)
+namespace {
+
+class CliCompile : public Cli {
+protected:
+    // A stand-in C# compiler that writes the output file it is told to, and nothing else.
+    std::string compiler()
+    {
+        const std::string path = file("compiler.sh", "#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in /out:*) : > \"${a#/out:}\";; "
+                                                     "esac; done\n");
+        fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+        return path;
+    }
+};
+
+} // namespace
+
+// No command loads Qt, compiling included: the loader's own report names every library it loads.
+TEST_F(CliCompile, NoCommandLoadsQt)
 {
     const std::string doc = file("k.ztc", document(2, kClassBody));
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"generate", doc}, {"check", doc}}) {
+    const std::vector<std::string> commands[] = {
+        {"generate", doc},
+        {"check", doc},
+        {"compile", "--compiler", compiler(), doc, (dir_ / "Kunde").string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
         SCOPED_TRACE(shown(args));
         const CliRun r = run(args, "LD_DEBUG=libs");
+        EXPECT_EQ(r.exitCode, 0) << r.err.substr(0, 300);
         EXPECT_NE(r.err.find("libpugixml"), std::string::npos) << "no report of the loader: " << r.err.substr(0, 300);
         EXPECT_EQ(r.err.find("libQt6"), std::string::npos);
     }
     EXPECT_NE(run({"generate", doc}).out.find("class Kunde"), std::string::npos);
 }
 
-// zentaric-cli hands compile over to the companion beside it; without it, the command says which.
-TEST_F(Cli, CompileWithoutItsCompanionNamesIt)
+// The command line starts once: it does not run itself again (the loader reports every program it
+// hands control to), so what a person set in its environment is what it and its compilers get.
+TEST_F(CliCompile, StartsOnceWithoutRunningItselfAgain)
+{
+    const std::string doc = file("k.ztc", document(2, kClassBody));
+    const std::vector<std::string> commands[] = {
+        {"--version"},
+        {"generate", doc},
+        {"compile", "--compiler", compiler(), doc, (dir_ / "Kunde").string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(shown(args));
+        const CliRun r = run(args, "LD_DEBUG=libs");
+        EXPECT_EQ(r.exitCode, 0);
+        const std::string started = std::string("transferring control: ") + ZENTARIC_CLI + "\n";
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = r.err.find(started, at)) != std::string::npos; at += started.size())
+            ++count;
+        EXPECT_EQ(count, 1u) << r.err.substr(0, 300);
+    }
+}
+
+// The command line is one program: a copy of it alone compiles, with nothing beside it.
+TEST_F(CliCompile, CompileNeedsNoOtherProgram)
 {
     const fs::path alone = dir_ / "allein" / "zentaric-cli";
     fs::create_directories(alone.parent_path());
     fs::copy_file(ZENTARIC_CLI, alone);
     const std::string doc = file("k.ztc", document(2, kClassBody));
-    const std::string command = quoted(alone.string()) + " compile " + quoted(doc) + " " +
-                                quoted((dir_ / "Kunde").string()) + " >" + quoted((dir_ / "out").string()) + " 2>" +
-                                quoted((dir_ / "err").string());
+    const std::string command = quoted(alone.string()) + " compile --compiler " + quoted(compiler()) + " " + quoted(doc) +
+                                " " + quoted((dir_ / "Kunde").string()) + " >" + quoted((dir_ / "out").string()) +
+                                " 2>" + quoted((dir_ / "err").string());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(readFile(dir_ / "out"), "");
-    EXPECT_EQ(readFile(dir_ / "err"), "Zum Kompilieren fehlt das Programm " +
-                                          (dir_ / "allein" / "zentaric-cli-compile").string() +
-                                          ": No such file or directory\n");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(dir_ / "err");
+    EXPECT_EQ(readFile(dir_ / "out"), (dir_ / "Kunde.cs").string() + "\nKompilierung erfolgreich!\n");
 }

@@ -1,17 +1,25 @@
+#include "OutcomeText.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "compilers/CompilerSettings.h"
+#include "compilers/SettingsFile.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace zentaric;
+using namespace zentaric_test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,13 +41,13 @@ public:
         const auto it = values.find(name);
         return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
     }
-    std::optional<std::string> writeText(const std::string& name, const std::string& value) override
+    TResult<void> writeText(const std::string& name, const std::string& value) override
     {
         writes.push_back(name);
         if (failing.count(name))
-            return "access denied";
+            return TOutcome::error("access denied");
         values[name] = value;
-        return std::nullopt;
+        return {};
     }
 };
 
@@ -58,7 +66,7 @@ TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
 {
     MemoryStore store;
     const TCompilerPaths paths = pathsOf("C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++");
-    EXPECT_EQ(writeCompilerPaths(store, paths), std::nullopt);
+    EXPECT_EQ(failureText(writeCompilerPaths(store, paths)), "(kein Fehler)");
     EXPECT_EQ(store.writes,
               (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
     EXPECT_EQ(store.values.at("Cpp_Compiler"), "/usr/bin/g++");
@@ -89,7 +97,8 @@ TEST(CompilerSettings, FailedWriteNamesValueAndStops)
 {
     MemoryStore store;
     store.failing = {"CS_Compiler"};
-    EXPECT_EQ(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp")), "Fehler beim Setzen der Daten für 'CS_Compiler'");
+    EXPECT_EQ(failureText(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp"))),
+              "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
     EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
 }
@@ -515,11 +524,11 @@ TEST(CompileCommand, NoCompilerOrOneOfAnotherLanguageIsRefusedBeforeTheStart)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.program);
-        TCompilePlan plan;
-        plan.language = r.language;
-        plan.program = r.program;
-        plan.outputFile = (fs::temp_directory_path() / "zentaric-kein-ausgang.dll").string();
-        const auto refused = refuseBeforeStart(plan);
+        const auto plan =
+            planCompile(r.language, r.program, (fs::temp_directory_path() / "zentaric-kein-ausgang").string(),
+                        TPlatform::Other);
+        ASSERT_TRUE(plan.has_value());
+        const auto refused = refuseBeforeStart(*plan);
         EXPECT_EQ(refused.has_value(), !r.message.empty());
         if (refused) {
             EXPECT_FALSE(refused->success);
@@ -550,4 +559,44 @@ TEST(CompileCommand, StaleOutputIsRemovedBeforeTheStart)
     EXPECT_EQ(refused->details, "Die Ausgabedatei \"" + plan.outputFile +
                                     "\" eines früheren Laufs kann nicht gelöscht werden. Directory not empty");
     fs::remove_all(dir);
+}
+
+// The command line reads the file where the designer writes it: the folder XDG_CONFIG_HOME names
+// when it is an absolute path, else .config in the home folder.
+TEST(SettingsFile, LivesInTheUsersConfigurationFolder)
+{
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const std::optional<std::string> config = saved("XDG_CONFIG_HOME");
+    const std::optional<std::string> home = saved("HOME");
+    const std::string account = ::getpwuid(::getuid())->pw_dir;
+    struct Row {
+        std::optional<std::string> config;
+        std::optional<std::string> home;
+        std::string file;
+    };
+    const Row rows[] = {
+        {"/srv/konfig", "/home/anna", "/srv/konfig/Zentaric/Zentaric.conf"},
+        {std::nullopt, "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {"", "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {"konfig", "/home/anna", "/home/anna/.config/Zentaric/Zentaric.conf"},
+        {std::nullopt, std::nullopt, account + "/.config/Zentaric/Zentaric.conf"},
+        {std::nullopt, "relativ", account + "/.config/Zentaric/Zentaric.conf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        put("XDG_CONFIG_HOME", row.config);
+        put("HOME", row.home);
+        EXPECT_EQ(userSettingsFile(), row.file);
+    }
+    put("XDG_CONFIG_HOME", config);
+    put("HOME", home);
 }

@@ -3,6 +3,8 @@
 
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
 
 #include "DesignLocationPrint.h"
 #include "SampleModels.h"

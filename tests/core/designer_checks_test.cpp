@@ -1,3 +1,4 @@
+#include "languages/ByLanguage.h"
 #include "model/DesignerChecks.h"
 
 #include <gtest/gtest.h>

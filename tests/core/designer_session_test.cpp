@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 using Kind = TOutcomeKind;
 using Texts = std::vector<std::string>;
 
-// Records what the session asks of a front; the unit-name box answers as told.
-class RecordingFront final : public IDesignerFront {
+// Records what the session asks of a front and the languages and documents it tells of; the
+// unit-name box answers as told.
+class RecordingFront final : public IDesignerFront, public IDesignListener {
 public:
     std::vector<TOutcome> messages;
     std::vector<std::string> questions; // "caption|prompt|default"
@@ -30,6 +31,7 @@ public:
     int replaced = 0;
     int panesCleared = 0;
     const TDesignerSession* session = nullptr;
+    TDesignSubscription subscription;
 
     void showMessage(const TOutcome& message) override { messages.push_back(message); }
     std::optional<std::string> askText(const std::string& caption, const std::string& prompt,
@@ -38,11 +40,13 @@ public:
         questions.push_back(caption + "|" + prompt + "|" + defaultText);
         return answer;
     }
-    void languageChosen(const TLanguageProfile*) override
+    void designChanged(const TDesignChange& change) override
     {
-        languagesShown.push_back(static_cast<int>(session->model().language));
+        if (change.kind == TDesignChange::Kind::Field && change.field == TDesignField::Language)
+            languagesShown.push_back(static_cast<int>(session->model().language));
+        if (change.kind == TDesignChange::Kind::Reset)
+            ++replaced;
     }
-    void modelReplaced() override { ++replaced; }
     void clearCodePanes() override { ++panesCleared; }
 
     Texts texts() const
@@ -58,7 +62,11 @@ public:
 struct FreshSession {
     RecordingFront front;
     TDesignerSession session{front};
-    FreshSession() { front.session = &session; }
+    FreshSession()
+    {
+        front.session = &session;
+        front.subscription = session.subscribe(front);
+    }
 };
 
 class DesignerSessionTest : public ::testing::Test {
@@ -70,6 +78,7 @@ protected:
     void SetUp() override
     {
         front.session = &session;
+        front.subscription = session.subscribe(front);
         folder = fs::temp_directory_path() /
                  ("zentaric-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
@@ -197,8 +206,8 @@ TEST_F(DesignerSessionTest, ChoosingALanguageAppliesItsProfileOnceToModelAndList
         TDesignerSession& s = f.session;
         s.firstShow(std::nullopt);
         fresh.languagesShown.clear();
-        s.model().classAccessLevel = "x";
-        s.model().enumCode = {"    public enum Farbe"};
+        s.setClassAccessLevel("x");
+        s.setEnumCode({"    public enum Farbe"});
         s.selectLanguage(c.language);
 
         const TClassModel& m = s.model();
@@ -222,7 +231,7 @@ TEST_F(DesignerSessionTest, ChoosingALanguageAppliesItsProfileOnceToModelAndList
 TEST_F(DesignerSessionTest, ChoosingNoLanguageKeepsTheListsAndTheModel)
 {
     started();
-    session.model().commentStyle = TCommentStyle::NoComments;
+    session.setCommentStyle(TCommentStyle::NoComments);
     const TDesignerChoices before = session.choices();
     session.selectLanguage(-1);
     EXPECT_EQ(session.model().language, TTargetLanguage::None);
@@ -241,7 +250,8 @@ TEST_F(DesignerSessionTest, FirstShowChoosesCSharpThenOpensTheDocumentNamed)
     const std::string path = saved(java, "Konto.ztc");
 
     EXPECT_TRUE(session.firstShow(path));
-    EXPECT_EQ(front.languagesShown, (std::vector<int>{2, 6}));
+    // C# chosen, then the whole design replaced by the document, its language with it.
+    EXPECT_EQ(front.languagesShown, (std::vector<int>{2}));
     EXPECT_EQ(front.replaced, 1);
     EXPECT_TRUE(front.messages.empty());
     const TClassModel& m = session.model();
@@ -260,7 +270,7 @@ TEST_F(DesignerSessionTest, UnreadableDocumentKeepsTheDesignerAsItWas)
     EXPECT_EQ(front.messages[0].kind, Kind::Error);
     EXPECT_EQ(session.model().language, TTargetLanguage::CSharp);
 
-    session.model().className = "Bleibt";
+    session.setClassName("Bleibt");
     const std::string before = zentaric_test::dumpModel(session.model());
     std::ofstream(folder / "kaputt.ztc") << "<Zentaric><Sprache>6</Zentaric>";
     EXPECT_FALSE(session.openDocument((folder / "kaputt.ztc").string()));
@@ -280,16 +290,15 @@ TEST_F(DesignerSessionTest, OpeningACppDocumentShowsNoNotice)
 TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
 {
     started();
-    TClassModel& m = session.model();
-    m.className = "Kunde";
-    m.baseClass = "Person";
-    m.namespaceName = "Firma";
-    m.imports = {"System"};
-    m.properties = {{"A", "int", "lesen"}};
-    m.methods = {{"M", "public", "kein", "", ""}};
-    m.events = {{"E", "public", ""}};
-    m.enumCode = {"enum"};
-    TClassModel expected = m;
+    session.setClassName("Kunde");
+    session.setBaseClass("Person");
+    session.setNamespaceName("Firma");
+    session.addImport("System");
+    session.addProperty({"A", "int", "lesen"});
+    session.addMethod({"M", "public", "kein", "", ""});
+    session.addEvent({"E", "public", ""});
+    session.setEnumCode({"enum"});
+    TClassModel expected = session.model();
     expected.className.clear();
     expected.properties.clear();
     expected.methods.clear();
@@ -325,7 +334,7 @@ TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits
         RecordingFront& fresh = f.front;
         TDesignerSession& s = f.session;
         s.selectLanguage(c.language);
-        s.model().className = "Kasse";
+        s.setClassName("Kasse");
         fresh.answer = c.answer;
         PaneWriter source;
         PaneWriter example;
@@ -362,7 +371,7 @@ TEST_F(DesignerSessionTest, GenerateRefusesWithoutLanguage)
 
 TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
 {
-    session.model().className = "Kunde";
+    session.setClassName("Kunde");
     const std::vector<TStatusRow> rows = session.status();
     EXPECT_EQ(rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
     EXPECT_EQ(rows.back(), (TStatusRow{"Klassenname", "Kunde"}));
@@ -423,7 +432,7 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
                                   TOutcome::information("Die Klasse muss vorher exportiert werden.", "Klasse speichern")}));
 
     front.messages.clear();
-    session.model().className = "Kunde";
+    session.setClassName("Kunde");
     const TExportResult exported = session.exportClass((folder / "Kunde").string(), {"public class Kunde {}"});
     ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
     EXPECT_EQ(session.exportedFile(), (folder / "Kunde.cs").string());
@@ -468,8 +477,8 @@ TEST_F(DesignerSessionTest, DialogsKeepTheShownLevelOnlyWhileTheirListHoldsIt)
         FreshSession f;
         TDesignerSession& s = f.session;
         s.selectLanguage(c.language);
-        s.model().enumModel.accessLevel = c.shown;
-        s.model().structModel.accessLevel = c.shown;
+        s.setEnumAccessLevel(c.shown);
+        s.setStructAccessLevel(c.shown);
         const TEnumDialogLists enumLists = s.showEnumDialog();
         EXPECT_EQ(s.model().enumModel.accessLevel, c.enumLevel);
         EXPECT_EQ(enumLists.flagsEnabledChanges, c.flagsChange);
@@ -485,7 +494,8 @@ TEST_F(DesignerSessionTest, DialogsKeepTheShownLevelOnlyWhileTheirListHoldsIt)
 TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
 {
     started();
-    session.model().enumModel = {"", false, "public", {{"Rot", ""}}};
+    session.setEnumAccessLevel("public");
+    session.addEnumMember({"Rot", ""});
     const EnumGeneration unnamed = session.generateEnum();
     EXPECT_EQ(unnamed.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
     EXPECT_TRUE(unnamed.lines.empty());
@@ -493,10 +503,10 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
               (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));
 
     front.messages.clear();
-    session.model().enumModel.name = "Farbe";
+    session.setEnumName("Farbe");
     EXPECT_FALSE(session.generateEnum().lines.empty());
     EXPECT_TRUE(front.messages.empty());
-    session.takeEnumCode({"a", "b"});
+    session.setEnumCode({"a", "b"});
     EXPECT_EQ(session.model().enumCode, (Lines{"a", "b"}));
 }
 

@@ -4,6 +4,7 @@
 #include "designer/DiagnosticLocations.h"
 #include "documents/ClassFileExport.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
 
 #include "DesignLocationPrint.h"
 

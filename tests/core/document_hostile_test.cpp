@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "documents/ClassDocument.h"
 #include "documents/DocumentText.h"
+#include "languages/ByLanguage.h"
 #include "model_dump.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,9 @@
 #include "DocumentRoundTrip.h"
 #include "OutcomeText.h"
 #include "TestFiles.h"
+#include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
-#include "documents/TextCoding.h"
+#include "languages/ByLanguage.h"
 #include "model_dump.h"
 
 #include <gtest/gtest.h>

@@ -42,12 +42,12 @@ TEST(DocumentState, ModifiedMeansDifferentFromWhatWasLastOpenedOrSaved)
     EXPECT_TRUE(state.isModified(design("A"))); // changed back to an older design is still a change
 
     // Restored work is unsaved even where it equals what the document holds.
-    state.setRecovered("/home/anna/Klassen/Kunde.ztc");
+    state.setDocument("/home/anna/Klassen/Kunde.ztc");
     EXPECT_TRUE(state.isModified(design("B")));
     state.setDocument("/home/anna/Klassen/Kunde.ztc", design("C"));
     EXPECT_FALSE(state.isModified(design("C")));
 
-    state.setRecovered("");
+    state.setDocument("");
     EXPECT_FALSE(state.hasDocument());
     EXPECT_TRUE(state.isModified(design("C")));
 }

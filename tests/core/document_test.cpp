@@ -2,6 +2,7 @@
 #include "OutcomeText.h"
 #include "TestFiles.h"
 #include "model_dump.h"
+#include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "LinesMatcher.h"
 
 #include "generators/EnumStructGenerators.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "generators/Generation.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
 
 #include "LinesMatcher.h"
 #include "SampleModels.h"

@@ -2,6 +2,7 @@
 
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 

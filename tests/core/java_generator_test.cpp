@@ -3,6 +3,7 @@
 
 #include "generators/Generation.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 

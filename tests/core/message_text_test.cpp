@@ -2,9 +2,10 @@
 // formatting characters never stand in a message as they are, so that no file name, value or
 // compiler output can steer a terminal or reorder what a message shows.
 
+#include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
 #include "documents/ClassFileExport.h"
-#include "documents/TextCoding.h"
+#include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 #include "OutcomeText.h"
 #include "TestFiles.h"

@@ -1,3 +1,4 @@
+#include "languages/ByLanguage.h"
 #include "model/NameChecks.h"
 
 #include <gtest/gtest.h>
@@ -312,4 +313,18 @@ TEST(NameChecks, UnicodeLetterTableEdges)
     EXPECT_TRUE(isUnicodeLetter(0x9FFF)); // its last
     EXPECT_FALSE(isUnicodeLetter(0x0));
     EXPECT_FALSE(isUnicodeLetter(0x10FFFF));
+}
+
+// The checks take the rules they are given, not only those of the table's languages.
+TEST(NameChecks, RulesOfTheirOwn)
+{
+    static constexpr std::string_view kWords[] = {"Kasse"};
+    const TNameRules rules{TNameRules::Letters::Ascii, true, false, TNameRules::Escape::None, true, true, true, kWords};
+    TClassModel m = named(TTargetLanguage::CSharp, "KASSE");
+    m.properties = {{"_x", "int", "lesen"}};
+    Lines out;
+    for (const TNameFinding& finding : nameFindings(m, rules, "Kassensprache"))
+        out.push_back(findingLine(finding));
+    EXPECT_EQ(out, (Lines{reserved("KASSE", "Kassensprache"),
+                          "Eigenschaft 1: \"_x\" ist kein gültiger Bezeichner in Kassensprache."}));
 }

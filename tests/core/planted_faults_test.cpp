@@ -9,6 +9,8 @@
 #include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generators.h"
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
 
 #include "DesignLocationPrint.h"
 #include "RunProgram.h"

@@ -1,3 +1,5 @@
+#include "languages/ByLanguage.h"
+#include "languages/Languages.h"
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
 
@@ -11,11 +13,14 @@ using namespace zentaric;
 
 namespace {
 
-std::string enabledMask(const TLanguageProfile& p)
+// Events, enumeration, structure, inheritance, class modifiers, class access, ToDo, namespaces,
+// method modifiers, compile.
+std::string capabilityMask(const TCapabilities& c)
 {
     std::string mask;
-    for (const auto& s : p.enabled.states())
-        mask += s.enabled ? 'E' : 'D';
+    for (bool on : {c.events, c.enumeration, c.structure, c.inheritance, c.classModifiers, c.classAccess, c.todo,
+                    c.namespaces, c.methodModifiers, c.compile})
+        mask += on ? 'E' : 'D';
     return mask;
 }
 
@@ -32,7 +37,7 @@ TEST(LanguageProfile, EveryLanguageInFull)
         int index;
         TStyler styler;
         bool caseSensitive;
-        const char* enabled;
+        const char* capabilities;
         int comment;
         V propertyTypes;
         OV classModifiers;
@@ -44,36 +49,36 @@ TEST(LanguageProfile, EveryLanguageInFull)
         const char* notice; // "" for none
     };
     const Row rows[] = {
-        {0, TStyler::Basic, false, "EEDDDDDDDDDDDD", 1,
+        {0, TStyler::Basic, false, "EDDDDDDDDD", 1,
          V{"Boolean", "Byte", "Integer", "Long", "Single", "Double", "Decimal", "Currency", "Date", "String", "Variant",
            "Object"},
          {}, {}, {}, {}, "*.cls", false, ""},
-        {1, TStyler::Basic, false, "EEEEEEEEEEEEEE", 0,
+        {1, TStyler::Basic, false, "EEEEEEEEEE", 0,
          V{"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64", "Single", "Double",
            "Decimal", "Currency", "DateTime", "Char", "String", "Variant", "Object"},
          V{"MustInherit", "NotOverridable", "NotInheritable", "Overridable"},
          V{"Public", "Protected", "Friend", "Protected Friend", "Private"},
          V{"NotOverridable", "MustOverride", "Overridable", "Shared"},
          TNamespaceLabels{"Imports", "VB.Net Imports", false, "Imports", "Import"}, "*.vb", false, ""},
-        {2, TStyler::CSharp, true, "EEEEEEEEEEEEEE", 0,
+        {2, TStyler::CSharp, true, "EEEEEEEEEE", 0,
          V{"bool", "byte", "sByte", "short", "UInt16", "Int32", "UInt32", "long", "UInt64", "Single", "double",
            "decimal", "DateTime", "char", "String"},
          V{"abstract", "sealed", "partial", "static"},
          V{"public", "protected", "internal", "protected internal", "private"},
          V{"sealed", "abstract", "virtual", "static", "override", "new", "unsafe"},
          TNamespaceLabels{"Namespace und usings", "C# Namespace", true, "Usings", "Usings"}, "*.cs", false, ""},
-        {3, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
-        {4, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
-        {5, TStyler::Pascal, true, "DDDDDDDDDDDDDD", 2,
+        {3, TStyler::Pascal, true, "DDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
+        {4, TStyler::Pascal, true, "DDDDDDDDDD", 2, delphiTypes, {}, {}, {}, {}, "*.pas", false, ""},
+        {5, TStyler::Pascal, true, "DDDDDDDDDD", 2,
          V{"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64", "Single", "Double",
            "Decimal", "Currency", "Date", "Char", "String", "Object"},
          {}, {}, {}, {}, "*.pas", false, ""},
-        {6, TStyler::CSharp, true, "DDEEDDEEEEEEEE", 1,
+        {6, TStyler::CSharp, true, "DEDEEEEEEE", 1,
          V{"boolean", "byte", "short", "int", "long", "float", "double", "char", "string", "Char", "String"},
          V{"abstract", "final", "static"}, V{"public", "internal", "private"},
          V{"abstract", "final", "native", "static"},
          TNamespaceLabels{"Imports", "Java Imports", false, "Imports", "Import"}, "", true, ""},
-        {7, TStyler::Cpp, true, "DDDDDDEDDEEDEE", 2,
+        {7, TStyler::Cpp, true, "DDDEDDEEDE", 2,
          V{"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long", "unsigned long", "float",
            "double", "long double", "std::string"},
          {}, {}, {}, TNamespaceLabels{"Namespace und includes", "C++ Namespace", true, "Includes", "Include"}, "*.h",
@@ -92,7 +97,7 @@ TEST(LanguageProfile, EveryLanguageInFull)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->styler, r.styler);
         EXPECT_EQ(p->caseSensitive, r.caseSensitive);
-        EXPECT_EQ(enabledMask(*p), r.enabled);
+        EXPECT_EQ(capabilityMask(p->capabilities), r.capabilities);
         EXPECT_EQ(p->commentStyleIndex, r.comment);
         EXPECT_EQ(p->propertyTypes, r.propertyTypes);
         EXPECT_EQ(p->classModifiers, r.classModifiers);
@@ -121,14 +126,6 @@ TEST(LanguageProfile, CppProfile)
     EXPECT_EQ(cpp->namespaceLabels->importGroupCaption, "Includes");
     EXPECT_EQ(cpp->namespaceLabels->importColumnCaption, "Include");
     EXPECT_EQ(returnTypesFor(cpp->propertyTypes).back(), "kein");
-}
-
-TEST(LanguageProfile, ControlNamesInTableOrder)
-{
-    const std::vector<std::string> expected{"btnEvents", "ToolButton1", "btnEnum",      "ToolButton7", "btnStruct",
-                                            "ToolButton11", "txtErben", "cboModi",      "cboZugriffebene", "chkToDo",
-                                            "btnNameSpace", "cboMethModi", "Button3",   "tbtn_Compile"};
-    EXPECT_EQ(profileControlNames(), expected);
 }
 
 TEST(LanguageProfile, SortedModifiersAndReturnTypes)

@@ -1,4 +1,5 @@
 #include "generators/Generation.h"
+#include "languages/ByLanguage.h"
 
 #include "SampleModels.h"
 

@@ -4,6 +4,7 @@
 
 #include "SampleModels.h"
 #include "TestFiles.h"
+#include "OutcomeText.h"
 #include "Writers.h"
 #include "documents/AtomicFile.h"
 
@@ -237,7 +238,7 @@ TEST(WriteTarget, TemporaryFileOfAKilledWriteIsRemovedByTheNextWrite)
     writeFile(running, "läuft");
     writeFile(other, "anderes Ziel");
 
-    EXPECT_EQ(writeFileAtomically(target.string(), "neu"), std::nullopt);
+    EXPECT_EQ(failureText(writeFileAtomically(target.string(), "neu")), "(kein Fehler)");
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(entriesIn(temp.path()),
               (std::map<fs::path, std::string>{{target, "neu"}, {running, "läuft"}, {other, "anderes Ziel"}}));

@@ -14,7 +14,6 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/zentaric
     bin/zentaric-cli
-    bin/zentaric-cli-compile
     share/applications/de.zentaric.Zentaric.desktop
     share/mime/packages/de.zentaric.Zentaric.xml
     share/icons/hicolor/scalable/apps/de.zentaric.Zentaric.svg
@@ -23,7 +22,7 @@ expected=(
 for f in "${expected[@]}"; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
-for f in bin/zentaric bin/zentaric-cli bin/zentaric-cli-compile; do
+for f in bin/zentaric bin/zentaric-cli; do
     [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 unexpected=$(cd "$prefix" && find . -type f | sed 's#^\./##' | sort | grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)

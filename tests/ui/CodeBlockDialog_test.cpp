@@ -1,5 +1,6 @@
-// What the structure and enumeration dialogs share: their code pane, handed to the designer by
-// "Übernehmen", its styler and the way Tab runs through them. One row per dialog.
+// What the structure and enumeration dialogs share: their fields and member list, which edit the
+// session's design; their code pane, handed to the designer by "Übernehmen"; its styler and the way
+// Tab runs through them. One row per dialog.
 
 #include "DesignerFixture.h"
 
@@ -28,6 +29,14 @@ struct DialogCase {
     std::string region; // the region the class generator folds the block into (C#)
     void (*fillAndGenerate)(QWidget* dialog);
     QStringList tabOrder; // object names, the dialog's code pane as "txtCode"
+    const char* nameField;
+    const char* levelBox;
+    const char* memberList;
+    std::string (*nameOf)(const TClassModel&);
+    std::string (*levelOf)(const TClassModel&);
+    void (*setName)(TDesignerSession&, const std::string&);
+    TDesignList members;
+    void (*removeSelected)(QWidget* dialog);
 };
 
 void press(QWidget* dialog, const char* name) { control<QPushButton>(dialog, QString::fromLatin1(name))->click(); }
@@ -57,11 +66,19 @@ const DialogCase kDialogs[] = {
     {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.structure; }, "memStruct", "btnClear",
      "btnAbbrechen", "#region Structs", &punkt,
      {u"txtName"_s, u"cboAccessLevel"_s, u"cboDataTyp"_s, u"cboDTZugriff"_s, u"txtdtName"_s, u"btnAdd"_s,
-      u"btnRemove"_s, u"lvContent"_s, u"btnGen"_s, u"txtCode"_s, u"btnClear"_s, u"btnAbbrechen"_s}},
+      u"btnRemove"_s, u"lvContent"_s, u"btnGen"_s, u"txtCode"_s, u"btnClear"_s, u"btnAbbrechen"_s},
+     "txtName", "cboAccessLevel", "lvContent", [](const TClassModel& m) { return m.structModel.name; },
+     [](const TClassModel& m) { return m.structModel.accessLevel; },
+     [](TDesignerSession& s, const std::string& name) { s.setStructName(name); }, TDesignList::StructMembers,
+     [](QWidget* d) { press(d, "btnRemove"); }},
     {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.enumeration; }, "memEnum", "Button3", "Button1",
      "#region Enums", &farbe,
      {u"txtEnumName"_s, u"cboAccessLV"_s, u"chkFlags"_s, u"txtMemName"_s, u"txtMemWert"_s, u"btnAdd"_s,
-      u"lvEnums"_s, u"btnGenerate"_s, u"btnGen2"_s, u"txtCode"_s, u"Button3"_s, u"Button1"_s}},
+      u"lvEnums"_s, u"btnGenerate"_s, u"btnGen2"_s, u"txtCode"_s, u"Button3"_s, u"Button1"_s},
+     "txtEnumName", "cboAccessLV", "lvEnums", [](const TClassModel& m) { return m.enumModel.name; },
+     [](const TClassModel& m) { return m.enumModel.accessLevel; },
+     [](TDesignerSession& s, const std::string& name) { s.setEnumName(name); }, TDesignList::EnumMembers,
+     [](QWidget* d) { action(d, u"Eintraglschen1"_s)->trigger(); }},
 };
 
 } // namespace
@@ -98,6 +115,33 @@ private:
 private slots:
     void init() { designer_ = std::make_unique<TDesignerFixture>(); }
     void cleanup() { designer_.reset(); }
+
+    // Typed into the dialog, the design is the session's at once; changed in the session, it shows.
+    void fieldsAndMembersEditTheSessionsDesign_data() { rows(); }
+    void fieldsAndMembersEditTheSessionsDesign()
+    {
+        start();
+        TDesignerSession& session = designer_->form->session();
+        dialog_->show();
+        auto* name = control<QLineEdit>(dialog_, QString::fromLatin1(row_->nameField));
+        auto* level = control<QComboBox>(dialog_, QString::fromLatin1(row_->levelBox));
+        QTest::keyClicks(name, u"Punkt"_s);
+        QCOMPARE(row_->nameOf(session.model()), "Punkt");
+        level->setEditText(u"internal"_s);
+        QCOMPARE(row_->levelOf(session.model()), "internal");
+        row_->setName(session, "Ort");
+        QCOMPARE(name->text(), u"Ort"_s);
+
+        row_->fillAndGenerate(dialog_); // adds one member
+        auto* members = control<TReportList>(dialog_, QString::fromLatin1(row_->memberList));
+        QCOMPARE(session.listSize(row_->members), std::size_t{1});
+        QCOMPARE(members->rowCount(), 1);
+        members->selectRow(0);
+        row_->removeSelected(dialog_);
+        QCOMPARE(session.listSize(row_->members), std::size_t{0});
+        QCOMPARE(members->rowCount(), 0);
+        QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
+    }
 
     void uebernehmenCopiesThePaneAsItIs_data() { rows(); }
     void uebernehmenCopiesThePaneAsItIs()

@@ -1,7 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "WindowTestSupport.h"
 
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Widgets.h"
 
@@ -37,13 +37,13 @@ public:
         const auto it = values.find(name);
         return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
     }
-    std::optional<std::string> writeText(const std::string& name, const std::string& value) override
+    TResult<void> writeText(const std::string& name, const std::string& value) override
     {
         writes << qs(name);
         if (failing.count(name))
-            return "access denied";
+            return TOutcome::error("access denied");
         values[name] = value;
-        return std::nullopt;
+        return {};
     }
 };
 

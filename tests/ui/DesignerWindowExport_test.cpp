@@ -4,13 +4,14 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassFileExport.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/DesignerWindow.h"
 #include "ui/NamespaceDialog.h"
 #include "ui/CompilerDialog.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <signal.h>
 
 using namespace zentaric;
 using namespace zentaric::ui;
@@ -260,7 +263,9 @@ private slots:
             exportAs(path(u"Kunde"_s));
             interaction_.messages.clear();
         }
+        // Chosen as the person chooses: the session holds the language.
         c<QComboBox>("Sprache")->setCurrentIndex(language);
+        emit c<QComboBox>("Sprache")->activated(language);
         if (toolButton)
             c<QToolButton>("tbtn_Compile")->click();
         else
@@ -320,6 +325,30 @@ private slots:
                  u"-codepage:1252\n/target:library\n/out:%1.dll\n%1\n"_s.arg(source).toUtf8());
     }
 
+    // Closing the designer while its compiler runs ends the compiler, and what it started, at once.
+    void closingWhileCompilingEndsTheCompiler()
+    {
+        exportAs(path(u"Kunde"_s));
+        const QString pids = path(u"pids"_s);
+        compilerDialog()->setPaths(pathsOf(QString(),
+                                           standIn("setsid sleep 600 & echo $! > \"" + pids.toUtf8() +
+                                                   "\"\necho $$ >> \"" + pids.toUtf8() + "\"\nexec sleep 600\n"),
+                                           QString()));
+        c<QToolButton>("tbtn_Compile")->click();
+        QVERIFY(form_->isCompiling());
+        QTRY_COMPARE(readAll(pids).count('\n'), 2);
+        QElapsedTimer closing;
+        closing.start();
+        windows_.reset();
+        form_ = nullptr;
+        QVERIFY2(closing.elapsed() < 30000, "the window waited for its compiler");
+        for (const QByteArray& pid : readAll(pids).split('\n')) {
+            if (pid.isEmpty())
+                continue;
+            QVERIFY2(::kill(pid.toInt(), 0) != 0, pid.constData());
+        }
+    }
+
     void button3DetectsOrAsksForThePath()
     {
         exportAs(path(u"Kunde"_s));
@@ -374,7 +403,7 @@ private slots:
         QFETCH(QString, timeLimit);
         QFETCH(QString, details);
         if (!timeLimit.isEmpty()) {
-            QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit));
+            QVERIFY(QtSettingsStore().writeText("Compile_TimeLimit", ss(timeLimit)).ok());
             compilerDialog()->readSettings();
         }
         exportAs(path(u"Kunde"_s));
@@ -464,9 +493,9 @@ private slots:
         pick(language);
         c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
         if (language == 2 || language == 7)
-            windows_->dialogs.namespaces->setNamespaceText(u"Firma"_s);
+            form_->session().setNamespaceName("Firma");
         if (language == 2)
-            windows_->dialogs.namespaces->setImports({u"System"_s});
+            form_->session().addImport("System");
         c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
         c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : language == 7 ? u"std::string"_s : u"Int32"_s);
         c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);

@@ -3,6 +3,7 @@
 
 #include "documents/ClassDocument.h"
 #include "generators/Generation.h"
+#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/EventsDialog.h"
 #include "ui/DesignerWindow.h"
@@ -26,8 +27,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace zentaric;
@@ -157,11 +160,22 @@ private:
             addProperty(p);
         for (const auto& e : m.methods)
             addMethod(e);
-        windows_->dialogs.namespaces->setNamespaceText(qs(m.namespaceName));
-        windows_->dialogs.namespaces->setImports(qsList(m.imports));
-        windows_->dialogs.events->setEvents(m.events);
-        windows_->dialogs.enumeration->setEnumModel(m.enumModel);
-        windows_->dialogs.structure->setStructModel(m.structModel);
+        // The dialogs' parts through the session, which the dialogs edit too.
+        TDesignerSession& session = form_->session();
+        session.setNamespaceName(m.namespaceName);
+        for (const std::string& name : m.imports)
+            session.addImport(name);
+        for (const TEventEntry& e : m.events)
+            session.addEvent(e);
+        session.setEnumName(m.enumModel.name);
+        session.setEnumFlags(m.enumModel.flags);
+        session.setEnumAccessLevel(m.enumModel.accessLevel);
+        for (const TEnumMember& member : m.enumModel.members)
+            session.addEnumMember(member);
+        session.setStructName(m.structModel.name);
+        session.setStructAccessLevel(m.structModel.accessLevel);
+        for (const TStructMember& member : m.structModel.members)
+            session.addStructMember(member);
         pane("memEnum")->setLines(m.enumCode);
         pane("memStruct")->setLines(m.structCode);
     }
@@ -221,7 +235,7 @@ private slots:
         QCOMPARE(form_->focusWidget(), edit("txtKlassenname"));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
         // Every pane starts with one empty line.
-        QCOMPARE(form_->classModel().enumCode, Lines{""});
+        QCOMPARE(form_->session().model().enumCode, Lines{""});
         QCOMPARE(pane("quellcode")->lines(), Lines{""});
     }
 
@@ -241,13 +255,13 @@ private slots:
         // Boxes with fixed items start on their first item.
         QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
         QCOMPARE(box("cboMethodeSichtbar")->currentText(), QStringLiteral("public"));
-        QCOMPARE(dump(form_->classModel()), dump(TClassModel{}));
+        QCOMPARE(dump(form_->session().model()), dump(TClassModel{}));
         TNamespaceDialog* namespaces = windows_->dialogs.namespaces;
         QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Namespace und usings"));
         QCOMPARE(namespaces->windowTitle(), QStringLiteral("C# Einstellungen"));
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->title(), QStringLiteral("Namespace"));
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), QStringLiteral("using"));
-        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->horizontalHeaderItem(0)->text(),
+        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->columnCaption(0),
                  QStringLiteral("using"));
     }
 
@@ -312,8 +326,10 @@ private slots:
         pick(language);
 
         QString states;
-        for (const std::string& name : profileControlNames())
-            states += control<QWidget>(form_, qs(name))->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
+        for (const char* name : {"btnEvents", "ToolButton1", "btnEnum", "ToolButton7", "btnStruct", "ToolButton11",
+                                 "txtErben", "cboModi", "cboZugriffebene", "chkToDo", "btnNameSpace", "cboMethModi",
+                                 "Button3", "tbtn_Compile"})
+            states += control<QWidget>(form_, QLatin1String(name))->isEnabled() ? QLatin1Char('E') : QLatin1Char('D');
         QCOMPARE(states, enabled);
         QCOMPARE(c<QToolButton>("ToolButton1")->isEnabled(), button("btnEvents")->isEnabled());
         QCOMPARE(box("cboKommentare")->currentText(), comment);
@@ -332,7 +348,7 @@ private slots:
         QCOMPARE(namespaces->windowTitle(), labels[1]);
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox1"))->isHidden(), labels[2] == u"hidden"_s);
         QCOMPARE(control<QGroupBox>(namespaces, QStringLiteral("GroupBox2"))->title(), labels[3]);
-        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->horizontalHeaderItem(0)->text(), labels[4]);
+        QCOMPARE(control<TReportList>(namespaces, QStringLiteral("using"))->columnCaption(0), labels[4]);
 
         for (CodePane* p : {pane("quellcode"), pane("Example"), pane("memStruct"), pane("memEnum"),
                             windows_->dialogs.enumeration->txtCode(), windows_->dialogs.structure->txtCode()}) {
@@ -439,11 +455,105 @@ private slots:
         action(form_, QStringLiteral("Eintragkschen1"))->trigger();
         QCOMPARE(rows(methods), QStringList{u"M1|public|kein||"_s});
 
+        QCOMPARE(form_->session().model().properties, (std::vector<TPropertyEntry>{{"B", "int", "lesen"}}));
+        QCOMPARE(form_->session().model().methods, (std::vector<TMethodEntry>{{"M1", "public", "kein", "", ""}}));
+
         action(form_, QStringLiteral("KompletteListelschen1"))->trigger();
         action(form_, QStringLiteral("Listelschen1"))->trigger();
         QCOMPARE(properties->rowCount(), 0);
         QCOMPARE(methods->rowCount(), 0);
+        QVERIFY(form_->session().model().properties.empty());
+        QVERIFY(form_->session().model().methods.empty());
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    // Each class field edits the session's design as the person types or chooses, and shows what
+    // the session is given by any other way.
+    void classFieldsEditTheSessionsDesign()
+    {
+        start();
+        TDesignerSession& session = form_->session();
+        const TClassModel& m = session.model();
+        struct Row {
+            const char* field;
+            std::function<void()> edit;                   // as the person does it
+            std::function<bool()> reachedTheSession;
+            std::function<void()> changeInTheSession;
+            std::function<bool()> shown;
+        };
+        const Row rows[] = {
+            {"txtKlassenname", [&] { QTest::keyClicks(edit("txtKlassenname"), u"Kunde"_s); },
+             [&] { return m.className == "Kunde"; }, [&] { session.setClassName("Konto"); },
+             [&] { return edit("txtKlassenname")->text() == u"Konto"_s; }},
+            {"txtErben", [&] { QTest::keyClicks(edit("txtErben"), u"Person"_s); },
+             [&] { return m.baseClass == "Person"; }, [&] { session.setBaseClass("Basis"); },
+             [&] { return edit("txtErben")->text() == u"Basis"_s; }},
+            {"cboModi", [&] { box("cboModi")->setCurrentIndex(2); }, [&] { return m.classModifier == "sealed"; },
+             [&] { session.setClassModifier("abstract"); },
+             [&] { return box("cboModi")->currentText() == u"abstract"_s; }},
+            {"cboKommentare", [&] { box("cboKommentare")->setCurrentIndex(1); },
+             [&] { return m.commentStyle == TCommentStyle::NormalForm; },
+             [&] { session.setCommentStyle(TCommentStyle::NoComments); },
+             [&] { return box("cboKommentare")->currentText() == u"Keine Kommentare"_s; }},
+            {"cboZugriffebene", [&] { box("cboZugriffebene")->setEditText(u"internal"_s); },
+             [&] { return m.classAccessLevel == "internal"; }, [&] { session.setClassAccessLevel("private"); },
+             [&] { return box("cboZugriffebene")->currentText() == u"private"_s; }},
+            {"chkToDo", [&] { c<QCheckBox>("chkToDo")->click(); }, [&] { return m.todoComments; },
+             [&] { session.setTodoComments(false); }, [&] { return !c<QCheckBox>("chkToDo")->isChecked(); }},
+            {"memEnum", [&] { pane("memEnum")->setText(u"enum A {}\n"_s); },
+             [&] { return m.enumCode == Lines{"enum A {}"}; }, [&] { session.setEnumCode({"enum B {}"}); },
+             [&] { return pane("memEnum")->lines() == Lines{"enum B {}"}; }},
+            {"memStruct", [&] { pane("memStruct")->setText(u"struct A {}\n"_s); },
+             [&] { return m.structCode == Lines{"struct A {}"}; }, [&] { session.setStructCode({}); },
+             [&] { return pane("memStruct")->lines().empty(); }},
+        };
+        for (const Row& row : rows) {
+            row.edit();
+            QVERIFY2(row.reachedTheSession(), row.field);
+            row.changeInTheSession();
+            QVERIFY2(row.shown(), row.field);
+        }
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    // The session's echo of a key leaves the field as the person left it: the cursor stays.
+    void typingKeepsTheCursorWhereItIs()
+    {
+        start();
+        QLineEdit* name = edit("txtKlassenname");
+        QTest::keyClicks(name, u"Kunde"_s);
+        name->setCursorPosition(2);
+        QTest::keyClicks(name, u"x"_s);
+        QCOMPARE(name->text(), u"Kuxnde"_s);
+        QCOMPARE(name->cursorPosition(), 3);
+        QCOMPARE(form_->session().model().className, "Kuxnde");
+    }
+
+    // A property added to a list of 9,999 is one row inserted into the list's model: the view is
+    // not reset, no other row is told again.
+    void aPropertyAddedToALongListIsOneRowInserted()
+    {
+        TClassModel long9999;
+        long9999.language = TTargetLanguage::CSharp;
+        for (int i = 1; i <= 9'999; ++i)
+            long9999.properties.push_back({"P" + std::to_string(i), "int", "lesen"});
+        const QString path = folder().filePath(u"Lang.ztc"_s);
+        QVERIFY(!zentaric::SaveClassDocument(long9999, ss(path)).error);
+        start(path);
+        TReportList* properties = list("Eigenschaften");
+        QCOMPARE(properties->rowCount(), 9'999);
+
+        QSignalSpy inserted(properties->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(properties->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(properties->model(), &QAbstractItemModel::dataChanged);
+        addProperty({"P10000", "int", "lesen"});
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted[0][1].toInt(), 9'999);
+        QCOMPARE(inserted[0][2].toInt(), 9'999);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(properties->rowCount(), 10'000);
+        QCOMPARE(properties->rowTexts(9'999).join(u'|'), u"P10000|int|lesen"_s);
     }
 
     void statusSummarisesTheClass()
@@ -454,7 +564,8 @@ private slots:
         addProperty({"A", "int", "lesen"});
         addProperty({"B", "int", "lesen"});
         addMethod({"M", "public", "kein", "", ""});
-        windows_->dialogs.events->setEvents({{"E1", "public", ""}, {"E2", "public", ""}, {"E3", "private", ""}});
+        for (const TEventEntry& e : {TEventEntry{"E1", "public", ""}, {"E2", "public", ""}, {"E3", "private", ""}})
+            form_->session().addEvent(e);
 
         TStatusDialog* status = windows_->dialogs.status;
         QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Status1"))->trigger(); }), status);
@@ -463,7 +574,7 @@ private slots:
         QCOMPARE(rows(control<TReportList>(status, QStringLiteral("stview"))), expected);
 
         // Shown again from the method list, it is filled anew; without a language the row stays empty.
-        box("Sprache")->setCurrentIndex(-1);
+        pick(-1);
         QCOMPARE(modalShownBy([&] { action(form_, QStringLiteral("Status2"))->trigger(); }), status);
         QCOMPARE(rows(control<TReportList>(status, QStringLiteral("stview"))).constFirst(),
                  QStringLiteral("Verwendetet Programmiersprache|"));
@@ -491,7 +602,7 @@ private slots:
         m.methods.clear();
         m.properties.clear();
         m.events.clear();
-        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(dump(form_->session().model()), dump(m));
         QCOMPARE(pane("quellcode")->lines(), Lines{});
         QCOMPARE(pane("Example")->lines(), Lines{});
         QCOMPARE(edit("txtProperty")->text(), QString());
@@ -521,7 +632,7 @@ private slots:
         start();
         const TClassModel m = sampleModel(static_cast<TTargetLanguage>(language));
         enter(m);
-        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(dump(form_->session().model()), dump(m));
         const bool delphi = asksForUnitName(m.language);
         if (delphi)
             interaction_.inputAnswers.push_back(QStringLiteral("Einheit"));
@@ -607,7 +718,7 @@ private slots:
         m.commentStyle = static_cast<TCommentStyle>(languageProfile(TTargetLanguage::VBNet)->commentStyleIndex);
         m.enumCode = Lines{""};
         m.structCode = Lines{""};
-        QCOMPARE(dump(form_->classModel()), dump(m));
+        QCOMPARE(dump(form_->session().model()), dump(m));
         QCOMPARE(box("Sprache")->currentIndex(), 1);
         QCOMPARE(plainCaption(button("btnNameSpace")->text()), QStringLiteral("Imports"));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
@@ -665,13 +776,13 @@ private slots:
         const QString path = writeFile(QStringLiteral("kaputt.ztc"), document);
         start();
         enter(sampleModel(TTargetLanguage::CSharp));
-        const QStringList before = dump(form_->classModel());
+        const QStringList before = dump(form_->session().model());
         interaction_.openAnswers.push_back(path);
         c<QToolButton>("ToolButton4")->click();
 
         QCOMPARE(interaction_.messages,
                  (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown.arg(path)}}));
-        QCOMPARE(dump(form_->classModel()), before);
+        QCOMPARE(dump(form_->session().model()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }
 

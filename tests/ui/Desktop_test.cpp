@@ -208,9 +208,10 @@ private slots:
             QTest::keyClick(parameter, Qt::Key_Return);
             QVERIFY(events->isVisible());
         });
-        QCOMPARE(events->events().size(), std::size_t{2});
-        QCOMPARE(events->events()[0].name, "Geaendert");
-        QCOMPARE(events->events()[1].parameters, "id As Integer");
+        const std::vector<TEventEntry>& added = form()->session().model().events;
+        QCOMPARE(added.size(), std::size_t{2});
+        QCOMPARE(added[0].name, "Geaendert");
+        QCOMPARE(added[1].parameters, "id As Integer");
 
         TNamespaceDialog* namespaces = designer_->dialogs().namespaces;
         whileModal(form(), [&] { c<QPushButton>("btnNameSpace")->click(); }, [&](QWidget* shown) {
@@ -220,7 +221,7 @@ private slots:
             QTest::keyClick(import, Qt::Key_Return);
             QVERIFY(namespaces->isVisible());
         });
-        QCOMPARE(namespaces->imports(), QStringList{u"System.IO"_s});
+        QCOMPARE(form()->session().model().imports, std::vector<std::string>{"System.IO"});
     }
 
     void everyMenuEntryAndButtonHasAMnemonicOfItsOwn()

@@ -99,7 +99,7 @@ private slots:
                                         u"Code löschen"_s}));
         QStringList columns;
         for (int i = 0; i < list()->columnCount(); ++i)
-            columns << u"%1 %2"_s.arg(list()->horizontalHeaderItem(i)->text()).arg(list()->columnWidth(i));
+            columns << u"%1 %2"_s.arg(list()->columnCaption(i)).arg(list()->columnWidth(i));
         QCOMPARE(columns, (QStringList{u"Name 150"_s, u"Wert 150"_s}));
         QStringList entries;
         for (const QAction* a : list()->actions())
@@ -299,7 +299,7 @@ private slots:
         region.push_back("    #endregion");
         const Lines source = designer_->designer<CodePane>("quellcode")->lines();
         QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
-        QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
+        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName).panes.source));
         QCOMPARE(messages(), QList<TShownMessage>{});
     }
 };

@@ -60,7 +60,7 @@ private slots:
         QStringList columns;
         const int widths[] = {118, 74, 156};
         for (int i = 0; i < list()->columnCount(); ++i) {
-            columns << list()->horizontalHeaderItem(i)->text();
+            columns << list()->columnCaption(i);
             // At least the set width, and wide enough for the caption in the font at hand.
             QVERIFY(list()->columnWidth(i) >= widths[i]);
             QVERIFY(list()->columnWidth(i) >= list()->horizontalHeader()->sectionSizeHint(i));
@@ -140,7 +140,7 @@ private slots:
     void okAndCancelOnlyCloseAndKeepWhatWasDone()
     {
         QFETCH(QString, closer);
-        dialog_->setEvents({{"Alt", "public", ""}});
+        designer_->form->session().addEvent({"Alt", "public", ""});
         QWidget* shown = whileModal(
             this, [&] { designer_->designer<QPushButton>("btnEvents")->click(); },
             [&](QWidget*) {
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(shown, dialog_);
         // The model sees the event added before the dialog was closed, whichever button closed it.
         const std::vector<TEventEntry> expected{{"Alt", "public", ""}, {"Neu", "private", "e As EventArgs"}};
-        QVERIFY(designer_->form->classModel().events == expected);
+        QVERIFY(designer_->form->session().model().events == expected);
     }
 
     void tabOrderRunsFromTheFieldsToTheButtons()

@@ -36,7 +36,7 @@ private:
     QStringList labels()
     {
         return {dialog_->windowTitle(), c<QGroupBox>("GroupBox1")->isHidden() ? u"hidden"_s : u"shown"_s,
-                c<QGroupBox>("GroupBox2")->title(), list()->horizontalHeaderItem(0)->text()};
+                c<QGroupBox>("GroupBox2")->title(), list()->columnCaption(0)};
     }
 
 private slots:
@@ -86,11 +86,11 @@ private slots:
         for (const auto& step : steps) {
             designer_->pick(step.language);
             QCOMPARE(labels(), step.labels);
-            QCOMPARE(dialog_->namespaceText(), u"Firma.Kunden"_s);
-            QCOMPARE(dialog_->imports(), QStringList{u"System"_s});
+            QCOMPARE(c<QLineEdit>("namespace")->text(), u"Firma.Kunden"_s);
+            QCOMPARE(rows(list()), QStringList{u"System"_s});
         }
         designer_->pick(TTargetLanguage::VBNet);
-        QCOMPARE(designer_->form->classModel().namespaceName, std::string("Firma.Kunden"));
+        QCOMPARE(designer_->form->session().model().namespaceName, std::string("Firma.Kunden"));
     }
 
     void addEmptiesTheFieldAndKeepsDuplicates()
@@ -106,7 +106,8 @@ private slots:
 
     void menuDeletesTheSelectedRowOrAll()
     {
-        dialog_->setImports({u"A"_s, u"B"_s, u"C"_s});
+        for (const char* name : {"A", "B", "C"})
+            designer_->form->session().addImport(name);
         list()->clearSelection();
         action(dialog_, u"Eintraglschen1"_s)->trigger();
         QCOMPARE(list()->rowCount(), 3);
@@ -129,9 +130,13 @@ private slots:
                 QVERIFY(!dialog_->isVisible());
             });
         QCOMPARE(shown, dialog_);
-        const TClassModel m = designer_->form->classModel();
+        const TClassModel& m = designer_->form->session().model();
         QCOMPARE(m.namespaceName, std::string("Firma"));
         QCOMPARE(m.imports, std::vector<std::string>{"System.Text"});
+
+        // What the session is given shows in the dialog.
+        designer_->form->session().setNamespaceName("Andere");
+        QCOMPARE(c<QLineEdit>("namespace")->text(), u"Andere"_s);
     }
 
     void tabOrderRunsFromTheNamespaceToOk()

@@ -1,7 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "generators/Generation.h"
-#include "platform/QtSettingsStore.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/EventsDialog.h"
 #include "ui/PreviewDock.h"
 #include "ui/NamespaceDialog.h"
@@ -52,7 +52,7 @@ private:
         change([this] { toggle()->trigger(); });
     }
 
-    Lines generated() { return Generate(form()->classModel(), kDefaultUnitName).panes.source; }
+    Lines generated() { return Generate(form()->session().model(), kDefaultUnitName).panes.source; }
 
     QStringList findingRows()
     {
@@ -218,8 +218,6 @@ private slots:
                 QFAIL(what);
             QVERIFY2(dock()->pane()->lines() == generated(), what);
             QVERIFY2(dock()->pane()->lines() != before, what);
-            // The design kept up to date part by part is the design read whole.
-            QVERIFY2(form()->currentDesign() == form()->classModel(), what);
             QVERIFY2(d<CodePane>("quellcode")->lines() == source, what);
             QVERIFY2(d<CodePane>("Example")->lines() == example, what);
             QVERIFY2(pages->currentIndex() == 0, what);
@@ -246,11 +244,8 @@ private slots:
         QCOMPARE(dock()->pane()->lines(), generated());
         QVERIFY(toQ(dock()->pane()->lines()).contains(u"class Konto {"_s));
 
-        QVERIFY(form()->currentDesign() == form()->classModel());
-
         change([&] { action(form(), u"NeueKlasse1"_s)->trigger(); });
         QCOMPARE(dock()->pane()->lines(), generated());
-        QVERIFY(form()->currentDesign() == form()->classModel());
         QCOMPARE(findingRows(), QStringList{u"Klassenname: Der Name fehlt."_s});
     }
 
@@ -323,16 +318,21 @@ private slots:
         QCOMPARE(findingRows(), expected);
 
         auto* properties = d<TReportList>("Eigenschaften");
-        const auto marked = [](TReportList* list, int row) { return !list->item(row, 0)->icon().isNull(); };
+        const auto marked = [](TReportList* list, int row) {
+            return !qvariant_cast<QIcon>(list->model()->index(row, 0).data(Qt::DecorationRole)).isNull();
+        };
+        const auto tip = [](TReportList* list, int row) {
+            return list->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+        };
         QVERIFY(marked(properties, 0));
-        QCOMPARE(properties->item(0, 0)->toolTip(), expected[1]);
+        QCOMPARE(tip(properties, 0), expected[1]);
         QVERIFY(!marked(properties, 1));
         QVERIFY(marked(properties, 2));
-        QCOMPARE(properties->item(2, 0)->toolTip(), expected[2]);
+        QCOMPARE(tip(properties, 2), expected[2]);
         QVERIFY(!marked(d<TReportList>("Methoden"), 0));
         auto* events = control<TReportList>(designer_->dialogs().events, u"Ereignisse"_s);
         QVERIFY(marked(events, 0));
-        QCOMPARE(events->item(0, 0)->toolTip(), expected[3]);
+        QCOMPARE(tip(events, 0), expected[3]);
         auto* classMark = d<QLineEdit>("txtKlassenname")->findChild<QAction*>(u"KlassennameHinweis"_s);
         QVERIFY(classMark && classMark->isVisible());
         QCOMPARE(classMark->toolTip(), expected[0]);
@@ -351,7 +351,7 @@ private slots:
         // Visual Basic .NET ignores case: "name" beside "Name".
         change([&] {
             designer_->pick(TTargetLanguage::VBNet);
-            properties->item(1, 0)->setText(u"name"_s);
+            form()->session().replaceEntry(1, TPropertyEntry{"name", "string", "schreiben/lesen"});
         });
         QCOMPARE(findingRows(), (QStringList{u"Eigenschaft 2: \"name\" ist mehrfach vergeben."_s,
                                              u"Ereignis 1: \"Run\" ist mehrfach vergeben."_s}));

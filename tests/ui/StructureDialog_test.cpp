@@ -1,6 +1,7 @@
 #include "DesignerFixture.h"
 
 #include "generators/Generation.h"
+#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/StructureDialog.h"
 #include "ui/Widgets.h"
@@ -91,7 +92,7 @@ private slots:
                                         u"Löschen"_s}));
         QStringList columns;
         for (int i = 0; i < list()->columnCount(); ++i)
-            columns << list()->horizontalHeaderItem(i)->text();
+            columns << list()->columnCaption(i);
         QCOMPARE(columns, (QStringList{u"Zugriffsebene"_s, u"Datentyp"_s, u"Name"_s}));
         QCOMPARE(list()->selectionBehavior(), QAbstractItemView::SelectRows);
         for (QComboBox* box : {structLevel(), memberLevel(), dataType()})
@@ -268,7 +269,7 @@ private slots:
         // Nothing is checked: an empty name and level are empty pieces.
         c<QLineEdit>("txtName")->clear();
         structLevel()->setEditText(QString());
-        list()->clearRows();
+        designer_->form->session().clearList(TDesignList::StructMembers);
         press("btnGen");
         QCOMPARE(toQ(code()->lines()), toQ(Lines{"        " " struct ", "        {", "        }"}));
         QCOMPARE(messages(), QList<TShownMessage>{});
@@ -297,7 +298,7 @@ private slots:
         region.push_back("    #End Region");
         const Lines source = designer_->designer<CodePane>("quellcode")->lines();
         QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
-        QCOMPARE(toQ(source), toQ(Generate(designer_->form->classModel(), kDefaultUnitName).panes.source));
+        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName).panes.source));
         QCOMPARE(messages(), QList<TShownMessage>{});
     }
 };

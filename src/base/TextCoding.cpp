@@ -1,4 +1,4 @@
-#include "documents/TextCoding.h"
+#include "base/TextCoding.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,29 +1,28 @@
-#include "model/Languages.h"
+#include "languages/Languages.h"
 
-#include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generators.h"
+#include "model/MessageFormat.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace zentaric {
 namespace {
 
-constexpr TEnabledControls kAllEnabled{
-    .btnEvents = true,
-    .ToolButton1 = true,
-    .btnEnum = true,
-    .ToolButton7 = true,
-    .btnStruct = true,
-    .ToolButton11 = true,
-    .txtErben = true,
-    .cboModi = true,
-    .cboZugriffebene = true,
-    .chkToDo = true,
-    .btnNameSpace = true,
-    .cboMethModi = true,
-    .Button3 = true,
-    .tbtn_Compile = true,
+constexpr TCapabilities kEverything{
+    .events = true,
+    .enumeration = true,
+    .structure = true,
+    .inheritance = true,
+    .classModifiers = true,
+    .classAccess = true,
+    .todo = true,
+    .namespaces = true,
+    .methodModifiers = true,
+    .compile = true,
 };
-constexpr TEnabledControls kAllDisabled{};
+constexpr TCapabilities kNothing{};
 
 std::vector<TLanguage> buildLanguages()
 {
@@ -37,7 +36,7 @@ std::vector<TLanguage> buildLanguages()
     const TLanguageProfile delphiWin32Profile{
         .styler = TStyler::Pascal,
         .caseSensitive = true,
-        .enabled = kAllDisabled,
+        .capabilities = kNothing,
         .commentStyleIndex = 2,
         .propertyTypes = delphiTypes,
         .exportPattern = "*.pas",
@@ -58,7 +57,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Basic,
                 .caseSensitive = false,
-                .enabled = {.btnEvents = true, .ToolButton1 = true},
+                .capabilities = {.events = true},
                 .commentStyleIndex = 1,
                 .propertyTypes = {"Boolean", "Byte", "Integer", "Long", "Single", "Double", "Decimal", "Currency",
                                   "Date", "String", "Variant", "Object"},
@@ -85,7 +84,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = false,
                                                     .importGroupCaption = "Imports",
                                                     .importColumnCaption = "Import"},
-                .enabled = kAllEnabled,
+                .capabilities = kEverything,
                 .commentStyleIndex = 0,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "DateTime", "Char", "String", "Variant",
@@ -111,8 +110,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "VB_Compiler",
-                .field = "txtVB",
-                .browseButton = "VBBrowse",
                 .label = "VB.Net Compiler",
                 .languageName = "Visual Basic .NET",
                 .autoDetectRank = 1,
@@ -138,7 +135,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = true,
                                                     .importGroupCaption = "Usings",
                                                     .importColumnCaption = "Usings"},
-                .enabled = kAllEnabled,
+                .capabilities = kEverything,
                 .commentStyleIndex = 0,
                 .propertyTypes = {"bool", "byte", "sByte", "short", "UInt16", "Int32", "UInt32", "long", "UInt64",
                                   "Single", "double", "decimal", "DateTime", "char", "String"},
@@ -159,8 +156,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "CS_Compiler",
-                .field = "txtCS",
-                .browseButton = "CSBrowse",
                 .label = "C# Compiler",
                 .languageName = "C#",
                 .autoDetectRank = 0,
@@ -200,7 +195,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Pascal,
                 .caseSensitive = true,
-                .enabled = kAllDisabled,
+                .capabilities = kNothing,
                 .commentStyleIndex = 2,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "Date", "Char", "String", "Object"},
@@ -224,16 +219,14 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = false,
                                                     .importGroupCaption = "Imports",
                                                     .importColumnCaption = "Import"},
-                .enabled = {.btnEnum = true,
-                            .ToolButton7 = true,
-                            .txtErben = true,
-                            .cboModi = true,
-                            .cboZugriffebene = true,
-                            .chkToDo = true,
-                            .btnNameSpace = true,
-                            .cboMethModi = true,
-                            .Button3 = true,
-                            .tbtn_Compile = true},
+                .capabilities = {.enumeration = true,
+                                 .inheritance = true,
+                                 .classModifiers = true,
+                                 .classAccess = true,
+                                 .todo = true,
+                                 .namespaces = true,
+                                 .methodModifiers = true,
+                                 .compile = true},
                 .commentStyleIndex = 1,
                 .propertyTypes = {"boolean", "byte", "short", "int", "long", "float", "double", "char", "string",
                                   "Char", "String"},
@@ -254,8 +247,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "Java_Compiler",
-                .field = "txtJava",
-                .browseButton = "JavaBrowse",
                 .label = "Java Compiler",
                 .languageName = "Java",
                 .autoDetectRank = 2,
@@ -280,11 +271,7 @@ std::vector<TLanguage> buildLanguages()
                                                     .namespaceGroupVisible = true,
                                                     .importGroupCaption = "Includes",
                                                     .importColumnCaption = "Include"},
-                .enabled = {.txtErben = true,
-                            .chkToDo = true,
-                            .btnNameSpace = true,
-                            .Button3 = true,
-                            .tbtn_Compile = true},
+                .capabilities = {.inheritance = true, .todo = true, .namespaces = true, .compile = true},
                 .commentStyleIndex = 2,
                 .propertyTypes = {"bool", "char", "unsigned char", "enum", "int", "unsigned int", "short int", "long",
                                   "unsigned long", "float", "double", "long double", "std::string"},
@@ -299,8 +286,6 @@ std::vector<TLanguage> buildLanguages()
         .compiler =
             TCompilerFacts{
                 .settingName = "Cpp_Compiler",
-                .field = "txtCpp",
-                .browseButton = "CppBrowse",
                 .label = "C++ Compiler",
                 .languageName = "C++",
                 .autoDetectRank = 3,
@@ -314,6 +299,11 @@ std::vector<TLanguage> buildLanguages()
                 .outputFile = "{file}.o",
             },
     });
+    // A compiler compiles the exported class file: "{stem}" leaves off the ending of its format.
+    for (TLanguage& row : rows) {
+        if (row.compiler && row.exportFormat)
+            row.compiler->classFileEnding = row.exportFormat->testedEnding;
+    }
     return rows;
 }
 
@@ -321,8 +311,32 @@ std::vector<TLanguage> buildLanguages()
 
 const std::vector<TLanguage>& languages()
 {
-    static const std::vector<TLanguage> rows = buildLanguages();
+    static const std::vector<TLanguage> rows = [] {
+        std::vector<TLanguage> built = buildLanguages();
+        requireLanguageTable(built);
+        return built;
+    }();
     return rows;
+}
+
+std::optional<std::string> languageTableFault(std::span<const TLanguage> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int language = static_cast<int>(rows[i].language);
+        if (language != static_cast<int>(i))
+            return formatMessage(kLanguageRowOutOfPlace, {std::to_string(i), std::to_string(language)});
+    }
+    if (rows.size() != kLanguageCount)
+        return formatMessage(kLanguageRowsMissing, {std::to_string(rows.size()), std::to_string(kLanguageCount)});
+    return std::nullopt;
+}
+
+void requireLanguageTable(std::span<const TLanguage> rows)
+{
+    if (const std::optional<std::string> fault = languageTableFault(rows)) {
+        std::fprintf(stderr, "%s\n", fault->c_str());
+        std::abort();
+    }
 }
 
 const TLanguage* languageRow(int languageIndex)
@@ -334,5 +348,37 @@ const TLanguage* languageRow(int languageIndex)
 }
 
 const TLanguage* languageRow(TTargetLanguage language) { return languageRow(static_cast<int>(language)); }
+
+const std::vector<std::string>& languageCaptions()
+{
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> out;
+        for (const TLanguage& row : languages())
+            out.emplace_back(row.caption);
+        return out;
+    }();
+    return captions;
+}
+
+const TLanguageProfile* languageProfile(int languageIndex)
+{
+    const TLanguage* row = languageRow(languageIndex);
+    return row ? &row->profile : nullptr;
+}
+
+const TLanguageProfile* languageProfile(TTargetLanguage language) { return languageProfile(static_cast<int>(language)); }
+
+TKnownCompilers knownCompilers()
+{
+    static const std::vector<TKnownCompiler> compilers = [] {
+        std::vector<TKnownCompiler> out;
+        for (const TLanguage& row : languages()) {
+            if (row.compiler)
+                out.push_back({row.language, &*row.compiler});
+        }
+        return out;
+    }();
+    return compilers;
+}
 
 } // namespace zentaric

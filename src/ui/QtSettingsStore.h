@@ -5,13 +5,13 @@
 #include <QSettings>
 #include <QString>
 
-namespace zentaric {
+namespace zentaric::ui {
 
-inline constexpr long long kMaxSettingsBytes = 1024 * 1024;
-
-// The per-user settings: on Windows the values under HKEY_CURRENT_USER\Software\Zentaric, elsewhere
-// the file Zentaric/Zentaric.conf in the user's configuration folder. Each operation opens the store
-// and releases it before it returns.
+// The designer's per-user settings: on Windows the values under HKEY_CURRENT_USER\Software\Zentaric,
+// elsewhere the file Zentaric/Zentaric.conf in the user's configuration folder, in QSettings' INI
+// form. That file is read as the command line reads it and written like every other file of this
+// program (replaced whole, keeping its owner and permissions); QSettings only gives the INI form.
+// Each operation opens the store and releases it before it returns.
 class QtSettingsStore final : public ISettingsStore {
 public:
     QtSettingsStore();
@@ -19,7 +19,7 @@ public:
     explicit QtSettingsStore(const QString& iniFile);
 
     ReadResult readText(const std::string& name) override;
-    std::optional<std::string> writeText(const std::string& name, const std::string& value) override;
+    TResult<void> writeText(const std::string& name, const std::string& value) override;
 
     // Where the values live, for messages.
     QString location() const;
@@ -31,4 +31,4 @@ private:
     QSettings::Format format_;
 };
 
-} // namespace zentaric
+} // namespace zentaric::ui

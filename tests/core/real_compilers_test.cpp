@@ -1,0 +1,106 @@
+// Generated, exported classes go through the compilers installed on this machine, as the compile
+// command runs them: under its time and memory limits.
+
+#include "TestFiles.h"
+#include "compilers/CompileRun.h"
+#include "compilers/CompilerDetection.h"
+#include "languages/ByLanguage.h"
+#include "documents/ClassFileExport.h"
+#include "generators/Generation.h"
+#include "model/LanguageProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace zentaric;
+using namespace zentaric_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+TClassModel kunde(TTargetLanguage language)
+{
+    TClassModel m;
+    applyProfileToModel(m, static_cast<int>(language));
+    m.className = "Kunde";
+    m.commentStyle = TCommentStyle::NormalForm;
+    m.todoComments = true;
+    const bool java = language == TTargetLanguage::Java;
+    if (!java) {
+        m.namespaceName = "Firma";
+        m.imports = {"System"};
+    }
+    m.properties = {{"Name", "String", "schreiben/lesen"}, {"Größe", java ? "int" : "Int32", "lesen"}};
+    m.methods = {{"Speichern", "public", "kein", "", ""}};
+    return m;
+}
+
+struct Compiled {
+    std::string failure; // why it did not get as far as the compiler
+    TCompileVerdict verdict;
+    std::string output;
+};
+
+Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const Lines& extraLines = {})
+{
+    const GenerateResult generated = Generate(kunde(language));
+    if (generated.refusal || generated.panes.source.empty())
+        return {"nothing generated", {}, {}};
+    Lines pane = generated.panes.source;
+    pane.insert(pane.end(), extraLines.begin(), extraLines.end());
+
+    // Confirmed without extension: the export appends it and the compiler gets the file written.
+    const TExportResult exported = exportClassFile(language, "Kunde", pane, (dir / "Kunde").string());
+    if (exported.outcome != TExportResult::Outcome::Written)
+        return {exported.message ? exported.message->text : "not exported", {}, {}};
+
+    const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
+    if (compiler.empty())
+        return {"no compiler on the search path; scripts/setup.sh installs default-jdk-headless and mono-mcs", {}, {}};
+    const auto plan = planCompile(language, compiler, exported.path, currentPlatform());
+    return {{}, runCompile(*plan, kDefaultTimeLimitSeconds), plan->outputFile};
+}
+
+struct Case {
+    const char* name;
+    TTargetLanguage language;
+    std::string output;       // the file compiling writes
+    std::string compilerSays; // what the compiler's message holds for a deliberate error
+};
+const Case kCases[] = {
+    {"Java with javac", TTargetLanguage::Java, "Kunde.class", "error:"},
+    {"C# with mcs", TTargetLanguage::CSharp, "Kunde.cs.dll", "error CS"},
+};
+
+} // namespace
+
+TEST(RealCompilers, CompileGeneratedClass)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const Compiled compiled = exportAndCompile(dir.path(), c.language);
+        ASSERT_EQ(compiled.failure, "");
+        EXPECT_TRUE(compiled.verdict.success) << compiled.verdict.details;
+        EXPECT_EQ(compiled.verdict.message, "Kompilierung erfolgreich!");
+        EXPECT_EQ(compiled.output, (dir.path() / c.output).string());
+        EXPECT_TRUE(fs::exists(compiled.output));
+    }
+}
+
+TEST(RealCompilers, DeliberateErrorIsReportedWithTheCompilersMessage)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const Compiled compiled = exportAndCompile(dir.path(), c.language, {"class Fehler { int x = ; }"});
+        ASSERT_EQ(compiled.failure, "");
+        EXPECT_FALSE(compiled.verdict.success);
+        EXPECT_EQ(compiled.verdict.message,
+                  "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.");
+        EXPECT_NE(compiled.verdict.details.find(c.compilerSays), std::string::npos) << compiled.verdict.details;
+        EXPECT_NE(compiled.verdict.details.find("Kunde"), std::string::npos) << compiled.verdict.details;
+        EXPECT_FALSE(fs::exists(compiled.output));
+    }
+}
