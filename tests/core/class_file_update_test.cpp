@@ -10,6 +10,7 @@
 #include "UpdateSupport.h"
 
 #include "generators/Rules.h"
+#include "languages/ByLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(ClassFileUpdate, WithoutItsOwnLinesTheFileIsTheExport)
         PaneWriter source;
         PaneWriter example;
         languageRow(language)->generator.write(m, TGenerateOptions{"Kunde"}, source, example);
-        const TExportResult exported = exportClassFile(language, m.className, source.take(), file.string());
+        const TExportResult exported = exportClassFile(exportFormat(language), m.className, source.take(), file.string());
         ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
         std::string expected = decodeCodePage1252(readFile(exported.path));
         for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
