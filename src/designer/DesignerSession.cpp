@@ -3,6 +3,7 @@
 #include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
 #include "languages/Languages.h"
+#include "model/MessageFormat.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -381,6 +382,8 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
+    exportedRefusal_.reset();
+    exportedRefusal_ = compileRefusal();
     if (result.message)
         show(*result.message);
     return result;
@@ -390,6 +393,9 @@ TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompi
                                            const std::function<std::string(TTargetLanguage)>& detect)
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
+    if (step.kind != TCompileStep::Kind::Message)
+        if (std::optional<std::string> refusal = compileRefusal())
+            step = {TCompileStep::Kind::Message, std::move(*refusal), kCompileCaption, {}};
     if (step.kind == TCompileStep::Kind::Message)
         show(TOutcome::information(step.text, step.caption));
     return step;
@@ -401,9 +407,23 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
         show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
+    if (const std::optional<std::string> refusal = compileRefusal()) {
+        show(TOutcome::information(*refusal, kCompileCaption));
+        return std::nullopt;
+    }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
     compiling_ = plan.has_value();
     return plan;
+}
+
+std::optional<std::string> TDesignerSession::compileRefusal() const
+{
+    if (exportedRefusal_)
+        return exportedRefusal_;
+    const std::vector<TNameFinding> findings = importFindings(model_);
+    if (findings.empty())
+        return std::nullopt;
+    return formatMessage(kCompileRefused, {findingLine(findings.front())});
 }
 
 TEnumDialogLists TDesignerSession::showEnumDialog()

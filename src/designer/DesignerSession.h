@@ -189,7 +189,9 @@ public:
     const std::string& exportedFile() const { return exportedFile_; }
 
     // Compile: the checks of a control (a message step is shown here), then the plan of one run.
-    // Only one compiler runs at a time; compileFinished() ends the run.
+    // Only one compiler runs at a time; compileFinished() ends the run. A design whose namespace or
+    // imports the name checks find fault with is not compiled, nor a class file exported from one:
+    // such a text could make the compiler read any file of the machine.
     TCompileStep compileStep(TCompileControl control, const TCompilerPaths& settings,
                              const std::function<std::string(TTargetLanguage)>& detect);
     std::optional<TCompilePlan> startCompile(const std::string& compilerPath, const TVersionProbe& versionOf = {});
@@ -219,6 +221,9 @@ private:
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
     bool readDocument(const std::string& path, TClassModel* documentAlone);
+    // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
+    // design or of the design the class file was exported from.
+    std::optional<std::string> compileRefusal() const;
     void startWithoutDocument();
 
     template <class T>
@@ -244,6 +249,7 @@ private:
     std::uint64_t revision_ = 0;
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
     std::string exportedFile_;
+    std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
     bool compiling_ = false;
 };
 

@@ -35,6 +35,14 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
     return nameFindings(model, *row->nameRules, row->caption);
 }
 
+std::vector<TNameFinding> importFindings(const TClassModel& model)
+{
+    const TLanguage* row = languageRow(model.language);
+    if (!row || !row->nameRules)
+        return {};
+    return importFindings(model, *row->nameRules, row->caption);
+}
+
 TStatusSummary statusSummary(const TClassModel& model)
 {
     const TLanguage* row = languageRow(model.language);

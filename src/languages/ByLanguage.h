@@ -35,6 +35,8 @@ TStructDialogLists structDialogLists(TTargetLanguage language);
 const TNameRules* nameRules(TTargetLanguage language);
 // None without a language.
 std::vector<TNameFinding> nameFindings(const TClassModel& model);
+// Only the namespace and import findings, on which the compile refuses; none without a language.
+std::vector<TNameFinding> importFindings(const TClassModel& model);
 TStatusSummary statusSummary(const TClassModel& model);
 
 // Generating.
