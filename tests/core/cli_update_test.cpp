@@ -182,7 +182,8 @@ TEST_F(CliUpdate, HandEditRefusedUnlessForced)
     const std::string edited = replaced(readFile(cs), "public void Speichern()", "public void Sichern()");
     file("Kunde.cs", edited);
 
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--diff"}}) {
+    const std::vector<std::vector<std::string>> optionSets{{}, {"--diff"}};
+    for (const std::vector<std::string>& options : optionSets) {
         const CliRun r = update(options, {"Speichern"});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, "");
