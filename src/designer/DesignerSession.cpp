@@ -267,16 +267,20 @@ void TDesignerSession::newClass()
 
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
 {
-    std::string unitName = kDefaultUnitName;
-    if (asksForUnitName(model_.language)) {
-        // The panes are already empty while the unit name is asked.
+    // The panes are already empty while the unit name is asked.
+    if (asksForUnitName(model_.language))
         front_.clearCodePanes();
-        unitName = front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
-    }
-    GenerateResult result = GenerateInto(model_, source, example, unitName);
+    GenerateResult result = GenerateInto(model_, source, example, unitNameAsked());
     if (result.refusal)
         show(*result.refusal);
     return result;
+}
+
+std::string TDesignerSession::unitNameAsked()
+{
+    if (!asksForUnitName(model_.language))
+        return kDefaultUnitName;
+    return front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
 }
 
 TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
@@ -387,6 +391,48 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
     if (result.message)
         show(*result.message);
     return result;
+}
+
+TResult<TClassFileUpdate> TDesignerSession::classFileUpdate(const std::string& confirmedName)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    const TRegionFacts* facts = regionFacts(model_.language);
+    if (!format || !facts)
+        return TOutcome::information(kNoLanguageText, kNoLanguageCaption);
+    const std::string path = exportFileName(*format, confirmedName);
+    // An empty name would name a hidden file after the extension alone, as for the export.
+    if (!std::filesystem::path(confirmedName).has_filename())
+        return TOutcome::error(formatMessage(kCannotCreateFile, {path, kNoFileName}));
+    const std::string unitName = unitNameAsked();
+    return prepareClassFileUpdate(path, classFileLayout(model_, unitName, *facts), *facts,
+                                  TUntouchedRegions(model_.language, *facts));
+}
+
+TResult<void> TDesignerSession::applyClassFileUpdate(const TClassFileUpdate& update, bool force)
+{
+    return writeClassFileUpdate(update, force);
+}
+
+TResult<TClassFileUpdate> TDesignerSession::updateClassFile(const std::string& confirmedName, bool force)
+{
+    TResult<TClassFileUpdate> update = classFileUpdate(confirmedName);
+    if (!update)
+        return update;
+    if (TResult<void> written = applyClassFileUpdate(update.value(), force); !written)
+        return written.failure();
+    return update;
+}
+
+std::vector<std::string> TDesignerSession::classFileUpdateNotes(const TClassFileUpdate& update, bool forced)
+{
+    std::vector<std::string> notes;
+    if (!update.changed())
+        return notes;
+    for (const std::string& id : update.moved)
+        notes.push_back(formatMessage(kRegionMoved, {id, update.movedInto}));
+    if (forced && update.editedLine)
+        notes.push_back(formatMessage(kUpdateBackup, {backupPath(update)}));
+    return notes;
 }
 
 TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompilerPaths& settings,

@@ -94,6 +94,12 @@ const TExportFormat* exportFormat(TTargetLanguage language)
     return row && row->exportFormat ? &*row->exportFormat : nullptr;
 }
 
+const TRegionFacts* regionFacts(TTargetLanguage language)
+{
+    const TLanguage* row = languageRow(language);
+    return row && row->regions ? &*row->regions : nullptr;
+}
+
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
                               const std::string& confirmedName)
 {

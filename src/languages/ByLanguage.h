@@ -8,6 +8,7 @@
 #include "compilers/CompilerSettings.h"
 #include "documents/ClassDocument.h"
 #include "documents/ClassFileExport.h"
+#include "documents/ClassFileRegions.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
 #include "model/ClassModel.h"
@@ -57,6 +58,8 @@ Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, 
 const TExportFormat* exportFormat(TTargetLanguage language);
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
                               const std::string& confirmedName);
+// nullptr for a language whose class file is not updated and for no language.
+const TRegionFacts* regionFacts(TTargetLanguage language);
 // The document's language and its profile first, then its fields; returns the profile's notice.
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
 std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);

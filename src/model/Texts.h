@@ -196,6 +196,14 @@ inline constexpr const char* kRegionMoved =
 inline constexpr const char* kUpdateBackup = "Die bisherige Datei liegt unter \"%s\".";
 inline constexpr const char* kUpdateUpToDate = "%s ist aktuell";
 inline constexpr const char* kUpdateNotCurrent = "%s ist nicht aktuell";
+// The designer's update command and its diff view.
+inline constexpr const char* kUpdateMenuEntry = "Klassendatei ak&tualisieren …";
+inline constexpr const char* kUpdateCaption = "Klassendatei aktualisieren";
+inline constexpr const char* kUpdateDiffIntro = "So ändert sich \"%s\" (\"-\" entfällt, \"+\" kommt hinzu):";
+inline constexpr const char* kUpdateConfirm = "Aktualisieren";
+inline constexpr const char* kUpdateCancel = "Abbrechen";
+inline constexpr const char* kUpdateAnyway = "Trotzdem aktualisieren";
+inline constexpr const char* kUpdateWritten = "%s wurde aktualisiert";
 inline constexpr const char* kUpdateForceHint =
     "Mit --force wird sie trotzdem aktualisiert; die bisherige Datei bleibt dann als \"%s\" erhalten.";
 
