@@ -7,6 +7,7 @@
 // answers the session's questions.
 
 #include "compilers/CompileCommand.h"
+#include "designer/DiagnosticLocations.h"
 #include "designer/DesignChange.h"
 #include "designer/DocumentState.h"
 #include "documents/ClassFileExport.h"
@@ -187,6 +188,14 @@ public:
     TExportResult exportGenerated(const std::string& confirmedName, const std::function<bool(PaneWriter&)>& generate);
     // The class file the last export wrote; empty until one did, and after one that failed.
     const std::string& exportedFile() const { return exportedFile_; }
+    // A compiler's messages about that file, each with the part of the design its line comes from
+    // ("Ohne Ort" for every line when the exported lines were not what the design generates).
+    std::vector<TLocatedDiagnostic> locateCompileDiagnostics(const std::vector<TDiagnostic>& diagnostics) const;
+    // The line of the class code pane (from 0) a message about the exported file names; nullopt for
+    // another file, the export's header lines and lines beyond the generated ones.
+    std::optional<std::size_t> exportedPaneLine(const TDiagnostic& diagnostic) const;
+    // A compile's verdict as the designer lists it, the places named as the design names them now.
+    TCompileReport compileReport(const TCompileVerdict& verdict) const;
 
     // Compile: the checks of a control (a message step is shown here), then the plan of one run.
     // Only one compiler runs at a time; compileFinished() ends the run.
@@ -207,6 +216,7 @@ public:
 
 private:
     TExportResult reportExport(TExportResult result);
+    void keepExportedLocations(TLineTags tags);
     void applyChoices(const TLanguageProfile* profile);
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
@@ -244,6 +254,9 @@ private:
     std::uint64_t revision_ = 0;
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
     std::string exportedFile_;
+    TLineTags exportedTags_;             // the design location of each generated line of that file
+    std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
+    std::string generatedUnitName_ = kDefaultUnitName;
     bool compiling_ = false;
 };
 
