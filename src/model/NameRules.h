@@ -20,6 +20,7 @@ struct TNameRules {
     bool checksEvents;     // only the generators that write events
     bool checksAccessors;  // "Get"/"Set" + property name is taken by the accessors
     std::span<const std::string_view> reservedWords;
+    bool propertyNeedsAccessor = false; // a property with neither getter nor setter is written invalid
 };
 
 // The rule sets the language table gives its rows.
