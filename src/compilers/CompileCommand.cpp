@@ -160,9 +160,11 @@ bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf)
 
 std::string compilableLanguagesText(TKnownCompilers compilers)
 {
+    // Languages that share a compiler (the three Delphi variants) are named once.
     std::vector<std::string_view> names;
     for (const TKnownCompiler& compiler : compilers)
-        names.push_back(compiler.facts->languageName);
+        if (std::find(names.begin(), names.end(), compiler.facts->languageName) == names.end())
+            names.push_back(compiler.facts->languageName);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == names.size() ? kLastOfList : ", ") + std::string(names[i]);

@@ -24,6 +24,7 @@ TDiagnosticsDialog::TDiagnosticsDialog(QWidget* parent) : QDialog(parent)
     lblErgebnis->setWordWrap(true);
     tabErgebnis = new QTabWidget(this);
     tabErgebnis->setObjectName(QStringLiteral("tabErgebnis"));
+    tabErgebnis->setAccessibleName(qs(kDiagnosticsTitle));
     lstMeldungen = new TReportList(QStringLiteral("lstMeldungen"),
                                    {{qs(kDiagnosticsPlaceColumn), 180},
                                     {qs(kDiagnosticsSeverityColumn), 70},

@@ -286,8 +286,9 @@ TEST_F(CliExport, CompileRefusals)
     EXPECT_EQ(codePage.exitCode, 1);
     EXPECT_EQ(codePage.out, target("Kunde.cs") + "\nerror CS2016: Code page '1252' is invalid or not installed\n"
                                                  "Der Compiler endete mit dem Code 1.\n" + kFailed);
-    EXPECT_EQ(codePage.err,
-              kSaved + "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).\n");
+    // The compiler's message names no file: it has no place in the design.
+    EXPECT_EQ(codePage.err, kSaved + "Ohne Ort: Fehler: Code page '1252' is invalid or not installed\n"
+                                     "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).\n");
 }
 
 TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)

@@ -376,12 +376,14 @@ TEST(NameChecks, CompileFindingsPerLanguage)
     // In the order of the design: a row's name finding first, then the rows after it.
     TClassModel m = named(TTargetLanguage::Delphi7, "Kunde");
     m.properties = {{"begin", "Integer", "Lesen"}, {"Alter", "Integer", "lesen"}};
-    m.methods = {{"Summe", "public", "", "", ""}, {"Summe", "public", "kein", "", ""}};
+    m.methods = {{"end", "public", "", "", ""}, {"Summe", "public", "Kein", "", ""}};
     EXPECT_EQ(printed(m), (Lines{
                               "Eigenschaft 1: \"begin\" ist ein reserviertes Wort in " + kDelphi7 + ".",
                               "Eigenschaft 1: Der Zugriff \"Lesen\" schreibt weder Lesen noch Schreiben; eine "
                               "Eigenschaft ohne beides ist in " + kDelphi7 + " ungültig.",
+                              "Methode 1: \"end\" ist ein reserviertes Wort in " + kDelphi7 + ".",
                               "Methode 1: Der Rückgabetyp fehlt.",
-                              "Methode 2: \"Summe\" ist mehrfach vergeben.",
+                              "Methode 2: \"Kein\" ist kein Datentyp in " + kDelphi7 +
+                                  "; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\".",
                           }));
 }

@@ -244,7 +244,9 @@ TEST_P(PlantedFaultCommandLine, FirstErrorIsNamedWithItsPlace)
     if (!onPath(program))
         GTEST_SKIP() << program << " is not on PATH";
     const std::string doc = file("Kunde.ztc", WriteClassDocument(plantedDesign(row)));
-    const auto r = run({"compile", "--unit", "Kunde", "--compiler", program, doc, (dir_ / "Kunde").string()});
+    // A document keeps the enumeration and the structure, not their code: the dialogs write it again.
+    const auto r = run({"compile", "--enum", "--struct", "--unit", "Kunde", "--compiler", program, doc,
+                        (dir_ / "Kunde").string()});
     std::string firstError;
     std::istringstream err(r.err);
     for (std::string line; firstError.empty() && std::getline(err, line);)

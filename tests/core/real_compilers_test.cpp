@@ -33,8 +33,9 @@ TClassModel kunde(TTargetLanguage language)
         m.namespaceName = "Firma";
         m.imports = {"System"};
     }
+    // Pascal identifiers are ASCII.
     m.properties = {{"Name", "String", "schreiben/lesen"},
-                    {"Größe", java ? "int" : delphi ? "Integer" : "Int32", "lesen"}};
+                    {delphi ? "Groesse" : "Größe", java ? "int" : delphi ? "Integer" : "Int32", "lesen"}};
     m.methods = {{"Speichern", "public", "kein", "", ""}};
     if (delphi)
         m.methods.push_back({"Summe", "public", "Integer", "a: Integer; b: Integer", ""});

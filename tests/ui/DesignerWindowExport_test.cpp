@@ -538,8 +538,8 @@ private slots:
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
         QVERIFY(list->isVisible());
         QCOMPARE(control<QLabel>(list, u"lblErgebnis"_s)->text(), kFailed);
-        const QString output = control<QPlainTextEdit>(list, u"txtAusgabe"_s)->toPlainText();
-        QVERIFY2(output.contains(compilerSays), qPrintable(output));
+        const QString said = control<QPlainTextEdit>(list, u"txtAusgabe"_s)->toPlainText();
+        QVERIFY2(said.contains(compilerSays), qPrintable(said));
         auto* rows = control<TReportList>(list, u"lstMeldungen"_s);
         QVERIFY(rows->rowCount() > 0);
         QCOMPARE(rows->rowTexts(0).front(), u"Methode 1 \"Speichern\""_s);
