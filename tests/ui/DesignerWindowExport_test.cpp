@@ -505,7 +505,7 @@ private slots:
             form_->session().setNamespaceName("Firma");
         if (language == 2)
             form_->session().addImport("System");
-        c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
+        c<QLineEdit>("txtProperty")->setText(language == 3 ? u"Groesse"_s : u"Größe"_s); // Pascal names are ASCII
         c<QComboBox>("cboProDatatyp")->setEditText(language == 6   ? u"int"_s
                                                    : language == 7 ? u"std::string"_s
                                                    : language == 3 ? u"Integer"_s
