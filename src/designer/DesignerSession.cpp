@@ -1,5 +1,6 @@
 #include "designer/DesignerSession.h"
 
+#include "base/TextCoding.h"
 #include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
 #include "languages/Languages.h"
@@ -273,6 +274,8 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
     GenerateResult result = GenerateInto(model_, source, example, unitNameAsked());
     if (result.refusal)
         show(*result.refusal);
+    else
+        generatedUnitName_ = unitName;
     return result;
 }
 
@@ -366,7 +369,16 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
-    return reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    TExportResult result = reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    if (result.outcome != TExportResult::Outcome::Written)
+        return result;
+    // The pane's lines have their design locations only while they are what the design generates.
+    PaneWriter source;
+    PaneWriter example = PaneWriter::discarding();
+    source.recordTags();
+    if (!GenerateInto(model_, source, example, generatedUnitName_).refusal && source.lines() == sourcePane)
+        keepExportedLocations(source.takeTags());
+    return result;
 }
 
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
@@ -374,20 +386,56 @@ TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName
 {
     ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
+    source.recordTags();
     if (!generate(source)) {
         file.abandon();
         return {};
     }
     source.finish();
-    return reportExport(file.finish());
+    TExportResult result = reportExport(file.finish());
+    if (result.outcome == TExportResult::Outcome::Written)
+        keepExportedLocations(source.takeTags());
+    return result;
+}
+
+void TDesignerSession::keepExportedLocations(TLineTags tags)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    exportedTags_ = std::move(tags);
+    exportedHeaderLines_ = format && format->header ? format->header(model_.className).size() : 0;
+}
+
+std::vector<TLocatedDiagnostic> TDesignerSession::locateCompileDiagnostics(
+    const std::vector<TDiagnostic>& diagnostics) const
+{
+    return locateDiagnostics(diagnostics, exportedTags_, exportedHeaderLines_, exportedFile_);
+}
+
+TCompileReport TDesignerSession::compileReport(const TCompileVerdict& verdict) const
+{
+    TCompileReport report{verdict.success, verdict.message, {}, verdict.details};
+    for (const TLocatedDiagnostic& located : locateCompileDiagnostics(verdict.diagnostics)) {
+        const TDiagnostic& d = located.diagnostic;
+        report.diagnostics.push_back({located.location, locationText(located.location, model_),
+                                      std::string(severityName(d.severity)), messageText(diagnosticWhere(d)),
+                                      messageText(d.text), exportedPaneLine(d)});
+    }
+    return report;
+}
+
+std::optional<std::size_t> TDesignerSession::exportedPaneLine(const TDiagnostic& diagnostic) const
+{
+    return paneLineOf(diagnostic, exportedTags_, exportedHeaderLines_, exportedFile_);
 }
 
 TExportResult TDesignerSession::reportExport(TExportResult result)
 {
-    // Only a file that was written can be compiled.
+    // Only a file that was written can be compiled; its lines have no locations until told.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
     exportedRefusal_.reset();
     exportedRefusal_ = compileRefusal();
+    exportedTags_ = {};
+    exportedHeaderLines_ = 0;
     if (result.message)
         show(*result.message);
     return result;

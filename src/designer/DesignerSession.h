@@ -8,6 +8,7 @@
 
 #include "compilers/CompileCommand.h"
 #include "designer/ClassFileUpdate.h"
+#include "designer/DiagnosticLocations.h"
 #include "designer/DesignChange.h"
 #include "designer/DocumentState.h"
 #include "documents/ClassFileExport.h"
@@ -188,6 +189,14 @@ public:
     TExportResult exportGenerated(const std::string& confirmedName, const std::function<bool(PaneWriter&)>& generate);
     // The class file the last export wrote; empty until one did, and after one that failed.
     const std::string& exportedFile() const { return exportedFile_; }
+    // A compiler's messages about that file, each with the part of the design its line comes from
+    // ("Ohne Ort" for every line when the exported lines were not what the design generates).
+    std::vector<TLocatedDiagnostic> locateCompileDiagnostics(const std::vector<TDiagnostic>& diagnostics) const;
+    // The line of the class code pane (from 0) a message about the exported file names; nullopt for
+    // another file, the export's header lines and lines beyond the generated ones.
+    std::optional<std::size_t> exportedPaneLine(const TDiagnostic& diagnostic) const;
+    // A compile's verdict as the designer lists it, the places named as the design names them now.
+    TCompileReport compileReport(const TCompileVerdict& verdict) const;
 
     // Updating the class file that keeps one's own code in regions (README: "Updating class files").
     // What an update would write: the file the export names from CONFIRMEDNAME, its bytes now and
@@ -227,6 +236,7 @@ private:
     TExportResult reportExport(TExportResult result);
     // Generate's unit name where the language has units, else the default.
     std::string unitNameAsked();
+    void keepExportedLocations(TLineTags tags);
     void applyChoices(const TLanguageProfile* profile);
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
@@ -268,6 +278,9 @@ private:
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
     std::string exportedFile_;
     std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
+    TLineTags exportedTags_;             // the design location of each generated line of that file
+    std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
+    std::string generatedUnitName_ = kDefaultUnitName;
     bool compiling_ = false;
 };
 

@@ -134,6 +134,8 @@ inline constexpr const char* kCompilerNotStarted =
 inline constexpr const char* kCompilerNotStartedDetails = "Der Compiler \"%s\" konnte nicht gestartet werden. %s";
 inline constexpr const char* kStaleOutputNotRemoved =
     "Die Ausgabedatei \"%s\" eines früheren Laufs kann nicht gelöscht werden. %s";
+inline constexpr const char* kOutputFolderNotMade =
+    "Der Ordner \"%s\" für die Ausgabe des Compilers kann nicht angelegt werden. %s";
 inline constexpr const char* kCompilerTimedOut = "Der Compiler lief nach %s s noch und wurde abgebrochen.";
 inline constexpr const char* kCompilerCrashed = "Der Compiler ist abgestürzt.";
 inline constexpr const char* kCompilerExitCode = "Der Compiler endete mit dem Code %s.";
@@ -224,6 +226,12 @@ inline constexpr const char* kNotAHeaderName =
     "\"%s\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
 inline constexpr const char* kNotAnImport = "\"%s\" ist kein gültiger Import in %s.";
 inline constexpr const char* kNotANamespace = "\"%s\" ist kein gültiger Namespace in %s.";
+// What else keeps the class from compiling.
+inline constexpr const char* kNoAccessor =
+    "Der Zugriff \"%s\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides ist in %s ungültig.";
+inline constexpr const char* kReturnTypeMissing = "Der Rückgabetyp fehlt.";
+inline constexpr const char* kNoReturnMiswritten =
+    "\"%s\" ist kein Datentyp in %s; eine Methode ohne Rückgabe hat den Rückgabetyp \"%s\".";
 
 // A compiler's messages and the part of the design each line of the class file comes from. The
 // places take the form of the name checks' places; the shown form adds the name: "{place} "{name}"".
@@ -238,6 +246,15 @@ inline constexpr const char* kPlaceStructure = "Struktur";
 inline constexpr const char* kPlaceStructureMember = "Struktur, Element %s";
 inline constexpr const char* kPlaceNone = "Ohne Ort";
 inline constexpr const char* kPlaceNamed = "%s \"%s\"";
+// The designer's list of a compile's messages.
+inline constexpr const char* kDiagnosticsTitle = "Meldungen des Compilers";
+inline constexpr const char* kDiagnosticsPlaceColumn = "Ort";
+inline constexpr const char* kDiagnosticsSeverityColumn = "Art";
+inline constexpr const char* kDiagnosticsWhereColumn = "Stelle";
+inline constexpr const char* kDiagnosticsTextColumn = "Meldung";
+inline constexpr const char* kDiagnosticsListTab = "&Meldungen";
+inline constexpr const char* kDiagnosticsOutputTab = "&Ausgabe des Compilers";
+inline constexpr const char* kDiagnosticsClose = "&Schließen";
 
 // The designer's own commands.
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";

@@ -42,6 +42,7 @@ class TStatusDialog;
 class TStructureDialog;
 class TEnumerationDialog;
 class TCompilerDialog;
+class TDiagnosticsDialog;
 
 // The dialogs the designer shows; each edits a part of the design through the session.
 struct TDesignerDialogs {
@@ -119,6 +120,10 @@ public:
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
+    // A compile's message chosen in its list: its row selected, its line shown in the class code.
+    void showDiagnostic(const TReportedDiagnostic& diagnostic);
+    // The list of a compile's messages; shown after a compile that has some worth listing.
+    TDiagnosticsDialog* diagnosticsDialog() const { return diagnostics_; }
 
 signals:
     // A compile run has ended and its result was shown.
@@ -195,6 +200,7 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
+    TDiagnosticsDialog* diagnostics_ = nullptr;
     struct PrinterChoice {
         QString printerName;
         QString outputFileName;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -557,3 +558,56 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
 }
 
 } // namespace
+
+// A compiler's messages about the exported file are traced to the design while the file holds what
+// the design generates (with the unit name Generate was given); a hand-edited pane has no places.
+TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
+{
+    started();
+    session.selectLanguage(static_cast<int>(TTargetLanguage::Delphi7));
+    session.setClassName("TKunde");
+    ASSERT_TRUE(session.addProperty({"Name", "String", "schreiben/lesen"}));
+    ASSERT_TRUE(session.addMethod({"Summe", "public", "Integer", "a: Integer", ""}));
+    front.answer = "Kunde";
+    PaneWriter source;
+    PaneWriter example;
+    ASSERT_FALSE(session.generate(source, example).refusal);
+    const Lines pane = source.take();
+    // The method's declaration, found by its text.
+    const auto declared = std::find_if(pane.begin(), pane.end(), [](const std::string& line) {
+        return line.find("class function Summe(a: Integer): Integer;") != std::string::npos;
+    });
+    ASSERT_NE(declared, pane.end());
+    const std::size_t line = static_cast<std::size_t>(declared - pane.begin()) + 1;
+    const std::vector<TDiagnostic> said{{TSeverity::Error, "Kunde.pas", line, 5, "", "Fehler hier"},
+                                        {TSeverity::Error, "", 0, 0, "", "Compilation aborted"}};
+
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), pane).outcome, TExportResult::Outcome::Written);
+    const TCompileVerdict verdict{false, "gescheitert", "Hinweis", "Ausgabe", "", said};
+    const TCompileReport report = session.compileReport(verdict);
+    ASSERT_EQ(report.diagnostics.size(), 2u);
+    EXPECT_EQ(report.diagnostics[0],
+              (TReportedDiagnostic{TDesignLocation::method(0), "Methode 1 \"Summe\"", "Fehler",
+                                   "Kunde.pas:" + std::to_string(line) + ":5", "Fehler hier", line - 1}));
+    EXPECT_EQ(report.diagnostics[1], (TReportedDiagnostic{TDesignLocation::none(), "Ohne Ort", "Fehler", "",
+                                                          "Compilation aborted", std::nullopt}));
+    EXPECT_EQ(report.output, "Ausgabe");
+    EXPECT_TRUE(report.worthListing());
+
+    // Exported as the command line does, generated straight into the file.
+    front.answer = "Kunde";
+    ASSERT_EQ(session.exportGenerated((folder / "Kunde").string(),
+                                      [&](PaneWriter& out) {
+                                          PaneWriter discarded = PaneWriter::discarding();
+                                          return !session.generate(out, discarded).refusal;
+                                      })
+                  .outcome,
+              TExportResult::Outcome::Written);
+    EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::method(0));
+
+    Lines edited = pane;
+    edited.insert(edited.begin(), "{ von Hand }");
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), edited).outcome, TExportResult::Outcome::Written);
+    EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
+    EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
+}

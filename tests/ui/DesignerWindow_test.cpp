@@ -292,11 +292,11 @@ private slots:
                                << basic << false << u"*.vb"_s;
         QTest::newRow("CSharp") << 2 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s << csLabels << csModifiers << csLevels
                                 << csharp << true << u"*.cs"_s;
-        QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
+        QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
                                  << pascal << true << u"*.pas"_s;
-        QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+        QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
                                     << csLevels << pascal << true << u"*.pas"_s;
-        QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+        QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
                                    << csLevels << pascal << true << u"*.pas"_s;
         QTest::newRow("Java") << 6 << u"DDEEDDEEEEEEEE"_s << u"Normalform"_s
                               << QStringList{u"Imports"_s, u"Java Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
