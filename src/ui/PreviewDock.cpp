@@ -68,6 +68,24 @@ std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
 
 } // namespace
 
+struct TPreviewDock::TResult {
+    std::uint64_t revision = 0;
+    std::shared_ptr<const Lines> lines;
+    TPaneStyle style;
+    std::shared_ptr<const Lines> base;            // the lines the edits start from
+    std::optional<std::vector<TLineEdit>> edits;  // none: the whole text is replaced
+    std::vector<TNameFinding> findings;
+    QStringList shownFindings;                    // the list's lines, capped
+    std::map<TNamePlace, std::map<int, QString>> rowMarks;
+    QStringList classMarks;
+};
+
+// The worker's way back to the dock: posted to while the dock lives, under the lock.
+struct TPreviewDock::TChannel {
+    std::mutex lock;
+    TPreviewDock* dock = nullptr;
+};
+
 TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store)
     : QDockWidget(QStringLiteral("Vorschau"), &window), session_(session),
       store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this)),
@@ -158,24 +176,6 @@ void TPreviewDock::scheduleUpdate()
     if (isVisible() && !timer_.isActive())
         timer_.start();
 }
-
-struct TPreviewDock::TResult {
-    std::uint64_t revision = 0;
-    std::shared_ptr<const Lines> lines;
-    TPaneStyle style;
-    std::shared_ptr<const Lines> base;            // the lines the edits start from
-    std::optional<std::vector<TLineEdit>> edits;  // none: the whole text is replaced
-    std::vector<TNameFinding> findings;
-    QStringList shownFindings;                    // the list's lines, capped
-    std::map<TNamePlace, std::map<int, QString>> rowMarks;
-    QStringList classMarks;
-};
-
-// The worker's way back to the dock: posted to while the dock lives, under the lock.
-struct TPreviewDock::TChannel {
-    std::mutex lock;
-    TPreviewDock* dock = nullptr;
-};
 
 namespace {
 

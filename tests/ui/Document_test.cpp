@@ -9,6 +9,8 @@
 #include "ui/TerminationWatch.h"
 #include "ui/Windows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -231,6 +233,29 @@ private slots:
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
     }
 
+    void aCloseThatCannotKeepTheWorkAsksToSaveOrStay()
+    {
+        // The data folder's path is a file: the recovery cannot be written.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(QFileInfo(data).path()));
+        QFile blocker(data);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        className()->setText(u"Entwurf"_s);
+        interaction_.unsavedAnswers = {TUnsavedChoice::Cancel, TUnsavedChoice::Save};
+        interaction_.saveAnswers.push_back(path(u"Entwurf.ztc"_s));
+
+        QVERIFY(!form_->close()); // "Abbrechen": the designer stays with the work
+        QVERIFY(form_->isVisible());
+        QCOMPARE(interaction_.messages.size(), 1);
+        const QString asked = interaction_.messages[0].text;
+        QVERIFY2(asked.startsWith(u"Die Wiederherstellungsdatei kann nicht geschrieben werden: "_s), qPrintable(asked));
+        QVERIFY2(asked.endsWith(u"\n\nÄnderungen an „Unbenannt“ speichern?"_s), qPrintable(asked));
+
+        QVERIFY(form_->close()); // "Speichern": saved, then closed
+        QCOMPARE(storedClassName(path(u"Entwurf.ztc"_s)), "Entwurf");
+    }
+
     void terminationKeepsUnsavedWork()
     {
         bool ended = false;
@@ -412,6 +437,7 @@ private slots:
         QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
 
         // Going back to the start's design is no change any more: nothing is kept.
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         act(u"NeueKlasse1"_s)->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!QFileInfo::exists(recoveryFile()));
