@@ -179,7 +179,7 @@ private slots:
         }
 
         QCOMPARE(interaction_.messages,
-                 QList<TShownMessage>{{u"unsaved"_s, QString(), u"Änderungen an „Konto.ztc“ speichern?"_s}});
+                 (QList<TShownMessage>{{u"unsaved"_s, QString(), u"Änderungen an „Konto.ztc“ speichern?"_s}}));
         QCOMPARE(storedClassName(konto), answer == TUnsavedChoice::Save ? "Geaendert" : "Konto");
         if (answer == TUnsavedChoice::Cancel) {
             QCOMPARE(className()->text(), u"Geaendert"_s);
