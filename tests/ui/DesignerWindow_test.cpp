@@ -789,11 +789,14 @@ private slots:
         start();
         enter(sampleModel(TTargetLanguage::CSharp));
         const QStringList before = dump(form_->session().model());
+        // "Verwerfen" lets the open go on; the design goes only once the document was read.
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         interaction_.openAnswers.push_back(path);
         c<QToolButton>("ToolButton4")->click();
 
         QCOMPARE(interaction_.messages,
-                 (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown.arg(path)}}));
+                 (QList<TShownMessage>{{u"unsaved"_s, QString(), u"Änderungen an „Unbenannt“ speichern?"_s},
+                                       {QStringLiteral("error"), QString(), shown.arg(path)}}));
         QCOMPARE(dump(form_->session().model()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }
