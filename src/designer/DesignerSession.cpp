@@ -260,10 +260,27 @@ void TDesignerSession::newClass()
     clearList(TDesignList::Methods);
     clearList(TDesignList::Properties);
     clearList(TDesignList::Events);
+    setNamespaceName(std::string());
+    clearList(TDesignList::Imports);
+    setEnumName(std::string());
+    setEnumFlags(false);
+    clearList(TDesignList::EnumMembers);
+    setEnumCode({});
+    setStructName(std::string());
+    clearList(TDesignList::StructMembers);
+    setStructCode({});
     choices_.propertyTypes.clear();
     choices_.returnTypes.clear();
     tell(TDesignChange::of(TDesignChange::Kind::Choices));
     startWithoutDocument();
+}
+
+std::optional<std::string> TDesignerSession::unsavedWorkQuestion() const
+{
+    if (!isModified())
+        return std::nullopt;
+    const std::string name = document_.hasDocument() ? document_.documentName() : std::string(kUntitledDocument);
+    return formatMessage(kSaveChangesQuestion, {name});
 }
 
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
@@ -291,7 +308,7 @@ TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
     return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving};
 }
 
-bool TDesignerSession::readDocument(const std::string& path, TClassModel* documentAlone)
+bool TDesignerSession::readDocument(const std::string& path)
 {
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
@@ -303,11 +320,18 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
         show(named);
         return false;
     }
-    if (documentAlone)
-        ApplyClassDocument(*documentAlone, *read.document);
-    // The document carries the profile's effects on the model already; the lists follow its language.
+    // A fresh designer's design, then the document: nothing of the design before is carried over
+    // (with quick save, a merged design would overwrite the document). The document carries the
+    // profile's effects on the model already; the lists follow its language.
     changing(TDesignChange::of(TDesignChange::Kind::Reset));
-    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
+    TClassModel fresh;
+    applyProfileToModel(fresh, static_cast<int>(kStartLanguage));
+    const std::optional<std::string> notice = ApplyClassDocument(fresh, std::move(*read.document));
+    model_ = std::move(fresh);
+    choices_ = {};
+    exportDialog_.filter.clear();
+    exportDialog_.defaultSuffix.clear();
+    applyChoices(languageProfile(static_cast<int>(kStartLanguage)));
     applyChoices(languageProfile(model_.language));
     changed(TDesignChange::of(TDesignChange::Kind::Reset));
     if (notice)
@@ -317,17 +341,13 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
 
 bool TDesignerSession::openDocument(const std::string& path)
 {
-    // What the document holds is the design a fresh designer shows after opening it.
-    std::optional<TClassModel> alone;
-    if (keepsSaved_)
-        alone.emplace();
-    if (!readDocument(path, alone ? &*alone : nullptr))
+    if (!readDocument(path))
         return false;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed).lexically_normal();
     const std::string documentPath = failed ? path : absolute.string();
-    if (alone)
-        document_.setDocument(documentPath, *alone);
+    if (keepsSaved_)
+        document_.setDocument(documentPath, model_);
     else
         document_.setDocument(documentPath);
     tell(TDesignChange::of(TDesignChange::Kind::Document));
@@ -336,7 +356,7 @@ bool TDesignerSession::openDocument(const std::string& path)
 
 bool TDesignerSession::restoreDesign(const std::string& designPath, const std::string& documentPath)
 {
-    if (!readDocument(designPath, nullptr))
+    if (!readDocument(designPath))
         return false;
     document_.setDocument(documentPath);
     tell(TDesignChange::of(TDesignChange::Kind::Document));

@@ -156,9 +156,13 @@ public:
     std::vector<TStatusRow> status();
 
     // "Neue Klasse": no class name, no properties, methods or events, empty data type and return type
-    // lists; everything else stays. The front empties its code panes and entry fields. The design
-    // then belongs to no document.
+    // lists, and none of the last class's namespace, imports, enumeration and structure (with their
+    // code), which would otherwise end up in the new class; the language and its presets stay. The
+    // front empties its code panes and entry fields. The design then belongs to no document.
     void newClass();
+
+    // Before a command replaces the design: the question to ask, none when no work would be lost.
+    std::optional<std::string> unsavedWorkQuestion() const;
 
     // Generate: asks for the unit name where the language has units ("Unit1" when cancelled), then
     // writes both panes. A refusal is shown and leaves the writers untouched.
@@ -166,9 +170,9 @@ public:
 
     // Class documents.
     static TFileDialogSpec documentDialog(bool forSaving);
-    // Opening replaces the model only when the whole document was read; otherwise the error shows.
-    // The document opened becomes the current one, holding what a fresh designer shows after
-    // opening it: a design that held entries before has the document's appended and differs.
+    // Opening replaces the design with what a fresh designer shows after opening the document, only
+    // when the whole document was read; otherwise the error shows and the design stays. The
+    // document opened becomes the current one, unmodified.
     bool openDocument(const std::string& path);
     // The path written, which becomes the current document; or nullopt with the reason shown.
     std::optional<std::string> saveDocument(const std::string& confirmedPath);
@@ -248,7 +252,7 @@ private:
     bool admits(const std::string& import);
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
-    bool readDocument(const std::string& path, TClassModel* documentAlone);
+    bool readDocument(const std::string& path);
     // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
     // design or of the design the class file was exported from.
     std::optional<std::string> compileRefusal() const;
@@ -275,7 +279,8 @@ private:
     TDocumentState document_;
     std::shared_ptr<detail::TListeners> listeners_ = std::make_shared<detail::TListeners>();
     std::uint64_t revision_ = 0;
-    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
+    // Export asks before it replaces a file, as saving does: exported files hold people's method bodies.
+    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true};
     std::string exportedFile_;
     std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
     TLineTags exportedTags_;             // the design location of each generated line of that file

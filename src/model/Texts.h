@@ -25,6 +25,7 @@ inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht 
 // The recovery file, in the designer's status bar.
 inline constexpr const char* kRecoveryNotWritten = "Die Wiederherstellungsdatei kann nicht geschrieben werden: %s";
 inline constexpr const char* kRecoveryUnreadable = "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter %s";
+inline constexpr const char* kRecoveryPathTooLong = "Der gespeicherte Dokumentpfad ist zu lang.";
 inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
 inline constexpr const char* kRecoveryRestoredOf =
     "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
@@ -264,5 +265,14 @@ inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
 inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
 inline constexpr const char* kNoPrinter = "Es ist kein Drucker verfügbar.";
 inline constexpr const char* kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
+// Before unsaved work would be discarded (a new class, another document): its buttons in this order.
+inline constexpr const char* kSaveChangesQuestion = "Änderungen an „%s“ speichern?";
+inline constexpr const char* kSaveChangesSave = "Speichern";
+inline constexpr const char* kSaveChangesDiscard = "Verwerfen";
+inline constexpr const char* kSaveChangesCancel = "Abbrechen";
+// The live preview's findings list, when it shows only the first of them.
+inline constexpr const char* kMoreFindings = "… und %s weitere Hinweise";
+// The name of a design that belongs to no document yet.
+inline constexpr const char* kUntitledDocument = "Unbenannt";
 
 } // namespace zentaric

@@ -81,7 +81,7 @@ public:
     // last export command set (empty until either did).
     QString exportDialogFilter() const { return qs(session_.exportDialog().filter); }
     // The class file the last export wrote; empty until one did, and after one that failed.
-    QString exportedFileName() const { return qs(session_.exportedFile()); }
+    QString exportedFileName() const { return pathText(session_.exportedFile()); }
     bool isCompiling() const;
 
     // Handlers.
@@ -107,8 +107,11 @@ public:
     bool OpenClassDocument(const QString& path);
     // An entry of "Zuletzt geöffnet"; a file that is gone leaves the list with a message.
     void OpenRecentDocument(const QString& path);
+    // The session or the program ends (a signal, the session manager, quit): unsaved work goes to
+    // the recovery without a question.
+    void keepUnsavedWork();
     // The document last opened or saved, or restored with the recovery file; empty when none.
-    QString currentDocument() const { return qs(session_.document().path()); }
+    QString currentDocument() const { return pathText(session_.document().path()); }
     void PrintPane(bool sourcePane);
     // Export: "Als Klassen exportieren" and its tool button.
     void ExportClassClick();
@@ -178,6 +181,10 @@ private:
     void buildDesktopCommands();
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
+    // Quick save: the current document, or the save dialog without one. False when nothing was saved.
+    bool saveCurrentDocument();
+    // Before the design is replaced: asks about unsaved work; false when the person stays with it.
+    bool mayDiscardWork();
     void refreshDocumentState();
     void rememberDocument(const QString& path);
     void storeRecentDocuments();

@@ -52,7 +52,7 @@ void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    session_.exportClass(ss(fileName), quellcode->lines());
+    session_.exportClass(pathBytes(fileName), quellcode->lines());
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }

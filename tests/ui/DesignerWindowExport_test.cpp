@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(options.title, u"Als Klasse exportieren"_s);
         QCOMPARE(options.filter, filter);
         QCOMPARE(options.defaultSuffix, suffix);
-        QVERIFY(!options.confirmOverwrite);
+        QVERIFY(options.confirmOverwrite); // an exported file holds method bodies: replacing it asks
 
         Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
         text.insert(text.end(), lines.begin(), lines.end());

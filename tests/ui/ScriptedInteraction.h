@@ -39,6 +39,7 @@ class ScriptedInteraction final : public IUserInteraction {
 public:
     QList<TShownMessage> messages;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<TUnsavedChoice> unsavedAnswers; // recorded as kind "unsaved"
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     struct PrintAnswer {
@@ -75,6 +76,17 @@ public:
         if (whileAsking)
             whileAsking();
         return next(inputAnswers, QStringLiteral("input"));
+    }
+    TUnsavedChoice askUnsavedChanges(QWidget*, const QString& text) override
+    {
+        messages.append({QStringLiteral("unsaved"), QString(), text});
+        if (unsavedAnswers.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("unsaved"), QString()});
+            return TUnsavedChoice::Cancel;
+        }
+        const TUnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return answer;
     }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions& options) override
     {
