@@ -288,7 +288,8 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
     // The panes are already empty while the unit name is asked.
     if (asksForUnitName(model_.language))
         front_.clearCodePanes();
-    GenerateResult result = GenerateInto(model_, source, example, unitNameAsked());
+    const std::string unitName = unitNameAsked();
+    GenerateResult result = GenerateInto(model_, source, example, unitName);
     if (result.refusal)
         show(*result.refusal);
     else
