@@ -64,15 +64,25 @@ void BM_UpdateClassFile(benchmark::State& state)
                                                   TUntouchedRegions(kLanguage, facts));
         if (!first || !writeClassFileUpdate(first.value(), false))
             state.SkipWithError("the first update failed");
-        std::ofstream(path, std::ios::binary) << withOwnCode(readBytes(path));
+        // Read before the stream opens: opening truncates the file.
+        const std::string owned = withOwnCode(readBytes(path));
+        std::ofstream(path, std::ios::binary) << owned;
     }
     std::size_t round = 1;
     for (auto _ : state) {
         const TClassModel& model = designs[round++ % 2];
         const auto update = prepareClassFileUpdate(path, classFileLayout(model, kDefaultUnitName, facts), facts,
                                                    TUntouchedRegions(kLanguage, facts));
-        if (!update || !update->changed() || !writeClassFileUpdate(update.value(), false)) {
-            state.SkipWithError("the update refused or wrote nothing");
+        if (!update) {
+            state.SkipWithError(update.failure().text.c_str());
+            break;
+        }
+        if (!update->changed()) {
+            state.SkipWithError("the update found nothing to change");
+            break;
+        }
+        if (const auto written = writeClassFileUpdate(update.value(), false); !written) {
+            state.SkipWithError(written.failure().text.c_str());
             break;
         }
     }
@@ -101,6 +111,44 @@ void BM_ExportClassFile(benchmark::State& state)
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ExportClassFile)->Apply(sizes);
+
+} // namespace
+} // namespace zentaric::bench
+
+namespace zentaric::bench {
+namespace {
+
+// The update's parts, to see where its time goes: the layout alone, and reading and composing
+// the file without writing it.
+void BM_UpdateLayoutOnly(benchmark::State& state)
+{
+    const TClassModel model = makeDesign(state.range(0), kLanguage);
+    const TRegionFacts& facts = *regionFacts(kLanguage);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(classFileLayout(model, kDefaultUnitName, facts));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UpdateLayoutOnly)->Apply(sizes);
+
+void BM_UpdateComposeOnly(benchmark::State& state)
+{
+    TClassModel designs[2] = {makeDesign(state.range(0), kLanguage), makeDesign(state.range(0), kLanguage)};
+    designs[1].namespaceName = "Firma.Andere";
+    const TRegionFacts& facts = *regionFacts(kLanguage);
+    const std::string path = scratchFile("zentaric-compose-bench");
+    const auto first = prepareClassFileUpdate(path, classFileLayout(designs[0], kDefaultUnitName, facts), facts,
+                                              TUntouchedRegions(kLanguage, facts));
+    if (!first || !writeClassFileUpdate(first.value(), false))
+        state.SkipWithError("the first update failed");
+    const std::string owned = withOwnCode(readBytes(path));
+    const TRegionLayout layout = classFileLayout(designs[1], kDefaultUnitName, facts);
+    const TUntouchedRegions untouched(kLanguage, facts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(composeClassFileUpdate(path, owned, layout, facts, untouched));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_UpdateComposeOnly)->Apply(sizes);
 
 } // namespace
 } // namespace zentaric::bench

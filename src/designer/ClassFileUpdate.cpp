@@ -45,7 +45,10 @@ std::vector<std::string> numberedIds(const std::vector<Entry>& entries, std::str
 
 std::string indentOf(std::string_view line)
 {
-    return std::string(line.substr(0, std::min(line.find_first_not_of(' '), line.size())));
+    std::size_t blanks = 0;
+    while (blanks < line.size() && line[blanks] == ' ')
+        ++blanks;
+    return std::string(line.substr(0, blanks));
 }
 
 std::string_view trimmed(std::string_view line)

@@ -64,8 +64,11 @@ struct TLineClass {
 // Marker lines may be indented in any way; their words are compared exactly.
 TLineClass classify(std::string_view content, std::string_view comment)
 {
-    const std::size_t at = content.find_first_not_of(" \t");
-    if (at == std::string_view::npos || content.substr(at, comment.size()) != comment)
+    // A plain loop: find_first_not_of with a set calls memchr for every blank of the indent.
+    std::size_t at = 0;
+    while (at < content.size() && (content[at] == ' ' || content[at] == '\t'))
+        ++at;
+    if (at == content.size() || content.substr(at, comment.size()) != comment)
         return {};
     const std::string_view rest = content.substr(at + comment.size());
     if (rest.starts_with(kBeginText))
@@ -226,6 +229,12 @@ void appendRemoved(std::string& out, std::string_view indent, std::string_view c
     }
 }
 
+// Two memchr passes: find_first_of with a set of two walks the text one character at a time.
+bool hasLineBreak(std::string_view text)
+{
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
+
 class TComposer {
 public:
     TComposer(const TRegionFacts& facts, std::size_t sizeHint) : comment_(facts.comment) { out_.reserve(sizeHint); }
@@ -236,7 +245,7 @@ public:
         ++lines_;
         if (fault_ || lineBreak_)
             return;
-        if (text.find_first_of("\r\n") != std::string_view::npos) {
+        if (hasLineBreak(text)) {
             lineBreak_ = lines_;
             return;
         }
@@ -256,7 +265,7 @@ public:
         std::string text;
         std::size_t n = lines_;
         for (const std::string& l : lines) {
-            if (l.find_first_of("\r\n") != std::string::npos) {
+            if (hasLineBreak(l)) {
                 lineBreak_ = n + 1;
                 return std::nullopt;
             }
