@@ -253,6 +253,23 @@ public:
         if (encodeClassFileLine(text, lines_, out_, fault_))
             hash_.addLine(std::string_view(out_).substr(from, out_.size() - from - 2));
     }
+    // A region's begin or end line. The indent, the comment and the marker text are ASCII and the
+    // id is in code page bytes already, so the line is put together in place; an id the code page
+    // lacks (empty bytes) or with a line break takes the path that reports it.
+    void marker(std::string_view indent, std::string_view text, std::string_view id, std::string_view idBytes)
+    {
+        if (idBytes.empty() || hasLineBreak(idBytes)) {
+            line(std::string(indent) + std::string(comment_) + std::string(text) + std::string(id));
+            return;
+        }
+        ++lines_;
+        if (fault_ || lineBreak_)
+            return;
+        const std::size_t from = out_.size();
+        out_.append(indent).append(comment_).append(text).append(idBytes);
+        hash_.addLine(std::string_view(out_).substr(from));
+        out_.append("\r\n");
+    }
     // Bytes of a region, ended by a line end, kept as they are.
     void bytes(std::string_view text)
     {
@@ -387,7 +404,7 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
         for (; next < layout.regions.size() && layout.regions[next].first <= line; ++next) {
             const TRegionSlot& slot = layout.regions[next].second;
             const std::string& id = ids[next];
-            file.line(slot.indent + regionBeginLine(facts.comment, slot.id));
+            file.marker(slot.indent, kBeginText, slot.id, id);
             std::optional<std::string> initial = file.encode(slot.initial);
             if (!initial)
                 continue; // the fault is reported; nothing more of the file is needed
@@ -404,7 +421,7 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
                     appendRemoved(moved, slot.indent, facts.comment, r, old->regions.at(r).content);
                 file.bytes(moved);
             }
-            file.line(slot.indent + regionEndLine(facts.comment, slot.id));
+            file.marker(slot.indent, kEndText, slot.id, id);
         }
     };
     for (std::size_t i = 0; i <= layout.lines.size(); ++i) {
