@@ -381,8 +381,8 @@ TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
 TEST_F(DesignerSessionTest, DocumentDialogs)
 {
     const std::string filter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
-    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true}));
-    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false}));
+    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true, ""}));
+    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false, ""}));
 }
 
 TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
