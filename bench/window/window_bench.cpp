@@ -58,6 +58,7 @@ public:
     {
         return std::nullopt;
     }
+    int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }
     bool printDialog(QWidget*, QPrinter&) override { return false; }

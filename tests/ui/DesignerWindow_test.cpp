@@ -117,7 +117,7 @@ private:
     {
         edit("txtProperty")->setText(qs(p.name));
         box("cboProDatatyp")->setEditText(qs(p.dataType));
-        box("cboProAccess")->setEditText(qs(p.access));
+        box("cboProAccess")->setCurrentText(qs(p.access));
         button("btnProperty")->click();
     }
 

@@ -175,7 +175,7 @@ private slots:
         c<QTabWidget>("tabFunktionen")->setCurrentIndex(1);
         c<QLineEdit>("txtProperty")->setText(u"Name"_s);
         c<QComboBox>("cboProDatatyp")->setEditText(u"String"_s);
-        c<QComboBox>("cboProAccess")->setEditText(u"lesen"_s);
+        c<QComboBox>("cboProAccess")->setCurrentText(u"lesen"_s);
         QTest::keyClick(c<QLineEdit>("txtProperty"), Qt::Key_Return);
         QCOMPARE(rows(properties), QStringList{u"Name|String|lesen"_s});
 
