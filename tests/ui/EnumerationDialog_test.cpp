@@ -177,7 +177,7 @@ private slots:
     {
         addMember(u"Rot"_s, u"1"_s);
         addMember(QString(), QString()); // no check
-        press("btnAdd");                 // the fields keep their text
+        press("btnAdd");                 // the fields emptied after the add: another empty member
         QCOMPARE(rows(list()), (QStringList{u"Rot|1"_s, u"|"_s, u"|"_s}));
         QCOMPARE(messages(), QList<TShownMessage>{});
 

@@ -104,8 +104,8 @@ private slots:
         c<QPushButton>("Button1")->click();
         QCOMPARE(::rows(list()), rows);
         QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
-        // The fields keep their text.
-        QCOMPARE(c<QLineEdit>("Ereignis")->text(), name);
+        // An event added empties its name, so that a second click adds no twin; the rest stays.
+        QCOMPARE(c<QLineEdit>("Ereignis")->text(), rows.isEmpty() ? name : QString());
         QCOMPARE(c<QComboBox>("Sichtbarkeit")->currentText(), level);
         QCOMPARE(c<QLineEdit>("Parameter")->text(), parameters);
     }

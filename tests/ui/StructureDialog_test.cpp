@@ -205,10 +205,10 @@ private slots:
             QCOMPARE(messages(), (QList<TShownMessage>{{kInfo, kHint, message}}));
             QCOMPARE(list()->rowCount(), 0);
         }
-        // The fields keep their text either way.
+        // Access and type stay; the name empties only when the member went in.
         QCOMPARE(memberLevel()->currentText(), access);
         QCOMPARE(dataType()->currentText(), type);
-        QCOMPARE(c<QLineEdit>("txtdtName")->text(), name);
+        QCOMPARE(c<QLineEdit>("txtdtName")->text(), message.isEmpty() ? QString() : name);
     }
 
     void entfernenDeletesTheSelectedRow()
