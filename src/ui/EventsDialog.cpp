@@ -55,8 +55,7 @@ TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDial
     Ereignisse->removeOnDelete(Eintraglschen1);
     Ereignisse->addRowCommands();
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(Eintraglschen1);
-    addAction(Alleslschen1);
+    addActions(Ereignisse->actions());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(inputs, 0, 0);

@@ -105,7 +105,8 @@ private slots:
         for (const QAction* a : list()->actions())
             entries << a->objectName() + u' ' + a->text();
         QCOMPARE(entries, (QStringList{u"Eintraglschen1 Eintrag löschen"_s,
-                                       u"KompletteListelschen1 Komplette Liste löschen"_s}));
+                                       u"KompletteListelschen1 Komplette Liste löschen"_s, u"Duplizieren &Duplizieren"_s,
+                                       u"NachOben Nach &oben"_s, u"NachUnten Nach &unten"_s}));
         QVERIFY(level()->isEditable());
         QCOMPARE(code()->lines(), Lines{""});
     }

@@ -70,13 +70,14 @@ private slots:
         QVERIFY(!list()->horizontalScrollBar()->isVisible()); // the dialog holds every column
         QVERIFY(list()->showGrid());
 
-        // Right click anywhere in the dialog, the list included, offers the same two entries.
+        // Right click anywhere in the dialog, the list included, offers the same entries.
         QCOMPARE(dialog_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(dialog_->actions(), list()->actions());
         QStringList entries;
         for (const QAction* a : dialog_->actions())
             entries << a->text();
-        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s}));
+        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s, u"&Duplizieren"_s, u"Nach &oben"_s,
+                                       u"Nach &unten"_s}));
     }
 
     void addAppendsWholeRowsAndIgnoresEmptyInputSilently_data()
