@@ -141,8 +141,10 @@ void TDesignerWindow::buildEditCommands()
     Rueckgaengig1 = insertMenuEntry(edit, nullptr, QStringLiteral("Rueckgaengig1"), qs(kUndoEntry));
     Wiederherstellen1 = insertMenuEntry(edit, nullptr, QStringLiteral("Wiederherstellen1"), qs(kRedoEntry));
     setKeys(Rueckgaengig1, QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    setKeys(Wiederherstellen1, QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    // Both usual redo keys, whichever the platform names.
     setKeys(Wiederherstellen1, QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    if (const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); !Wiederherstellen1->shortcuts().contains(shiftZ))
+        Wiederherstellen1->setShortcuts(Wiederherstellen1->shortcuts() << shiftZ);
     connect(Rueckgaengig1, &QAction::triggered, this, [this] { UndoClick(); });
     connect(Wiederherstellen1, &QAction::triggered, this, [this] { RedoClick(); });
     showHistory();
@@ -219,9 +221,11 @@ void TDesignerWindow::restoreWindowState()
     };
     if (const QByteArray geometry = bytes(kGeometryKey); !geometry.isEmpty())
         restoreGeometry(geometry);
+    // Only named splitters: an unnamed one has no key of its own.
     for (QSplitter* splitter : findChildren<QSplitter*>())
-        if (const QByteArray state = bytes(qPrintable(kSplitterKey + splitter->objectName())); !state.isEmpty())
-            splitter->restoreState(state);
+        if (!splitter->objectName().isEmpty())
+            if (const QByteArray state = bytes(qPrintable(kSplitterKey + splitter->objectName())); !state.isEmpty())
+                splitter->restoreState(state);
 }
 
 void TDesignerWindow::storeWindowState()
@@ -232,7 +236,8 @@ void TDesignerWindow::storeWindowState()
     };
     store(QString::fromLatin1(kGeometryKey), saveGeometry());
     for (QSplitter* splitter : findChildren<QSplitter*>())
-        store(kSplitterKey + splitter->objectName(), splitter->saveState());
+        if (!splitter->objectName().isEmpty())
+            store(kSplitterKey + splitter->objectName(), splitter->saveState());
 }
 
 TFileDialogOptions TDesignerWindow::inFolder(TFileDialogOptions options, const char* folderKey) const
