@@ -52,13 +52,18 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerS
 
 bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example)
 {
+    applyGenerateOptions(args, session);
+    return !session.generate(source, example).refusal;
+}
+
+void applyGenerateOptions(const TArguments& args, TDesignerSession& session)
+{
     // The enumeration and structure generators read the comment form too, so it is set first.
     applyCommentsOption(args, session);
     if (args.has("--enum"))
         session.setEnumCode(showEnumDialogAndReplaceCode(session).lines);
     if (args.has("--struct"))
         session.setStructCode(showStructDialogAndRegenerate(session));
-    return !session.generate(source, example).refusal;
 }
 
 EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session)

@@ -23,10 +23,10 @@ namespace {
 
 int runExport(const TArguments& args, TCliIo& io) { return generateAndExport(args, io) ? kExitDone : kExitFailed; }
 
+} // namespace
+
 const TOption kEnumOption{"--enum", "", {}};
 const TOption kStructOption{"--struct", "", {}};
-
-} // namespace
 
 TCommand exportCommand()
 {

@@ -465,16 +465,20 @@ void TDesignerSession::newClass()
 
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
 {
-    std::string unitName = kDefaultUnitName;
-    if (asksForUnitName(model_.language)) {
-        // The panes are already empty while the unit name is asked.
+    // The panes are already empty while the unit name is asked.
+    if (asksForUnitName(model_.language))
         front_.clearCodePanes();
-        unitName = front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
-    }
-    GenerateResult result = GenerateInto(model_, source, example, unitName);
+    GenerateResult result = GenerateInto(model_, source, example, unitNameAsked());
     if (result.refusal)
         show(*result.refusal);
     return result;
+}
+
+std::string TDesignerSession::unitNameAsked()
+{
+    if (!asksForUnitName(model_.language))
+        return kDefaultUnitName;
+    return front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
 }
 
 TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
@@ -596,6 +600,8 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
+    exportedRefusal_.reset();
+    exportedRefusal_ = compileRefusal();
     if (result.message && !exportedFile_.empty())
         front_.classExported(exportedFile_, *result.message);
     else if (result.message)
@@ -603,10 +609,55 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
     return result;
 }
 
+TResult<TClassFileUpdate> TDesignerSession::classFileUpdate(const std::string& confirmedName)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    const TRegionFacts* facts = regionFacts(model_.language);
+    if (!format || !facts)
+        return TOutcome::information(kNoLanguageText, kNoLanguageCaption);
+    const std::string path = exportFileName(*format, confirmedName);
+    // An empty name would name a hidden file after the extension alone, as for the export.
+    if (!std::filesystem::path(confirmedName).has_filename())
+        return TOutcome::error(formatMessage(kCannotCreateFile, {path, kNoFileName}));
+    const std::string unitName = unitNameAsked();
+    return prepareClassFileUpdate(path, classFileLayout(model_, unitName, *facts), *facts,
+                                  TUntouchedRegions(model_.language, *facts));
+}
+
+TResult<void> TDesignerSession::applyClassFileUpdate(const TClassFileUpdate& update, bool force)
+{
+    return writeClassFileUpdate(update, force);
+}
+
+TResult<TClassFileUpdate> TDesignerSession::updateClassFile(const std::string& confirmedName, bool force)
+{
+    TResult<TClassFileUpdate> update = classFileUpdate(confirmedName);
+    if (!update)
+        return update;
+    if (TResult<void> written = applyClassFileUpdate(update.value(), force); !written)
+        return written.failure();
+    return update;
+}
+
+std::vector<std::string> TDesignerSession::classFileUpdateNotes(const TClassFileUpdate& update, bool forced)
+{
+    std::vector<std::string> notes;
+    if (!update.changed())
+        return notes;
+    for (const std::string& id : update.moved)
+        notes.push_back(formatMessage(kRegionMoved, {id, update.movedInto}));
+    if (forced && update.editedLine)
+        notes.push_back(formatMessage(kUpdateBackup, {backupPath(update)}));
+    return notes;
+}
+
 TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompilerPaths& settings,
                                            const std::function<std::string(TTargetLanguage)>& detect)
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
+    if (step.kind != TCompileStep::Kind::Message)
+        if (std::optional<std::string> refusal = compileRefusal())
+            step = {TCompileStep::Kind::Message, std::move(*refusal), kCompileCaption, {}};
     if (step.kind == TCompileStep::Kind::Message)
         show(TOutcome::information(step.text, step.caption));
     return step;
@@ -618,9 +669,23 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
         show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
+    if (const std::optional<std::string> refusal = compileRefusal()) {
+        show(TOutcome::information(*refusal, kCompileCaption));
+        return std::nullopt;
+    }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
     compiling_ = plan.has_value();
     return plan;
+}
+
+std::optional<std::string> TDesignerSession::compileRefusal() const
+{
+    if (exportedRefusal_)
+        return exportedRefusal_;
+    const std::vector<TNameFinding> findings = importFindings(model_);
+    if (findings.empty())
+        return std::nullopt;
+    return formatMessage(kCompileRefused, {findingLine(findings.front())});
 }
 
 TEnumDialogLists TDesignerSession::showEnumDialog()

@@ -7,6 +7,7 @@
 // answers the session's questions.
 
 #include "compilers/CompileCommand.h"
+#include "designer/ClassFileUpdate.h"
 #include "designer/DesignChange.h"
 #include "designer/DocumentState.h"
 #include "designer/UndoStack.h"
@@ -219,8 +220,25 @@ public:
     // The class file the last export wrote; empty until one did, and after one that failed.
     const std::string& exportedFile() const { return exportedFile_; }
 
+    // Updating the class file that keeps one's own code in regions (README: "Updating class files").
+    // What an update would write: the file the export names from CONFIRMEDNAME, its bytes now and
+    // the bytes the design gives with the file's regions kept; the unit name is asked as Generate
+    // asks it. Refused, and shown to no one, for a design without a class file, a file that is no
+    // such file or whose regions are broken, and a character outside the code page.
+    TResult<TClassFileUpdate> classFileUpdate(const std::string& confirmedName);
+    // Writes what classFileUpdate gave: nothing when nothing changed (the file keeps its time), the
+    // hand-edit refusal unless forced, and a forced one keeps the old file as FILE.bak first.
+    TResult<void> applyClassFileUpdate(const TClassFileUpdate& update, bool force);
+    // Both steps.
+    TResult<TClassFileUpdate> updateClassFile(const std::string& confirmedName, bool force);
+    // What a written update did besides writing, one message each: the regions moved under
+    // "Entfernt:", and where a forced one kept the old file.
+    static std::vector<std::string> classFileUpdateNotes(const TClassFileUpdate& update, bool forced);
+
     // Compile: the checks of a control (a message step is shown here), then the plan of one run.
-    // Only one compiler runs at a time; compileFinished() ends the run.
+    // Only one compiler runs at a time; compileFinished() ends the run. A design whose namespace or
+    // imports the name checks find fault with is not compiled, nor a class file exported from one:
+    // such a text could make the compiler read any file of the machine.
     TCompileStep compileStep(TCompileControl control, const TCompilerPaths& settings,
                              const std::function<std::string(TTargetLanguage)>& detect);
     std::optional<TCompilePlan> startCompile(const std::string& compilerPath, const TVersionProbe& versionOf = {});
@@ -238,6 +256,8 @@ public:
 
 private:
     TExportResult reportExport(TExportResult result);
+    // Generate's unit name where the language has units, else the default.
+    std::string unitNameAsked();
     void applyChoices(const TLanguageProfile* profile);
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
@@ -250,6 +270,9 @@ private:
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
     bool readDocument(const std::string& path, TClassModel* documentAlone);
+    // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
+    // design or of the design the class file was exported from.
+    std::optional<std::string> compileRefusal() const;
     void startWithoutDocument();
 
     template <class T>
@@ -303,6 +326,7 @@ private:
     std::uint64_t revision_ = 0;
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false, {}};
     std::string exportedFile_;
+    std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
     bool compiling_ = false;
     TUndoStack history_;
     bool replaying_ = false; // undo or redo runs: what changes is not a new step

@@ -35,6 +35,14 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
     return nameFindings(model, *row->nameRules, row->caption);
 }
 
+std::vector<TNameFinding> importFindings(const TClassModel& model)
+{
+    const TLanguage* row = languageRow(model.language);
+    if (!row || !row->nameRules)
+        return {};
+    return importFindings(model, *row->nameRules, row->caption);
+}
+
 TStatusSummary statusSummary(const TClassModel& model)
 {
     const TLanguage* row = languageRow(model.language);
@@ -84,6 +92,12 @@ const TExportFormat* exportFormat(TTargetLanguage language)
 {
     const TLanguage* row = languageRow(language);
     return row && row->exportFormat ? &*row->exportFormat : nullptr;
+}
+
+const TRegionFacts* regionFacts(TTargetLanguage language)
+{
+    const TLanguage* row = languageRow(language);
+    return row && row->regions ? &*row->regions : nullptr;
 }
 
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,

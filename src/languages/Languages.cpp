@@ -44,6 +44,8 @@ std::vector<TLanguage> buildLanguages()
 
     const TExportFormat delphiFormat{
         .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
+    // A function's new body raises, so that it compiles whatever its result type.
+    const TRegionFacts delphiRegions{.comment = "//", .returnPlaceholder = "raise TObject.Create;"};
 
     // The .NET compilers take the code page as one option.
     const std::vector<std::string_view> codePageArguments{"-codepage:1252"};
@@ -68,6 +70,7 @@ std::vector<TLanguage> buildLanguages()
                                       .defaultExtension = ".cls",
                                       .testedEnding = "cls",
                                       .header = &vb6ClassHeader},
+        .regions = TRegionFacts{.comment = "'"},
         .structDialog = cStyleStructLists(),
         .nameRules = &kVB6NameRules,
     });
@@ -99,6 +102,7 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteVBNet, .sourceCaseSensitive = false},
         .exportFormat =
             TExportFormat{.filter = "Visual Basic.Net Klasse|*.vb", .defaultExtension = ".vb", .testedEnding = "vb"},
+        .regions = TRegionFacts{.comment = "'", .returnPlaceholder = "Throw New System.NotImplementedException()"},
         .enumDialog = {.accessLevels = {"Public", "Private", "Friend", "Protected", "Protected Friend"},
                        .flagsEnabledChanges = true,
                        .flagsEnabled = true},
@@ -148,6 +152,8 @@ std::vector<TLanguage> buildLanguages()
             },
         .generator = {.write = &WriteCSharp, .sourceCaseSensitive = true},
         .exportFormat = TExportFormat{.filter = "C# Klasse|*.cs", .defaultExtension = ".cs", .testedEnding = "cs"},
+        // Qualified: the design may import nothing.
+        .regions = TRegionFacts{.comment = "//", .returnPlaceholder = "throw new System.NotImplementedException();"},
         .enumDialog = {.accessLevels = {"public", "internal"}, .flagsEnabledChanges = true, .flagsEnabled = true},
         .structDialog = cStyleStructLists(),
         .enumGenerator = &WriteCSharpEnum,
@@ -174,6 +180,7 @@ std::vector<TLanguage> buildLanguages()
         .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi7, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
     });
@@ -184,6 +191,7 @@ std::vector<TLanguage> buildLanguages()
         .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi2007, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
     });
@@ -203,6 +211,7 @@ std::vector<TLanguage> buildLanguages()
             },
         .generator = {.write = &WriteDelphiNet, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
     });
@@ -238,6 +247,10 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteJava, .sourceCaseSensitive = true},
         .exportFormat =
             TExportFormat{.filter = "Java Klasse|*.java", .defaultExtension = ".java", .testedEnding = "java"},
+        // "return null;" does not compile for a primitive return type.
+        .regions = TRegionFacts{.comment = "//",
+                                .returnPlaceholder = "throw new UnsupportedOperationException();",
+                                .replacedStatement = "return null;"},
         .enumDialog = {.accessLevels = {"public", "protected", "private"},
                        .flagsEnabledChanges = true,
                        .flagsEnabled = false},
@@ -281,6 +294,7 @@ std::vector<TLanguage> buildLanguages()
         // The dot is tested too: "Kunde.hh" or "Kunde_h" get ".h" appended.
         .exportFormat =
             TExportFormat{.filter = "C++ Header|*.h", .defaultExtension = ".h", .testedEnding = ".h"},
+        .regions = TRegionFacts{.comment = "//"}, // "return {};" compiles for every copyable type
         .structDialog = cStyleStructLists(),
         .nameRules = &kCppNameRules,
         .compiler =

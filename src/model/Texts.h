@@ -122,6 +122,8 @@ inline constexpr const char* kCompileCaption = "Hinweis";
 inline constexpr const char* kCompileSucceeded = "Kompilierung erfolgreich!";
 inline constexpr const char* kCompileFailed =
     "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+// A design whose imports or namespace could make the compiler read more than the class: "{finding}".
+inline constexpr const char* kCompileRefused = "Kompilierung nicht möglich: %s";
 inline constexpr const char* kNoCompilerGiven = "Kompilierung nicht möglich: Es wurde kein Compiler angegeben.";
 // The program, the language it compiles, the language of the class and the programs expected.
 inline constexpr const char* kCompilerOfOtherLanguage =
@@ -199,6 +201,14 @@ inline constexpr const char* kRegionMoved =
 inline constexpr const char* kUpdateBackup = "Die bisherige Datei liegt unter \"%s\".";
 inline constexpr const char* kUpdateUpToDate = "%s ist aktuell";
 inline constexpr const char* kUpdateNotCurrent = "%s ist nicht aktuell";
+// The designer's update command and its diff view.
+inline constexpr const char* kUpdateMenuEntry = "Klassendatei ak&tualisieren …";
+inline constexpr const char* kUpdateCaption = "Klassendatei aktualisieren";
+inline constexpr const char* kUpdateDiffIntro = "So ändert sich \"%s\" (\"-\" entfällt, \"+\" kommt hinzu):";
+inline constexpr const char* kUpdateConfirm = "Aktualisieren";
+inline constexpr const char* kUpdateCancel = "Abbrechen";
+inline constexpr const char* kUpdateAnyway = "Trotzdem aktualisieren";
+inline constexpr const char* kUpdateWritten = "%s wurde aktualisiert";
 inline constexpr const char* kUpdateForceHint =
     "Mit --force wird sie trotzdem aktualisiert; die bisherige Datei bleibt dann als \"%s\" erhalten.";
 
@@ -213,6 +223,12 @@ inline constexpr const char* kNotAnIdentifier = "\"%s\" ist kein gültiger Bezei
 inline constexpr const char* kReservedWord = "\"%s\" ist ein reserviertes Wort in %s.";
 inline constexpr const char* kNameTwice = "\"%s\" ist mehrfach vergeben.";
 inline constexpr const char* kAccessorTaken = "\"%s\" ist schon der Zugriff auf Eigenschaft %s.";
+// Imports and the namespace stand on lines of their own in the class file, which a compiler reads.
+inline constexpr const char* kPlaceNamespace = "Namespace";
+inline constexpr const char* kNotAHeaderName =
+    "\"%s\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
+inline constexpr const char* kNotAnImport = "\"%s\" ist kein gültiger Import in %s.";
+inline constexpr const char* kNotANamespace = "\"%s\" ist kein gültiger Namespace in %s.";
 
 // A compiler's messages and the part of the design each line of the class file comes from. The
 // places take the form of the name checks' places; the shown form adds the name: "{place} "{name}"".

@@ -120,6 +120,8 @@ public:
     void ExportClassClick();
     void PrepareExportDialog();
     void SaveDialog1CanClose(const QString& fileName);
+    // "Klassendatei aktualisieren …": the document's class file, asked for the first time.
+    void UpdateClassFileClick();
     // Compile: the tool button reads the compiler settings, the button detects the compiler.
     void tbtn_CompileClick();
     void Button3Click();
@@ -177,6 +179,10 @@ private:
     // Export goes on with the design on screen: a pane generated before the design's last change is
     // generated again, exported as it is, or nothing happens, as the person answers. False: cancelled.
     bool paneFollowsDesign();
+    void connectUpdateCommand();
+    // The class file kept in the per-user settings for a document; empty when none.
+    QString classFileOfDocument(const QString& document) const;
+    void rememberClassFile(const QString& document, const QString& classFile);
     void runCompileCommand(TCompileControl control);
     void compileDone(const TCompileVerdict& verdict);
     // Reads the three compiler paths into the compiler dialog; a value that cannot be read shows its
@@ -240,6 +246,7 @@ private:
     QAction* Speichern1;
     QAction* AlleEinstellungenspeichern1;
     QAction* Klassenspeichern1;
+    QAction* Klassendateiaktualisieren1 = nullptr;
     QAction* Quelltextdrucken1;
     QAction* Deklarationdrucken1;
     QAction* Beenden1;

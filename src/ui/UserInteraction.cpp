@@ -1,6 +1,7 @@
 #include "ui/UserInteraction.h"
 
 #include "base/TextCoding.h"
+#include "ui/UpdateDiffDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -160,5 +161,22 @@ bool QtUserInteraction::printDialog(QWidget* owner, QPrinter& printer)
 }
 
 void QtUserInteraction::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+bool QtUserInteraction::question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                                 const QString& no)
+{
+    QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(messageText(text.toStdString())),
+                    QMessageBox::NoButton, owner);
+    QPushButton* first = box.addButton(yes, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == first;
+}
+
+bool QtUserInteraction::confirmUpdate(QWidget* owner, const TClassFileUpdate& update)
+{
+    TUpdateDiffDialog dialog(update, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 } // namespace zentaric::ui

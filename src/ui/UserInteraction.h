@@ -2,6 +2,7 @@
 
 // Everything a window asks of the person goes through here, so that a test can answer in its place.
 
+#include "documents/ClassFileRegions.h"
 #include "model/Outcome.h"
 
 #include <QString>
@@ -49,6 +50,11 @@ public:
     virtual bool printDialog(QWidget* owner, QPrinter& printer) = 0;
     // Hands an address ("mailto:", web) to the desktop's default program; its result is not reported.
     virtual void openUrl(const QUrl& url) = 0;
+    // A warning with two buttons; true for the first, false for the second or when closed.
+    virtual bool question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                          const QString& no) = 0;
+    // The diff view of a class file update; true when the person chose to update.
+    virtual bool confirmUpdate(QWidget* owner, const TClassFileUpdate& update) = 0;
 };
 
 // The box the outcome's kind asks for, with its caption and text.
@@ -68,6 +74,9 @@ public:
     std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
     bool printDialog(QWidget* owner, QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
+    bool question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override;
+    bool confirmUpdate(QWidget* owner, const TClassFileUpdate& update) override;
 };
 
 } // namespace zentaric::ui

@@ -189,6 +189,54 @@ TEST_F(CliExport, CompileWithAStandInCompiler)
     }
 }
 
+// A mailed document whose imports or namespace would make the compiler read a file of the machine
+// is exported but not compiled: the stand-in never starts. check reports the same finding.
+TEST_F(CliExport, CompileRefusesImportsAndNamespacesThatAreNoNames)
+{
+    const std::string member = "<Eigenschaften><Eigenschaft><Name>Name</Name><AccessLevel>int</AccessLevel>"
+                               "<Datentyp>lesen</Datentyp></Eigenschaft></Eigenschaften>\n";
+    const auto body = [&](const std::string& nameSpace, const std::string& import) {
+        return "<Klassenname>Kunde</Klassenname>\n<Namespace>" + nameSpace + "</Namespace>\n<imports><using>" +
+               import + "</using></imports>\n" + member;
+    };
+    struct Case {
+        int language;
+        std::string body;
+        std::string source; // the class file exported
+        std::string finding;
+    };
+    const std::string header = "ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und "
+                               "Steuerzeichen).";
+    const Case cases[] = {
+        {7, body("Firma", "\"/etc/shadow\""), "Kunde.h", "Import 1: \"\"/etc/shadow\"\" " + header},
+        {7, body("Firma", "&lt;/dev/zero&gt;"), "Kunde.h", "Import 1: \"</dev/zero>\" " + header},
+        {7, body("Firma", "\"../../etc/passwd\""), "Kunde.h", "Import 1: \"\"../../etc/passwd\"\" " + header},
+        {7, body("Firma {\n#include \"/etc/shadow\"\nnamespace X", "vector"), "Kunde.h",
+         "Namespace: \"Firma {\uFFFD#include \"/etc/shadow\"\uFFFDnamespace X\" ist kein gültiger Namespace in C++."},
+        {2, body("Firma", "System;\n#error x"), "Kunde.cs",
+         "Import 1: \"System;\uFFFD#error x\" ist kein gültiger Import in C# für Framework 1.0 - 3.5."},
+        {6, body("", "java.util.*;\nimport x"), "Kunde.java",
+         "Import 1: \"java.util.*;\uFFFDimport x\" ist kein gültiger Import in Java."},
+        {1, body("", "System\nPublic Class X"), "Kunde.vb",
+         "Import 1: \"System\uFFFDPublic Class X\" ist kein gültiger Import in Visual Basic .Net."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finding);
+        const std::string doc = file("k.ztc", document(c.language, c.body));
+        const std::string src = target(c.source);
+        fs::remove(src + ".args");
+        const CliRun r = run({"compile", "--compiler", standIn(": > \"$out\"\n"), doc, target("Kunde")}, settingsEnv());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, kSaved + "Kompilierung nicht möglich: " + c.finding + "\n");
+        EXPECT_EQ(r.out, src + "\n");
+        EXPECT_FALSE(fs::exists(src + ".args")) << "the compiler ran";
+
+        const CliRun checked = run({"check", doc});
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out, c.finding + "\n");
+    }
+}
+
 // A C++ compiler whose name does not tell is asked for its version; a clang is not told the code page.
 TEST_F(CliExport, CppCompilerIsAskedWhatItIsWhenItsNameDoesNotTell)
 {

@@ -454,6 +454,52 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     EXPECT_EQ(session.exportedFile(), "");
 }
 
+// One rule for the window and the command line: a design whose include or namespace could make
+// the compiler read a file of the machine is not compiled, nor a class file exported from one.
+TEST_F(DesignerSessionTest, CompileRefusesADesignWithAnImportOrNamespaceFinding)
+{
+    started();
+    session.selectLanguage(static_cast<int>(TTargetLanguage::Cpp));
+    session.setClassName("Kunde");
+    session.addImport("\"/etc/shadow\"");
+    const TCompilerPaths settings = compilerPaths({{TTargetLanguage::Cpp, "/nicht/da/g++"}});
+    const auto noDetection = [](TTargetLanguage) { return std::string(); };
+    const std::string refusal = "Kompilierung nicht möglich: Import 1: \"\"/etc/shadow\"\" ist kein gültiger "
+                                "Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
+    const auto refused = [&] {
+        front.messages.clear();
+        for (TCompileControl control : {TCompileControl::ToolButton, TCompileControl::Button}) {
+            const TCompileStep step = session.compileStep(control, settings, noDetection);
+            EXPECT_EQ(step, (TCompileStep{TCompileStep::Kind::Message, refusal, "Hinweis", {}}));
+        }
+        EXPECT_EQ(session.startCompile("/nicht/da/g++"), std::nullopt);
+        EXPECT_FALSE(session.isCompiling());
+        EXPECT_EQ(front.texts(), (Texts{refusal, refusal, refusal}));
+    };
+
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).outcome,
+              TExportResult::Outcome::Written);
+    refused();
+    // The class file still holds the include after the design lost it.
+    session.removeEntry(TDesignList::Imports, 0);
+    refused();
+    // Exported again, it may be compiled; a finding of any other name does not stop it.
+    session.addProperty({"class", "int", "lesen"});
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).outcome,
+              TExportResult::Outcome::Written);
+    front.messages.clear();
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
+              TCompileStep::Kind::Compile);
+    EXPECT_TRUE(session.startCompile("/nicht/da/g++"));
+    session.compileFinished();
+    // A namespace that breaks its line, set after the export, stops it again.
+    session.setNamespaceName("Firma\n#include </dev/zero>");
+    front.messages.clear();
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).text,
+              "Kompilierung nicht möglich: Namespace: \"Firma\uFFFD#include </dev/zero>\" ist kein gültiger "
+              "Namespace in C++.");
+}
+
 TEST_F(DesignerSessionTest, DialogsKeepTheShownLevelOnlyWhileTheirListHoldsIt)
 {
     struct Case {

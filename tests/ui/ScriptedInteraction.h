@@ -51,6 +51,9 @@ public:
     std::vector<TFileDialogOptions> fileDialogs;
     QList<QUrl> openedUrls;
     std::function<void()> whileAsking; // runs while an input box is open
+    std::deque<bool> questionAnswers;
+    std::deque<bool> updateAnswers;
+    std::vector<TClassFileUpdate> updatesShown; // what each diff view showed
 
     void information(QWidget*, const QString& title, const QString& text) override
     {
@@ -96,6 +99,17 @@ public:
         fileDialogs.push_back(options);
         return next(saveAnswers, QStringLiteral("save"));
     }
+    bool question(QWidget*, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override
+    {
+        messages.append({QStringLiteral("question"), title, text + QLatin1Char('|') + yes + QLatin1Char('|') + no});
+        return nextAnswer(questionAnswers);
+    }
+    bool confirmUpdate(QWidget*, const TClassFileUpdate& update) override
+    {
+        updatesShown.push_back(update);
+        return nextAnswer(updateAnswers);
+    }
     bool printDialog(QWidget*, QPrinter& printer) override
     {
         printersOffered.append(printer.outputFileName());
@@ -115,6 +129,17 @@ public:
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
 
 private:
+    // An unscripted choice counts as the second button.
+    bool nextAnswer(std::deque<bool>& queue)
+    {
+        if (queue.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("choice"), QString()});
+            return false;
+        }
+        const bool answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
     std::optional<QString> next(std::deque<std::optional<QString>>& queue, const QString& what)
     {
         if (queue.empty()) {
