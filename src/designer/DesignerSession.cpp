@@ -392,13 +392,14 @@ void TDesignerSession::clearList(TDesignList list)
         if (entries.empty())
             return;
         // The rows leave the model for the step, and come back by the same swap: nothing is copied.
-        auto kept = std::make_shared<std::remove_reference_t<decltype(entries)>>();
+        using Kept = std::remove_reference_t<decltype(entries)>;
+        auto kept = std::make_shared<Kept>();
         const auto swapRows = [this, list, kept](TDesignChange::Kind kind, std::size_t count) {
             visitList(model_, list, [&](auto& rows) {
                 const TDesignChange change = TDesignChange::ofRows(kind, list, 0, count);
                 changing(change);
                 using Rows = std::remove_reference_t<decltype(rows)>;
-                if constexpr (std::is_same_v<Rows, typename decltype(kept)::element_type>)
+                if constexpr (std::is_same_v<Rows, Kept>)
                     rows.swap(*kept);
                 changed(change);
             });

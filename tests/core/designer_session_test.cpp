@@ -403,12 +403,12 @@ TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
     };
     const std::string title = "Als Klasse exportieren";
     const Case cases[] = {
-        {0, {title, "Visual Basic Klasse (*.cls)", "cls", false}},
-        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", false}},
-        {2, {title, "C# Klasse (*.cs)", "cs", false}},
-        {3, {title, "Delphi Klasse (*.pas)", "pas", false}},
-        {6, {title, "Java Klasse (*.java)", "java", false}},
-        {7, {title, "C++ Header (*.h)", "h", false}},
+        {0, {title, "Visual Basic Klasse (*.cls)", "cls", false, ""}},
+        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", false, ""}},
+        {2, {title, "C# Klasse (*.cs)", "cs", false, ""}},
+        {3, {title, "Delphi Klasse (*.pas)", "pas", false, ""}},
+        {6, {title, "Java Klasse (*.java)", "java", false, ""}},
+        {7, {title, "C++ Header (*.h)", "h", false, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -111,7 +111,7 @@ private slots:
     {
         QCOMPARE(title(), u"Zentaric 2.0"_s);
         className()->setText(u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s); // no document, no name
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // changed, never saved
 
         act(u"NeueKlasse1"_s)->trigger();
         open(writeDocument(u"Kunde.ztc"_s, "Kunde"));
@@ -293,7 +293,7 @@ private slots:
         form_->close();
         restart();
         QCOMPARE(className()->text(), u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // the restored work is still unsaved
         QCOMPARE(form_->currentDocument(), QString());
         QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
 

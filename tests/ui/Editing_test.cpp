@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QSignalSpy>
 #include <QStatusBar>

@@ -113,9 +113,11 @@ private slots:
 
     void duplicatesAreKeptAndTheMenuDeletes()
     {
-        type(u"A"_s, u"public"_s, QString());
-        c<QPushButton>("Button1")->click();
-        c<QPushButton>("Button1")->click();
+        // The name empties after an add: the twin is typed again.
+        for (int twice = 0; twice < 2; ++twice) {
+            type(u"A"_s, u"public"_s, QString());
+            c<QPushButton>("Button1")->click();
+        }
         type(u"B"_s, u"private"_s, u"p"_s);
         c<QPushButton>("Button1")->click();
         QCOMPARE(rows(list()), (QStringList{u"A|public|"_s, u"A|public|"_s, u"B|private|p"_s}));
