@@ -57,6 +57,8 @@ int runCompileCommand(const TArguments& args, TCliIo& io)
     // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
         io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");
+    for (const TLocatedDiagnostic& located : session.locateCompileDiagnostics(verdict.diagnostics))
+        showMessage(io, diagnosticLine(located));
     io.out << verdict.message << '\n';
     if (!verdict.hint.empty())
         showMessage(io, verdict.hint);

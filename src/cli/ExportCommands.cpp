@@ -39,7 +39,7 @@ TCommand exportCommand()
 TCommand compileCommand()
 {
     return {"compile",
-            {kCommentsOption, kEnumOption, kStructOption, {"--compiler", "PATH", {}}},
+            {kCommentsOption, kEnumOption, kStructOption, {"--unit", "NAME", {}}, {"--compiler", "PATH", {}}},
             {"DOCUMENT", "TARGET"},
             &runCompileCommand};
 }

@@ -1,5 +1,6 @@
 #include "designer/DesignerSession.h"
 
+#include "base/TextCoding.h"
 #include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
 #include "languages/Languages.h"
@@ -458,10 +459,27 @@ void TDesignerSession::newClass()
     clearList(TDesignList::Methods);
     clearList(TDesignList::Properties);
     clearList(TDesignList::Events);
+    setNamespaceName(std::string());
+    clearList(TDesignList::Imports);
+    setEnumName(std::string());
+    setEnumFlags(false);
+    clearList(TDesignList::EnumMembers);
+    setEnumCode({});
+    setStructName(std::string());
+    clearList(TDesignList::StructMembers);
+    setStructCode({});
     choices_.propertyTypes.clear();
     choices_.returnTypes.clear();
     tell(TDesignChange::of(TDesignChange::Kind::Choices));
     startWithoutDocument();
+}
+
+std::optional<std::string> TDesignerSession::unsavedWorkQuestion() const
+{
+    if (!isModified())
+        return std::nullopt;
+    const std::string name = document_.hasDocument() ? document_.documentName() : std::string(kUntitledDocument);
+    return formatMessage(kSaveChangesQuestion, {name});
 }
 
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
@@ -469,9 +487,12 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
     // The panes are already empty while the unit name is asked.
     if (asksForUnitName(model_.language))
         front_.clearCodePanes();
-    GenerateResult result = GenerateInto(model_, source, example, unitNameAsked());
+    const std::string unitName = unitNameAsked();
+    GenerateResult result = GenerateInto(model_, source, example, unitName);
     if (result.refusal)
         show(*result.refusal);
+    else
+        generatedUnitName_ = unitName;
     return result;
 }
 
@@ -497,7 +518,7 @@ TFileDialogSpec TDesignerSession::saveDialog() const
     return dialog;
 }
 
-bool TDesignerSession::readDocument(const std::string& path, TClassModel* documentAlone)
+bool TDesignerSession::readDocument(const std::string& path)
 {
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
@@ -509,11 +530,18 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
         show(named);
         return false;
     }
-    if (documentAlone)
-        ApplyClassDocument(*documentAlone, *read.document);
-    // The document carries the profile's effects on the model already; the lists follow its language.
+    // A fresh designer's design, then the document: nothing of the design before is carried over
+    // (with quick save, a merged design would overwrite the document). The document carries the
+    // profile's effects on the model already; the lists follow its language.
     changing(TDesignChange::of(TDesignChange::Kind::Reset));
-    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
+    TClassModel fresh;
+    applyProfileToModel(fresh, static_cast<int>(kStartLanguage));
+    const std::optional<std::string> notice = ApplyClassDocument(fresh, std::move(*read.document));
+    model_ = std::move(fresh);
+    choices_ = {};
+    exportDialog_.filter.clear();
+    exportDialog_.defaultSuffix.clear();
+    applyChoices(languageProfile(static_cast<int>(kStartLanguage)));
     applyChoices(languageProfile(model_.language));
     changed(TDesignChange::of(TDesignChange::Kind::Reset));
     if (notice)
@@ -523,17 +551,13 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
 
 bool TDesignerSession::openDocument(const std::string& path)
 {
-    // What the document holds is the design a fresh designer shows after opening it.
-    std::optional<TClassModel> alone;
-    if (keepsSaved_)
-        alone.emplace();
-    if (!readDocument(path, alone ? &*alone : nullptr))
+    if (!readDocument(path))
         return false;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed).lexically_normal();
     const std::string documentPath = failed ? path : absolute.string();
-    if (alone)
-        document_.setDocument(documentPath, *alone);
+    if (keepsSaved_)
+        document_.setDocument(documentPath, model_);
     else
         document_.setDocument(documentPath);
     resetHistory();
@@ -543,7 +567,7 @@ bool TDesignerSession::openDocument(const std::string& path)
 
 bool TDesignerSession::restoreDesign(const std::string& designPath, const std::string& documentPath)
 {
-    if (!readDocument(designPath, nullptr))
+    if (!readDocument(designPath))
         return false;
     document_.setDocument(documentPath);
     resetHistory();
@@ -581,7 +605,16 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
-    return reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    TExportResult result = reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    if (result.outcome != TExportResult::Outcome::Written)
+        return result;
+    // The pane's lines have their design locations only while they are what the design generates.
+    PaneWriter source;
+    PaneWriter example = PaneWriter::discarding();
+    source.recordTags();
+    if (!GenerateInto(model_, source, example, generatedUnitName_).refusal && source.lines() == sourcePane)
+        keepExportedLocations(source.takeTags());
+    return result;
 }
 
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
@@ -589,20 +622,56 @@ TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName
 {
     ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
+    source.recordTags();
     if (!generate(source)) {
         file.abandon();
         return {};
     }
     source.finish();
-    return reportExport(file.finish());
+    TExportResult result = reportExport(file.finish());
+    if (result.outcome == TExportResult::Outcome::Written)
+        keepExportedLocations(source.takeTags());
+    return result;
+}
+
+void TDesignerSession::keepExportedLocations(TLineTags tags)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    exportedTags_ = std::move(tags);
+    exportedHeaderLines_ = format && format->header ? format->header(model_.className).size() : 0;
+}
+
+std::vector<TLocatedDiagnostic> TDesignerSession::locateCompileDiagnostics(
+    const std::vector<TDiagnostic>& diagnostics) const
+{
+    return locateDiagnostics(diagnostics, exportedTags_, exportedHeaderLines_, exportedFile_);
+}
+
+TCompileReport TDesignerSession::compileReport(const TCompileVerdict& verdict) const
+{
+    TCompileReport report{verdict.success, verdict.message, {}, verdict.details};
+    for (const TLocatedDiagnostic& located : locateCompileDiagnostics(verdict.diagnostics)) {
+        const TDiagnostic& d = located.diagnostic;
+        report.diagnostics.push_back({located.location, locationText(located.location, model_),
+                                      std::string(severityName(d.severity)), messageText(diagnosticWhere(d)),
+                                      messageText(d.text), exportedPaneLine(d)});
+    }
+    return report;
+}
+
+std::optional<std::size_t> TDesignerSession::exportedPaneLine(const TDiagnostic& diagnostic) const
+{
+    return paneLineOf(diagnostic, exportedTags_, exportedHeaderLines_, exportedFile_);
 }
 
 TExportResult TDesignerSession::reportExport(TExportResult result)
 {
-    // Only a file that was written can be compiled.
+    // Only a file that was written can be compiled; its lines have no locations until told.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
     exportedRefusal_.reset();
     exportedRefusal_ = compileRefusal();
+    exportedTags_ = {};
+    exportedHeaderLines_ = 0;
     if (result.message && !exportedFile_.empty())
         front_.classExported(exportedFile_, *result.message);
     else if (result.message)

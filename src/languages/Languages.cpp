@@ -22,7 +22,7 @@ constexpr TCapabilities kEverything{
     .methodModifiers = true,
     .compile = true,
 };
-constexpr TCapabilities kNothing{};
+constexpr TCapabilities kCompileOnly{.compile = true};
 
 std::vector<TLanguage> buildLanguages()
 {
@@ -36,7 +36,7 @@ std::vector<TLanguage> buildLanguages()
     const TLanguageProfile delphiWin32Profile{
         .styler = TStyler::Pascal,
         .caseSensitive = true,
-        .capabilities = kNothing,
+        .capabilities = kCompileOnly,
         .commentStyleIndex = 2,
         .propertyTypes = delphiTypes,
         .exportPattern = "*.pas",
@@ -46,6 +46,25 @@ std::vector<TLanguage> buildLanguages()
         .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
     // A function's new body raises, so that it compiles whatever its result type.
     const TRegionFacts delphiRegions{.comment = "//", .returnPlaceholder = "raise TObject.Create;"};
+
+    // One compiler for the three: Free Pascal in Delphi mode compiles the unit alone, so nothing is
+    // linked, and writes its unit and object into a folder of the compile's own beside the class
+    // file; Delphi's own dcc32 does the same with its options.
+    const TCompilerFacts delphiCompiler{
+        .settingName = "Delphi_Compiler",
+        .label = "Delphi Compiler",
+        .languageName = "Delphi",
+        .autoDetectRank = 4,
+        .searchPathNames = {"fpc"},
+        .windowsSearchPathNames = {"dcc32"},
+        .arguments = {"-Mdelphi", "-Fccp1252", "-vq", "-FU{file}.units", "{file}"},
+        .parameterText = "-Mdelphi -Fccp1252 -vq -FU\"{file}.units\" \"{file}\"",
+        .outputFile = "{file}.units/{name}ppu",
+        .outputFolder = "{file}.units",
+        .variants = {{.programName = "dcc32",
+                      .arguments = {"-Q", "-H", "-W", "-N{file}.units", "{file}"},
+                      .outputFile = "{file}.units/{name}dcu"}},
+    };
 
     // The .NET compilers take the code page as one option.
     const std::vector<std::string_view> codePageArguments{"-codepage:1252"};
@@ -183,6 +202,7 @@ std::vector<TLanguage> buildLanguages()
         .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::Delphi2007,
@@ -194,6 +214,7 @@ std::vector<TLanguage> buildLanguages()
         .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::DelphiNet,
@@ -203,7 +224,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Pascal,
                 .caseSensitive = true,
-                .capabilities = kNothing,
+                .capabilities = kCompileOnly,
                 .commentStyleIndex = 2,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "Date", "Char", "String", "Object"},
@@ -214,6 +235,7 @@ std::vector<TLanguage> buildLanguages()
         .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::Java,

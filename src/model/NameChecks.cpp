@@ -433,6 +433,15 @@ bool isNamespace(const TNameRules& rules, std::string_view text)
     return reader.path(rules.namespacePath == TNameRules::Namespace::Scoped ? "::" : ".") && reader.atEnd();
 }
 
+// "Kein", "KEIN": "kein" in another case, which the generators take for a type.
+bool foldsToNoReturn(std::string_view type)
+{
+    const std::string_view none = kNoReturn;
+    return type.size() == none.size() && std::equal(type.begin(), type.end(), none.begin(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+           });
+}
+
 } // namespace
 
 bool isUnicodeLetter(char32_t codePoint)
@@ -493,6 +502,30 @@ std::vector<TNameFinding> importFindings(const TClassModel& model, const TNameRu
         findings.push_back({TNamePlace::Import, static_cast<int>(i), std::move(text)});
     }
     return findings;
+}
+
+std::vector<TNameFinding> compileFindings(const TClassModel& model, const TNameRules& rules,
+                                          std::string_view languageCaption)
+{
+    std::vector<TNameFinding> out;
+    const std::string caption(languageCaption);
+    if (rules.propertyNeedsAccessor) {
+        for (std::size_t i = 0; i < model.properties.size(); ++i) {
+            const std::string& access = model.properties[i].access;
+            if (!hasGetter(access) && !hasSetter(access))
+                out.push_back({TNamePlace::Property, static_cast<int>(i),
+                               formatMessage(kNoAccessor, {shown(access), caption})});
+        }
+    }
+    for (std::size_t i = 0; i < model.methods.size(); ++i) {
+        const std::string& type = model.methods[i].returnType;
+        if (type.find_first_not_of(" \t") == std::string::npos)
+            out.push_back({TNamePlace::Method, static_cast<int>(i), kReturnTypeMissing});
+        else if (type != kNoReturn && foldsToNoReturn(type))
+            out.push_back({TNamePlace::Method, static_cast<int>(i),
+                           formatMessage(kNoReturnMiswritten, {shown(type), caption, kNoReturn})});
+    }
+    return out;
 }
 
 std::string findingPlace(const TNameFinding& finding)

@@ -32,6 +32,11 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model, const TNameRule
 // control character) is found. The compile refuses a design with such a finding.
 std::vector<TNameFinding> importFindings(const TClassModel& model, const TNameRules& rules,
                                          std::string_view languageCaption);
+// What else keeps the class from compiling that the design shows: a property whose access kind writes
+// neither getter nor setter where the language then writes invalid code, a method without a return
+// type or with "kein" written otherwise ("Kein"), which no language knows as a type. In list order.
+std::vector<TNameFinding> compileFindings(const TClassModel& model, const TNameRules& rules,
+                                          std::string_view languageCaption);
 
 // "Klassenname", "Eigenschaft 2", ...
 std::string findingPlace(const TNameFinding& finding);

@@ -26,6 +26,7 @@ struct TNameRules {
     std::span<const std::string_view> reservedWords;
     Imports imports = Imports::NotWritten;
     Namespace namespacePath = Namespace::NotWritten;
+    bool propertyNeedsAccessor = false; // a property with neither getter nor setter is written invalid
 };
 
 // The rule sets the language table gives its rows.

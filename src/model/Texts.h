@@ -25,6 +25,7 @@ inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht 
 // The recovery file, in the designer's status bar.
 inline constexpr const char* kRecoveryNotWritten = "Die Wiederherstellungsdatei kann nicht geschrieben werden: %s";
 inline constexpr const char* kRecoveryUnreadable = "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter %s";
+inline constexpr const char* kRecoveryPathTooLong = "Der gespeicherte Dokumentpfad ist zu lang.";
 inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
 inline constexpr const char* kRecoveryRestoredOf =
     "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
@@ -134,6 +135,8 @@ inline constexpr const char* kCompilerNotStarted =
 inline constexpr const char* kCompilerNotStartedDetails = "Der Compiler \"%s\" konnte nicht gestartet werden. %s";
 inline constexpr const char* kStaleOutputNotRemoved =
     "Die Ausgabedatei \"%s\" eines früheren Laufs kann nicht gelöscht werden. %s";
+inline constexpr const char* kOutputFolderNotMade =
+    "Der Ordner \"%s\" für die Ausgabe des Compilers kann nicht angelegt werden. %s";
 inline constexpr const char* kCompilerTimedOut = "Der Compiler lief nach %s s noch und wurde abgebrochen.";
 inline constexpr const char* kCompilerCrashed = "Der Compiler ist abgestürzt.";
 inline constexpr const char* kCompilerExitCode = "Der Compiler endete mit dem Code %s.";
@@ -229,6 +232,12 @@ inline constexpr const char* kNotAHeaderName =
     "\"%s\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
 inline constexpr const char* kNotAnImport = "\"%s\" ist kein gültiger Import in %s.";
 inline constexpr const char* kNotANamespace = "\"%s\" ist kein gültiger Namespace in %s.";
+// What else keeps the class from compiling.
+inline constexpr const char* kNoAccessor =
+    "Der Zugriff \"%s\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides ist in %s ungültig.";
+inline constexpr const char* kReturnTypeMissing = "Der Rückgabetyp fehlt.";
+inline constexpr const char* kNoReturnMiswritten =
+    "\"%s\" ist kein Datentyp in %s; eine Methode ohne Rückgabe hat den Rückgabetyp \"%s\".";
 
 // A compiler's messages and the part of the design each line of the class file comes from. The
 // places take the form of the name checks' places; the shown form adds the name: "{place} "{name}"".
@@ -243,6 +252,15 @@ inline constexpr const char* kPlaceStructure = "Struktur";
 inline constexpr const char* kPlaceStructureMember = "Struktur, Element %s";
 inline constexpr const char* kPlaceNone = "Ohne Ort";
 inline constexpr const char* kPlaceNamed = "%s \"%s\"";
+// The designer's list of a compile's messages.
+inline constexpr const char* kDiagnosticsTitle = "Meldungen des Compilers";
+inline constexpr const char* kDiagnosticsPlaceColumn = "Ort";
+inline constexpr const char* kDiagnosticsSeverityColumn = "Art";
+inline constexpr const char* kDiagnosticsWhereColumn = "Stelle";
+inline constexpr const char* kDiagnosticsTextColumn = "Meldung";
+inline constexpr const char* kDiagnosticsListTab = "&Meldungen";
+inline constexpr const char* kDiagnosticsOutputTab = "&Ausgabe des Compilers";
+inline constexpr const char* kDiagnosticsClose = "&Schließen";
 
 // The designer's own commands.
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
@@ -252,8 +270,16 @@ inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
 inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
 inline constexpr const char* kNoPrinter = "Es ist kein Drucker verfügbar.";
 inline constexpr const char* kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
+// Before unsaved work would be discarded (a new class, another document): its buttons in this order.
+inline constexpr const char* kSaveChangesQuestion = "Änderungen an „%s“ speichern?";
+inline constexpr const char* kSaveChangesSave = "Speichern";
+inline constexpr const char* kSaveChangesDiscard = "Verwerfen";
+inline constexpr const char* kSaveChangesCancel = "Abbrechen";
+// The live preview's findings list, when it shows only the first of them.
+inline constexpr const char* kMoreFindings = "… und %s weitere Hinweise";
+// The name of a design that belongs to no document yet.
+inline constexpr const char* kUntitledDocument = "Unbenannt";
 
-// The steps of the undo history, as "Bearbeiten" names them: "%s" is the entry or field named below.
 // Export when the class code pane was generated before the design's last change.
 inline constexpr const char* kPaneOlderThanDesign =
     "Der Klassencode ist älter als der Entwurf: Seit der letzten Änderung wurde nicht generiert. "
@@ -266,8 +292,7 @@ inline constexpr const char* kCodeCopied = "Code kopiert.";
 inline constexpr const char* kFindCaption = "Suchen";
 inline constexpr const char* kFindPrompt = "Suchen nach:";
 inline constexpr const char* kNotFound = "„%s“ nicht gefunden.";
-// The title's name of a class never saved.
-inline constexpr const char* kUntitledDocument = "Unbenannt";
+// The steps of the undo history, as "Bearbeiten" names them: "%s" is the entry or field named below.
 inline constexpr const char* kUndoEntry = "&Rückgängig";
 inline constexpr const char* kUndoNamed = "&Rückgängig: %s";
 inline constexpr const char* kRedoEntry = "&Wiederherstellen";

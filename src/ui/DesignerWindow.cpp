@@ -334,6 +334,8 @@ void TDesignerWindow::StatusClick()
 
 void TDesignerWindow::NeueKlasseClick()
 {
+    if (!mayDiscardWork())
+        return;
     session_.newClass();
     dialogs_.events->clearForNewClass();
     for (QComboBox* box : {cboProDatatyp, cboMethodeReturn})
@@ -375,6 +377,8 @@ void TDesignerWindow::SaveClassDocument()
 
 void TDesignerWindow::OpenClassDocumentDialog()
 {
+    if (!mayDiscardWork())
+        return;
     const TFileDialogOptions options = inFolder(fileDialogOptions(TDesignerSession::documentDialog(false)), kDocumentFolderKey);
     if (const auto name = ui_.openFileName(this, options)) {
         rememberFolder(kDocumentFolderKey, *name);
@@ -384,7 +388,7 @@ void TDesignerWindow::OpenClassDocumentDialog()
 
 bool TDesignerWindow::OpenClassDocument(const QString& path)
 {
-    if (!session_.openDocument(ss(path)))
+    if (!session_.openDocument(pathBytes(path)))
         return false;
     rememberDocument(currentDocument());
     return true;

@@ -45,6 +45,7 @@ class TStatusDialog;
 class TStructureDialog;
 class TEnumerationDialog;
 class TCompilerDialog;
+class TDiagnosticsDialog;
 
 // The dialogs the designer shows; each edits a part of the design through the session.
 struct TDesignerDialogs {
@@ -87,7 +88,7 @@ public:
     // last export command set (empty until either did).
     QString exportDialogFilter() const { return qs(session_.exportDialog().filter); }
     // The class file the last export wrote; empty until one did, and after one that failed.
-    QString exportedFileName() const { return qs(session_.exportedFile()); }
+    QString exportedFileName() const { return pathText(session_.exportedFile()); }
     bool isCompiling() const;
 
     // Handlers.
@@ -113,8 +114,11 @@ public:
     bool OpenClassDocument(const QString& path);
     // An entry of "Zuletzt geöffnet"; a file that is gone leaves the list with a message.
     void OpenRecentDocument(const QString& path);
+    // The session or the program ends (a signal, the session manager, quit): unsaved work goes to
+    // the recovery without a question.
+    void keepUnsavedWork();
     // The document last opened or saved, or restored with the recovery file; empty when none.
-    QString currentDocument() const { return qs(session_.document().path()); }
+    QString currentDocument() const { return pathText(session_.document().path()); }
     void PrintPane(bool sourcePane);
     // Export: "Als Klassen exportieren" and its tool button.
     void ExportClassClick();
@@ -133,6 +137,10 @@ public:
     // finds a text in it from the cursor on.
     void CopyCodeClick();
     void FindInPaneClick();
+    // A compile's message chosen in its list: its row selected, its line shown in the class code.
+    void showDiagnostic(const TReportedDiagnostic& diagnostic);
+    // The list of a compile's messages; shown after a compile that has some worth listing.
+    TDiagnosticsDialog* diagnosticsDialog() const { return diagnostics_; }
 
 signals:
     // A compile run has ended and its result was shown.
@@ -202,6 +210,10 @@ private:
     void rememberFolder(const char* folderKey, const QString& chosen);
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
+    // Quick save: the current document, or the save dialog without one. False when nothing was saved.
+    bool saveCurrentDocument();
+    // Before the design is replaced: asks about unsaved work; false when the person stays with it.
+    bool mayDiscardWork();
     void refreshDocumentState();
     void rememberDocument(const QString& path);
     void storeRecentDocuments();
@@ -224,6 +236,7 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
+    TDiagnosticsDialog* diagnostics_ = nullptr;
     struct PrinterChoice {
         QString printerName;
         QString outputFileName;

@@ -2,6 +2,7 @@
 
 #include "base/TextCoding.h"
 #include "ui/UpdateDiffDialog.h"
+#include "model/Texts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QFileDialog>
@@ -142,6 +144,25 @@ std::optional<QString> QtUserInteraction::inputText(QWidget* owner, const QStrin
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+TUnsavedChoice QtUserInteraction::askUnsavedChanges(QWidget* owner, const QString& text)
+{
+    // Standard buttons: the desktop's button layout puts them in its own order.
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QString::fromStdString(messageText(text.toStdString())),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Save)->setText(QString::fromUtf8(kSaveChangesSave));
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(kSaveChangesDiscard));
+    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(kSaveChangesCancel));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return TUnsavedChoice::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard))
+        return TUnsavedChoice::Discard;
+    return TUnsavedChoice::Cancel;
 }
 
 std::optional<QString> QtUserInteraction::openFileName(QWidget* owner, const TFileDialogOptions& options)

@@ -25,6 +25,9 @@ struct TFileDialogOptions {
     QString folder;       // where the dialog opens; empty: where Qt chooses
 };
 
+// The answers to the question before unsaved work would be discarded.
+enum class TUnsavedChoice { Save, Discard, Cancel };
+
 class IUserInteraction {
 public:
     virtual ~IUserInteraction() = default;
@@ -43,6 +46,8 @@ public:
     // A one-line input box; nullopt when the person cancels or closes it.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& defaultText) = 0;
+    // "Speichern", "Verwerfen", "Abbrechen" in the desktop's order; closing the box cancels.
+    virtual TUnsavedChoice askUnsavedChanges(QWidget* owner, const QString& text) = 0;
     // The full path confirmed in a file dialog; nullopt when cancelled.
     virtual std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
     virtual std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
@@ -70,6 +75,7 @@ public:
     int choose(QWidget* owner, const QString& title, const QString& text, const QStringList& answers) override;
     std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override;
+    TUnsavedChoice askUnsavedChanges(QWidget* owner, const QString& text) override;
     std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;
     std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
     bool printDialog(QWidget* owner, QPrinter& printer) override;

@@ -461,3 +461,62 @@ TEST(NameChecks, FindingsQuoteAtMostAHundredCharactersOfAName)
     const std::string hundred = "1" + std::string(99, 'x');
     EXPECT_EQ(printed(named(TTargetLanguage::CSharp, hundred)), Lines{invalid(hundred, kCSharp)});
 }
+
+// What else keeps a class from compiling: a property without accessors where the language then writes
+// invalid code, a method without a return type or with "kein" in another case; each finding in its
+// row's place, after that row's name findings.
+TEST(NameChecks, CompileFindingsPerLanguage)
+{
+    const std::string kDelphi7 = "Delphi Win32 (4, 5, 6, 7)";
+    struct Row {
+        TTargetLanguage language;
+        const char* access;     // of property 1
+        const char* returnType; // of method 1
+        Lines findings;
+    };
+    const Row rows[] = {
+        {TTargetLanguage::Delphi7, "Lesen", "Integer",
+         {"Eigenschaft 1: Der Zugriff \"Lesen\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides "
+          "ist in " + kDelphi7 + " ungültig."}},
+        {TTargetLanguage::CSharp, "", "int",
+         {"Eigenschaft 1: Der Zugriff \"\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides ist in " +
+          kCSharp + " ungültig."}},
+        {TTargetLanguage::VBNet, "sonst", "kein",
+         {"Eigenschaft 1: Der Zugriff \"sonst\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides "
+          "ist in " + kVBNet + " ungültig."}},
+        // Java, C++ and Visual Basic 6 write the field alone, which compiles.
+        {TTargetLanguage::Java, "Lesen", "int", {}},
+        {TTargetLanguage::Cpp, "", "int", {}},
+        {TTargetLanguage::VB6, "Lesen", "Long", {}},
+        {TTargetLanguage::Delphi7, "lesen", "", {"Methode 1: Der Rückgabetyp fehlt."}},
+        {TTargetLanguage::Java, "lesen", " \t", {"Methode 1: Der Rückgabetyp fehlt."}},
+        {TTargetLanguage::Cpp, "schreiben", "Kein",
+         {"Methode 1: \"Kein\" ist kein Datentyp in C++; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\"."}},
+        {TTargetLanguage::VB6, "schreiben/lesen", "KEIN",
+         {"Methode 1: \"KEIN\" ist kein Datentyp in " + kVB6 +
+          "; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\"."}},
+        {TTargetLanguage::CSharp, "schreiben/lesen", "kein", {}},
+        {TTargetLanguage::CSharp, "schreiben/lesen", "Keine", {}}, // a type of the user's, for all we know
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.access) + " / " + r.returnType);
+        TClassModel m = named(r.language, "Kunde");
+        m.properties = {{"Name", "int", r.access}};
+        m.methods = {{"Summe", "public", r.returnType, "", ""}};
+        EXPECT_EQ(printed(m), r.findings);
+    }
+
+    // In the order of the design: a row's name finding first, then the rows after it.
+    TClassModel m = named(TTargetLanguage::Delphi7, "Kunde");
+    m.properties = {{"begin", "Integer", "Lesen"}, {"Alter", "Integer", "lesen"}};
+    m.methods = {{"end", "public", "", "", ""}, {"Summe", "public", "Kein", "", ""}};
+    EXPECT_EQ(printed(m), (Lines{
+                              "Eigenschaft 1: \"begin\" ist ein reserviertes Wort in " + kDelphi7 + ".",
+                              "Eigenschaft 1: Der Zugriff \"Lesen\" schreibt weder Lesen noch Schreiben; eine "
+                              "Eigenschaft ohne beides ist in " + kDelphi7 + " ungültig.",
+                              "Methode 1: \"end\" ist ein reserviertes Wort in " + kDelphi7 + ".",
+                              "Methode 1: Der Rückgabetyp fehlt.",
+                              "Methode 2: \"Kein\" ist kein Datentyp in " + kDelphi7 +
+                                  "; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\".",
+                          }));
+}

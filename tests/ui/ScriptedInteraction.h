@@ -40,6 +40,7 @@ public:
     QList<TShownMessage> messages;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<int> choiceAnswers; // the index of the answer each question gets
+    std::deque<TUnsavedChoice> unsavedAnswers; // recorded as kind "unsaved"
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     struct PrintAnswer {
@@ -88,6 +89,17 @@ public:
         if (whileAsking)
             whileAsking();
         return next(inputAnswers, QStringLiteral("input"));
+    }
+    TUnsavedChoice askUnsavedChanges(QWidget*, const QString& text) override
+    {
+        messages.append({QStringLiteral("unsaved"), QString(), text});
+        if (unsavedAnswers.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("unsaved"), QString()});
+            return TUnsavedChoice::Cancel;
+        }
+        const TUnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return answer;
     }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions& options) override
     {
