@@ -211,8 +211,10 @@ public:
     // the document at DOCUMENTPATH (none when empty), whatever it holds.
     bool restoreDesign(const std::string& designPath, const std::string& documentPath);
     const TDocumentState& document() const { return document_; }
-    // Whether the design differs from what the current document holds; cheap beside saving.
-    bool isModified() const { return !history_.isClean() || document_.isModified(model_); }
+    // Whether the design differs from what the current document holds (a class never saved: from the
+    // new design); cheap beside saving. Not the history's clean mark: a name typed and deleted again
+    // leaves steps behind but changes nothing to save.
+    bool isModified() const { return document_.isModified(model_); }
 
     // Export: the dialog as the language's format sets it (a language without one leaves it as the
     // last profile left it), then the can-close step on the confirmed name.

@@ -131,6 +131,9 @@ private slots:
         QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
         className()->setText(u"Kunde"_s);
         QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // the design is what the document holds again
+        className()->setText(u"Kunden"_s);
+        act(u"Rueckgaengig1"_s)->trigger();
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // undone back to what the document holds
 
         // Opening replaces the design: the other document alone, as it is stored.
         open(writeDocument(u"Konto.ztc"_s, "Konto"));
