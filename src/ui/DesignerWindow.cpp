@@ -276,11 +276,18 @@ void TDesignerWindow::connectFields()
 TDesignerWindow::~TDesignerWindow()
 {
     // The controls and the dialogs that edit the design go before the session: none of their last
-    // signals may reach it.
+    // signals may reach it. An open cell editor would commit when the closing window takes its focus.
+    endCellEdits(false);
     delete wiring_;
     for (QWidget* dialog : {static_cast<QWidget*>(dialogs_.events), static_cast<QWidget*>(dialogs_.namespaces),
                             static_cast<QWidget*>(dialogs_.structure), static_cast<QWidget*>(dialogs_.enumeration)})
         delete dialog;
+}
+
+void TDesignerWindow::endCellEdits(bool keep)
+{
+    for (TReportList* list : findChildren<TReportList*>())
+        list->endEditing(keep);
 }
 
 TDesignListModel* TDesignerWindow::propertyModel() const

@@ -197,6 +197,8 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
+    // Ends every edit in place of the window and its dialogs, its text kept in the design when KEEP.
+    void endCellEdits(bool keep);
     // The current document, the title, the recent documents and the recovery file (DesignerWindowDocument.cpp).
     void buildDesktopCommands();
     void buildEditCommands();

@@ -412,13 +412,16 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
 
 void TDesignerWindow::keepUnsavedWork()
 {
+    endCellEdits(true);
     if (shown_)
         showRecoveryText(recovery_->close());
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing asks only when the recovery cannot keep unsaved work for the next start.
+    // Closing asks only when the recovery cannot keep unsaved work for the next start. A cell still
+    // being edited belongs to that work.
+    endCellEdits(true);
     if (shown_) {
         if (const std::optional<std::string> failed = recovery_->close()) {
             showRecoveryText(failed);

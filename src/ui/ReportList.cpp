@@ -177,6 +177,17 @@ void TReportList::moveSelected(int by)
     selectMovedRow(static_cast<std::size_t>(to));
 }
 
+void TReportList::endEditing(bool keep)
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        if (keep)
+            commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void TReportList::keyPressEvent(QKeyEvent* event)
 {
     // Enter edits the cell, as F2 does, where the list is edited in place.

@@ -46,6 +46,9 @@ public:
     void removeOnDelete(QAction* remove);
     // The cells of COLUMN are edited with a fixed list of CHOICES, no free text.
     void setFixedChoices(int column, const QStringList& choices);
+    // Ends an edit in place, its text given to the model when KEEP; the editor's own commit would
+    // come only when it loses the focus, which may be after the model's design is gone.
+    void endEditing(bool keep);
     // The commands on the selected row, as the entries run them.
     void duplicateSelected();
     void moveSelected(int by);

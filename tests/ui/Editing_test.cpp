@@ -192,7 +192,8 @@ private slots:
         QVERIFY(editor);
         editor->setText(u"Kennung"_s);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(rows(list), (QStringList{u"Kennung|int|lesen"_s, u"B|int|lesen"_s}));
+        // The delegate commits on Return once the editor has handled the key: in a queued call.
+        QTRY_COMPARE(rows(list), (QStringList{u"Kennung|int|lesen"_s, u"B|int|lesen"_s}));
 
         // An empty name is refused with the add check's message; the row stays as it was.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
@@ -202,6 +203,7 @@ private slots:
         QVERIFY(editor);
         editor->clear();
         QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(designer_->interaction.messages.size(), 1);
         QCOMPARE(rows(list), (QStringList{u"Kennung|int|lesen"_s, u"B|int|lesen"_s}));
         QCOMPARE(designer_->interaction.messages,
                  (QList<TShownMessage>{{u"information"_s, u"Hinweis"_s, u"Es ist kein Name vergeben"_s}}));
@@ -215,7 +217,30 @@ private slots:
         QVERIFY(!access->isEditable());
         access->setCurrentIndex(2);
         QTest::keyClick(access, Qt::Key_Return);
-        QCOMPARE(rows(list), (QStringList{u"Kennung|int|lesen"_s, u"B|int|schreiben"_s}));
+        QTRY_COMPARE(rows(list), (QStringList{u"Kennung|int|lesen"_s, u"B|int|schreiben"_s}));
+    }
+
+    void aCellStillBeingEditedIsKeptOnCloseAndDiesWithTheWindow()
+    {
+        addProperties({"A", "B"});
+        auto* list = c<TReportList>("Eigenschaften");
+        const auto editRow = [&](int row, const QString& text) {
+            focus(list);
+            list->setCurrentIndex(list->model()->index(row, 0));
+            QTest::keyClick(list, Qt::Key_F2);
+            auto* editor = list->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->setText(text);
+        };
+        editRow(0, u"Kennung"_s);
+        QVERIFY(form()->close());
+        QCOMPARE(session().model().properties.at(0).name, "Kennung"); // part of the work the recovery keeps
+
+        // Destroyed with an editor open: its commit on the lost focus must not reach the session gone.
+        form()->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        editRow(1, u"Nummer"_s);
+        designer_.reset();
     }
 
     void dialogsAddOnEnterAndRemoveOnDelete()
@@ -237,7 +262,11 @@ private slots:
         TNamespaceDialog* namespaces = designer_->dialogs().namespaces;
         whileModal(form(), [&] { c<QPushButton>("btnNameSpace")->click(); }, [&](QWidget*) {
             auto* imports = control<TReportList>(namespaces, u"using"_s);
+            // The key is the list's own: it needs the focus in the active dialog, as a click leaves it.
+            QApplication::setActiveWindow(namespaces);
+            QVERIFY(QTest::qWaitForWindowActive(namespaces));
             imports->setFocus();
+            QTRY_VERIFY(imports->hasFocus());
             imports->setCurrentIndex(imports->model()->index(0, 0));
             QTest::keyClick(imports, Qt::Key_Delete);
         });

@@ -215,8 +215,9 @@ private slots:
     void entfernenDeletesTheSelectedRow()
     {
         dialog_->show();
+        // Three rows by name: an add empties the name field, so a second press adds nothing.
         addMember(u"public"_s, u"Int32"_s, u"X"_s);
-        press("btnAdd");
+        addMember(u"public"_s, u"Int32"_s, u"Z"_s);
         addMember(u"private"_s, u"String"_s, u"Y"_s);
         list()->clearSelection();
         press("btnRemove");
