@@ -10,11 +10,14 @@
 #include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -54,6 +57,10 @@ struct TDesignerDialogs {
     TEnumerationDialog* enumeration = nullptr;
     TCompilerDialog* compiler = nullptr;
 };
+
+// The settings that keep the folder each file dialog last confirmed.
+inline constexpr const char* kDocumentFolderKey = "Document_Folder";
+inline constexpr const char* kExportFolderKey = "Export_Folder";
 
 // The file dialog a command opens, as the person's side takes it.
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog);
@@ -123,6 +130,13 @@ public:
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
+    // "Bearbeiten": the session's undo history.
+    void UndoClick();
+    void RedoClick();
+    // "Code kopieren": the code pane that had the focus last, whole, to the clipboard; "Suchen …"
+    // finds a text in it from the cursor on.
+    void CopyCodeClick();
+    void FindInPaneClick();
     // A compile's message chosen in its list: its row selected, its line shown in the class code.
     void showDiagnostic(const TReportedDiagnostic& diagnostic);
     // The list of a compile's messages; shown after a compile that has some worth listing.
@@ -135,6 +149,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window's keys win over the keys a focused field binds itself (Ctrl+E, Ctrl+Z in a line edit).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The front's side of the session.
@@ -148,6 +164,7 @@ private:
     };
     std::array<TCapabilityControls, 10> capabilityControls() const;
     void clearCodePanes() override;
+    void classExported(const std::string& path, const TOutcome& message) override;
     // The session's side: each notice shows the part that changed.
     void designChanged(const TDesignChange& change) override;
     // A language was chosen: its profile (nullptr for none) goes into the controls and the dialogs.
@@ -167,6 +184,9 @@ private:
                                 CodePane*& pane, const QString& paneName);
     void connectCommands();
     void connectExportCommands();
+    // Export goes on with the design on screen: a pane generated before the design's last change is
+    // generated again, exported as it is, or nothing happens, as the person answers. False: cancelled.
+    bool paneFollowsDesign();
     void connectUpdateCommand();
     // The class file kept in the per-user settings for a document; empty when none.
     QString classFileOfDocument(const QString& document) const;
@@ -177,8 +197,19 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
+    // Ends every edit in place of the window and its dialogs, its text kept in the design when KEEP.
+    void endCellEdits(bool keep);
     // The current document, the title, the recent documents and the recovery file (DesignerWindowDocument.cpp).
     void buildDesktopCommands();
+    void buildEditCommands();
+    // The undo entries name the step they would undo or redo.
+    void showHistory();
+    CodePane* focusedPane() const;
+    // Window geometry, splitters and the last folders of the file dialogs, in the per-user settings.
+    void restoreWindowState();
+    void storeWindowState();
+    TFileDialogOptions inFolder(TFileDialogOptions options, const char* folderKey) const;
+    void rememberFolder(const char* folderKey, const QString& chosen);
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
     // Quick save: the current document, or the save dialog without one. False when nothing was saved.
@@ -238,6 +269,12 @@ private:
     QAction* Info1;
     QAction* Generieren1;
     QAction* Kompilieren1;
+    QAction* Rueckgaengig1;
+    QAction* Wiederherstellen1;
+    std::vector<std::pair<QKeySequence, QAction*>> windowKeys_; // the menu's keys, checked per key
+    CodePane* lastPane_ = nullptr;
+    std::optional<std::uint64_t> generatedRevision_; // the design the class code pane was generated from
+    QString lastSearch_;
     // Pages.
     QTabWidget* PageControl1;
     QTabWidget* tabFunktionen;

@@ -2,6 +2,8 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/CompileWorker.h"
 #include "ui/CompilerDialog.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,11 +44,32 @@ void TDesignerWindow::connectExportCommands()
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
+bool TDesignerWindow::paneFollowsDesign()
+{
+    // A pane never generated holds what the person put there.
+    if (!generatedRevision_ || *generatedRevision_ == session_.revision())
+        return true;
+    switch (ui_.choose(this, qs(kMessageCaption), qs(kPaneOlderThanDesign),
+                       {qs(kGenerateAndExport), qs(kExportAnyway), qs(kCancelAnswer)})) {
+    case 0:
+        Button2Click();
+        return generatedRevision_ == session_.revision(); // Generate may have refused
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TDesignerWindow::ExportClassClick()
 {
+    if (!paneFollowsDesign())
+        return;
     PrepareExportDialog();
-    if (const auto chosen = ui_.saveFileName(this, fileDialogOptions(session_.exportDialog())))
+    if (const auto chosen = ui_.saveFileName(this, inFolder(fileDialogOptions(session_.exportDialog()), kExportFolderKey))) {
+        rememberFolder(kExportFolderKey, *chosen);
         SaveDialog1CanClose(*chosen);
+    }
 }
 
 void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
@@ -53,6 +77,14 @@ void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
     session_.exportClass(pathBytes(fileName), quellcode->lines());
+}
+
+void TDesignerWindow::classExported(const std::string& path, const TOutcome& message)
+{
+    TOutcome named = message;
+    named.text = formatMessage(kExportedTo, {ss(QDir::toNativeSeparators(qs(path)))});
+    statusBar()->showMessage(qs(named.text));
+    showMessage(named);
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }

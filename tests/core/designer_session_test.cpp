@@ -494,8 +494,8 @@ TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
 TEST_F(DesignerSessionTest, DocumentDialogs)
 {
     const std::string filter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
-    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true}));
-    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false}));
+    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true, ""}));
+    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false, ""}));
 }
 
 TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
@@ -516,12 +516,12 @@ TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
     };
     const std::string title = "Als Klasse exportieren";
     const Case cases[] = {
-        {0, {title, "Visual Basic Klasse (*.cls)", "cls", true}},
-        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", true}},
-        {2, {title, "C# Klasse (*.cs)", "cs", true}},
-        {3, {title, "Delphi Klasse (*.pas)", "pas", true}},
-        {6, {title, "Java Klasse (*.java)", "java", true}},
-        {7, {title, "C++ Header (*.h)", "h", true}},
+        {0, {title, "Visual Basic Klasse (*.cls)", "cls", true, ""}},
+        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", true, ""}},
+        {2, {title, "C# Klasse (*.cs)", "cs", true, ""}},
+        {3, {title, "Delphi Klasse (*.pas)", "pas", true, ""}},
+        {6, {title, "Java Klasse (*.java)", "java", true, ""}},
+        {7, {title, "C++ Header (*.h)", "h", true, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

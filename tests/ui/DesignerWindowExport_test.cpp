@@ -36,7 +36,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSaved = u"Klasse wurde erfolgreich gespeichert."_s;
+// The designer names the file it exported to.
+QString exportedTo(const QString& file) { return u"Klasse nach „%1“ exportiert."_s.arg(QDir::toNativeSeparators(file)); }
 const QString kSucceeded = u"Kompilierung erfolgreich!"_s;
 const QString kFailed =
     u"Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut."_s;
@@ -195,7 +196,7 @@ private slots:
         Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
         text.insert(text.end(), lines.begin(), lines.end());
         QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).bytes));
-        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, kSaved)});
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, exportedTo(path(written)))});
         QCOMPARE(form_->exportedFileName(), path(written));
     }
 
@@ -510,7 +511,7 @@ private slots:
                                                    : language == 7 ? u"std::string"_s
                                                    : language == 3 ? u"Integer"_s
                                                                    : u"Int32"_s);
-        c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
+        c<QComboBox>("cboProAccess")->setCurrentText(u"schreiben/lesen"_s);
         c<QPushButton>("btnProperty")->click();
         c<QLineEdit>("txtMethode")->setText(u"Speichern"_s);
         c<QComboBox>("cboMethodeSichtbar")->setEditText(u"public"_s);

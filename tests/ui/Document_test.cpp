@@ -120,7 +120,7 @@ private slots:
     {
         QCOMPARE(title(), u"Zentaric 2.0"_s);
         className()->setText(u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s); // no document, no name
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // changed, never saved
 
         interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         act(u"NeueKlasse1"_s)->trigger();
@@ -131,6 +131,9 @@ private slots:
         QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
         className()->setText(u"Kunde"_s);
         QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // the design is what the document holds again
+        className()->setText(u"Kunden"_s);
+        act(u"Rueckgaengig1"_s)->trigger();
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // undone back to what the document holds
 
         // Opening replaces the design: the other document alone, as it is stored.
         open(writeDocument(u"Konto.ztc"_s, "Konto"));
@@ -432,7 +435,7 @@ private slots:
         form_->close();
         restart();
         QCOMPARE(className()->text(), u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // the restored work is still unsaved
         QCOMPARE(form_->currentDocument(), QString());
         QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
 
