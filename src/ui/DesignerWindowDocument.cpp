@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
+
 namespace zentaric::ui {
 namespace {
 
@@ -237,6 +239,17 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
 {
     if (text)
         statusBar()->showMessage(qs(*text));
+}
+
+void TDesignerWindow::restoreUnsavedWork()
+{
+    const TRecoveryStart start = recovery_->restore();
+    showRecoveryText(start.status);
+    // The others stay unless the person lets them go; closing the box keeps them.
+    if (!start.others.empty() &&
+        ui_.question(this, qs(kRecoveryOthersTitle), qs(keptRecoveriesText(start.others)), qs(kRecoveryDiscard),
+                     qs(kRecoveryKeep)))
+        recovery_->discard(start.others);
 }
 
 void TDesignerWindow::keepUnsavedWork()
