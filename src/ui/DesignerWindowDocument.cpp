@@ -226,7 +226,8 @@ void TDesignerWindow::OpenRecentDocument(const QString& path)
 {
     if (!mayDiscardWork())
         return;
-    if (!QFileInfo::exists(path)) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(pathBytes(path), unknown)) {
         recent_.remove(pathBytes(path));
         storeRecentDocuments();
         showMessage(TOutcome::information(missingRecentDocumentMessage(pathBytes(QDir::toNativeSeparators(path)))));
