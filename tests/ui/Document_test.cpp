@@ -1,6 +1,7 @@
 // The designer's current document: the title, quick save, "Zuletzt geöffnet" and the recovery
 // file that keeps unsaved work over a close or a crash.
 
+#include "../core/RandomDesigns.h"
 #include "ScriptedInteraction.h"
 #include "WindowTestSupport.h"
 
@@ -236,6 +237,61 @@ private slots:
         act(u"Speichern1"_s)->trigger();
         QCOMPARE(readAll(file), before);
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void randomDesignsComeBackWholeThroughOpenAndSave()
+    {
+        // The document reader's round trip, through the window's fields: each design opened and saved
+        // with the save command gives the document it came from, texts beyond 32,767 characters too.
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            zentaric_test::Random r(seed);
+            TClassModel design = zentaric_test::randomDesign(r);
+            std::string* const header[] = {&design.className, &design.baseClass, &design.classModifier,
+                                           &design.classAccessLevel, &design.namespaceName};
+            *header[seed % std::size(header)] = zentaric_test::randomLongText(r, 33'000);
+            const QString file = path(u"Zufall%1.ztc"_s.arg(seed));
+            QVERIFY(!zentaric::SaveClassDocument(design, ss(file)).error);
+            const TReadResult before = ReadClassDocumentFile(ss(file));
+            QVERIFY(before.document);
+
+            interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard); // should the last one differ
+            open(file);
+            QCOMPARE(title(), u"Zentaric 2.0 - Zufall%1.ztc"_s.arg(seed));
+            act(u"Speichern1"_s)->trigger();
+            const TReadResult after = ReadClassDocumentFile(ss(file));
+            QVERIFY(after.document);
+            if (!(*after.document == *before.document)) {
+                TClassModel a, b;
+                zentaric::ApplyClassDocument(a, *before.document, nullptr);
+                zentaric::ApplyClassDocument(b, *after.document, nullptr);
+                QCOMPARE(dump(b), dump(a));
+                QFAIL(qPrintable(u"seed %1"_s.arg(seed)));
+            }
+            interaction_.unsavedAnswers.clear();
+        }
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void aFileNameThatIsNotUtf8OpensAndSavesBackToItself()
+    {
+        const std::string name = ss(folder_->path()) + "/K\xfcnde.ztc";
+        TClassModel m;
+        m.language = TTargetLanguage::Java;
+        m.className = "Kunde";
+        QVERIFY(!zentaric::SaveClassDocument(m, name).error);
+        open(pathText(name));
+        QCOMPARE(className()->text(), u"Kunde"_s);
+        className()->setText(u"Kunde 2"_s);
+        act(u"Speichern1"_s)->trigger();
+        const TReadResult back = ReadClassDocumentFile(name);
+        QVERIFY(back.document);
+        QCOMPARE(back.document->className, "Kunde 2");
+        QCOMPARE(pathBytes(form_->currentDocument()), name);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(ss(folder_->path())))
+            if (entry.path().extension() == ".ztc")
+                names.push_back(entry.path().string());
+        QCOMPARE(names, std::vector<std::string>{name});
     }
 
     void aCloseThatCannotKeepTheWorkAsksToSaveOrStay()
