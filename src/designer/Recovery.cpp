@@ -367,6 +367,13 @@ TRecoveryStart TRecovery::restore()
     std::error_code failed;
     for (fs::directory_iterator entry(folder(), failed), end; !failed && entry != end; entry.increment(failed)) {
         const fs::path& name = entry->path();
+        if (name.extension() == ".lock" && name.stem().string() != id_ &&
+            !fs::exists(fs::symlink_status(folder() + "/" + name.stem().string() + ".ztc", failed))) {
+            // Left by a designer that ended without unsaved work; one that runs still holds its lock.
+            int fd = lockFile(name.string(), false);
+            unlock(fd, name.string(), true);
+            continue;
+        }
         if (name.extension() != ".ztc" || name.stem().string() == id_)
             continue;
         const std::string id = name.stem().string();

@@ -307,6 +307,25 @@ TEST(Recovery, TwoDesignersKeepTheirOwnAndALiveOneIsNeverTaken)
     EXPECT_EQ(fourth.session.model().className, "Erster");
 }
 
+// A lock file without a recovery goes at a start, unless its designer still runs.
+TEST(Recovery, ALockFileLeftWithoutARecoveryIsRemovedUnlessItsDesignerRuns)
+{
+    TempFolder folder;
+    DesignerRun running(folder);
+    running.session.setClassName("Läuft");
+    ASSERT_EQ(running.recovery.write(), std::nullopt);
+    running.session.setClassName("");
+    EXPECT_FALSE(running.recovery.follow()); // its recovery removed, its lock held
+    writeFile(recoveryFolder(folder) / "1-alt.lock", "");
+    DesignerRun next(folder);
+    next.recovery.restore();
+    Texts left;
+    for (const auto& entry : fs::directory_iterator(recoveryFolder(folder)))
+        left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(fs::path(running.recovery.file()).stem().string() + ".lock", left[0]);
+}
+
 // A real second designer process: its recovery is live while it runs and abandoned once it is killed.
 TEST(Recovery, AnotherProcesssRecoveryComesBackOnlyOnceItEnded)
 {
