@@ -29,6 +29,15 @@ inline constexpr const char* kRecoveryPathTooLong = "Der gespeicherte Dokumentpf
 inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
 inline constexpr const char* kRecoveryRestoredOf =
     "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
+// The recoveries of further earlier sessions, listed after the newest came back.
+inline constexpr const char* kRecoveryOthersTitle = "Wiederherstellung";
+inline constexpr const char* kRecoveryOthers =
+    "Es gibt noch ungesicherte Änderungen aus weiteren früheren Sitzungen:\n%s\n\nBehalten Sie sie, kommt bei "
+    "jedem Start ohne Dokument die neueste davon zurück; jede lässt sich auch mit \"Klasse öffnen\" öffnen.";
+inline constexpr const char* kRecoveryOtherEntry = "„%s“ vom %s (%s)";
+inline constexpr const char* kRecoveryOthersMore = "und %s weitere";
+inline constexpr const char* kRecoveryKeep = "Behalten";
+inline constexpr const char* kRecoveryDiscard = "Verwerfen";
 inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Datei";
 inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 // A parse fault: the reason, the line and the start of that line.

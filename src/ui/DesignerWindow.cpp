@@ -104,7 +104,7 @@ void TDesignerWindow::FormShow()
     session_.firstShow(std::nullopt);
     // Unsaved work of a run that ended without saving comes back, unless a document was asked for.
     if (commandLineDocument_.isEmpty())
-        showRecoveryText(recovery_->restore());
+        restoreUnsavedWork();
     else if (!OpenClassDocument(commandLineDocument_))
         return;
     txtKlassenname->setFocus();

@@ -221,6 +221,8 @@ private:
     void storeRecentDocuments();
     void fillRecentMenu();
     void showRecoveryText(const std::optional<std::string>& text);
+    // A start without a document: the newest unsaved work of an earlier run back, the others offered.
+    void restoreUnsavedWork();
 
     IUserInteraction& ui_;
     TDesignerDialogs dialogs_;

@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
+
 namespace zentaric::ui {
 namespace {
 
@@ -395,7 +397,8 @@ void TDesignerWindow::OpenRecentDocument(const QString& path)
 {
     if (!mayDiscardWork())
         return;
-    if (!QFileInfo::exists(path)) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(pathBytes(path), unknown)) {
         recent_.remove(pathBytes(path));
         storeRecentDocuments();
         showMessage(TOutcome::information(missingRecentDocumentMessage(pathBytes(QDir::toNativeSeparators(path)))));
@@ -408,6 +411,17 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
 {
     if (text)
         statusBar()->showMessage(qs(*text));
+}
+
+void TDesignerWindow::restoreUnsavedWork()
+{
+    const TRecoveryStart start = recovery_->restore();
+    showRecoveryText(start.status);
+    // The others stay unless the person lets them go; closing the box keeps them.
+    if (!start.others.empty() &&
+        ui_.question(this, qs(kRecoveryOthersTitle), qs(keptRecoveriesText(start.others)), qs(kRecoveryDiscard),
+                     qs(kRecoveryKeep)))
+        recovery_->discard(start.others);
 }
 
 void TDesignerWindow::keepUnsavedWork()

@@ -723,3 +723,23 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
     EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
 }
+
+TEST_F(DesignerSessionTest, ADocumentWhoseNameIsNotUtf8OpensAndSavesBackUnderItsName)
+{
+    started();
+    TClassModel m;
+    m.language = TTargetLanguage::Java;
+    m.className = "Kunde";
+    const std::string path = saved(m, "K\xfcnde.ztc");
+    ASSERT_TRUE(session.openDocument(path));
+    EXPECT_EQ(session.document().path(), path);
+    session.setClassName("Kunde 2");
+    EXPECT_EQ(session.saveDocument(session.document().path()), path);
+    Texts names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, Texts{"K\xfcnde.ztc"});
+    const TReadResult back = ReadClassDocumentFile(path);
+    ASSERT_TRUE(back.document);
+    EXPECT_EQ(back.document->className, "Kunde 2");
+}
