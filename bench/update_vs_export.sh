@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times `zentaric-cli update` against `zentaric-cli export` of the same document, as a person or a
-# build script runs them: N properties and N methods (2N members), N = 1,000, 10,000 and 100,000
+# build script runs them: N properties and N methods (2N members), N = 500, 5,000 and 50,000
 # (override with SIZES="..."). The updated file's every region holds three lines of one's own
 # code, and the document differs from the one it was last updated from (another namespace), so
 # that every run reads, composes and writes the whole file. Prints the medians, the ratio against
@@ -18,7 +18,7 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 rows=()
-for n in ${SIZES:-1000 10000 100000}; do
+for n in ${SIZES:-500 5000 50000}; do
     doc="$work/k$n.ztc"
     earlier="$work/k$n-frueher.ztc"
     python3 "$root/bench/gen_ztc.py" "$n" "$doc" Klasse
