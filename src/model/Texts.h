@@ -121,11 +121,13 @@ inline constexpr const char* kBadTimeLimit =
 // Compiling: the checks of the two compile controls.
 inline constexpr const char* kChooseLanguageText = "Bitte wählen Sie ein Sprache aus.";
 inline constexpr const char* kChooseLanguageCaption = "Sprache auswählen";
-inline constexpr const char* kExportFirstText = "Die Klasse muss vorher exportiert werden.";
 inline constexpr const char* kSaveFirstText = "Die Klasse muss vorher gespeichert werden.";
 inline constexpr const char* kExportFirstCaption = "Klasse speichern";
 inline constexpr const char* kAskPathCaption = "Hinweis";
 inline constexpr const char* kAskPathPrompt = "Bitte Compiler-Pfad angeben.";
+// The compile tool button offers the export it needs.
+inline constexpr const char* kExportFirstQuestion = "Die Klasse muss vorher exportiert werden. Jetzt exportieren?";
+inline constexpr const char* kExportNowAnswer = "Exportieren";
 
 // Compiling: the verdict.
 inline constexpr const char* kCompileCaption = "Hinweis";
@@ -296,6 +298,10 @@ inline constexpr const char* kPaneOlderThanDesign =
 inline constexpr const char* kGenerateAndExport = "Generieren und exportieren";
 inline constexpr const char* kExportAnyway = "Trotzdem exportieren";
 inline constexpr const char* kCancelAnswer = "Abbrechen";
+// Compile when the exported class was written before the design's last change.
+inline constexpr const char* kExportOlderThanDesign =
+    "Die exportierte Klasse ist älter als der Entwurf: Seit dem Export wurde der Entwurf geändert.";
+inline constexpr const char* kCompileAnyway = "Trotzdem kompilieren";
 // The code panes' commands.
 inline constexpr const char* kCodeCopied = "Code kopiert.";
 inline constexpr const char* kFindCaption = "Suchen";

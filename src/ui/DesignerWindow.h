@@ -120,13 +120,14 @@ public:
     // The document last opened or saved, or restored with the recovery file; empty when none.
     QString currentDocument() const { return pathText(session_.document().path()); }
     void PrintPane(bool sourcePane);
-    // Export: "Als Klassen exportieren" and its tool button.
-    void ExportClassClick();
+    // Export: "Als Klassen exportieren" and its tool button; true when a file was written.
+    bool ExportClassClick();
     void PrepareExportDialog();
-    void SaveDialog1CanClose(const QString& fileName);
+    bool SaveDialog1CanClose(const QString& fileName);
     // "Klassendatei aktualisieren …": the document's class file, asked for the first time.
     void UpdateClassFileClick();
-    // Compile: the tool button reads the compiler settings, the button detects the compiler.
+    // Compile: the tool button (F7) reads the compiler settings, detecting the compiler where none
+    // is set, and offers the export it needs; the button detects the compiler each time.
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
@@ -184,8 +185,11 @@ private:
                                 CodePane*& pane, const QString& paneName);
     void connectCommands();
     void connectExportCommands();
-    // Export goes on with the design on screen: a pane generated before the design's last change is
-    // generated again, exported as it is, or nothing happens, as the person answers. False: cancelled.
+    // Export and compile go on with the design on screen: code from before the design's last change
+    // (FROM, the design it follows) is generated again, used as it is, or nothing happens, as the
+    // person answers the question TEXT, whose second answer is ANYWAY. Generate may refuse: cancelled.
+    enum class TAgeAnswer { Current, Regenerated, Anyway, Cancelled };
+    TAgeAnswer askWhenOlderThanDesign(const std::optional<std::uint64_t>& from, const char* text, const char* anyway);
     bool paneFollowsDesign();
     void connectUpdateCommand();
     // The class file kept in the per-user settings for a document; empty when none.
@@ -276,6 +280,9 @@ private:
     std::vector<std::pair<QKeySequence, QAction*>> windowKeys_; // the menu's keys, checked per key
     CodePane* lastPane_ = nullptr;
     std::optional<std::uint64_t> generatedRevision_; // the design the class code pane was generated from
+    // The design the exported class file follows: what was on screen when a generated pane was
+    // exported; none when the pane was never generated (it holds what the person put there).
+    std::optional<std::uint64_t> exportedRevision_;
     QString lastSearch_;
     // Pages.
     QTabWidget* PageControl1;

@@ -539,10 +539,12 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     started();
     const TCompilerPaths settings{};
     const auto noDetection = [](TTargetLanguage) { return std::string(); };
-    TCompileStep step = session.compileStep(TCompileControl::ToolButton, settings, noDetection);
-    EXPECT_EQ(step.kind, TCompileStep::Kind::Message);
+    // The tool button's step offers the export, which the window asks about; the button's says so.
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
+              TCompileStep::Kind::ExportFirst);
+    EXPECT_EQ(session.compileStep(TCompileControl::Button, settings, noDetection).kind, TCompileStep::Kind::Message);
     EXPECT_EQ(front.messages, (std::vector<TOutcome>{
-                                  TOutcome::information("Die Klasse muss vorher exportiert werden.", "Klasse speichern")}));
+                                  TOutcome::information("Die Klasse muss vorher gespeichert werden.", "Klasse speichern")}));
 
     front.messages.clear();
     session.setClassName("Kunde");

@@ -153,6 +153,7 @@ private slots:
 
         // F7 is the compile tool button: the same answer, and nothing where the language has none.
         asked.messages.clear();
+        asked.questionAnswers = {false, false}; // no export before compiling
         c<QToolButton>("tbtn_Compile")->click();
         const QList<TShownMessage> byButton = asked.messages;
         QVERIFY2(!byButton.isEmpty(), "no message");
