@@ -346,6 +346,33 @@ private slots:
         QCOMPARE(asked.messages, QList<TShownMessage>{});
     }
 
+    void anExportBeforeAnyGenerateWritesTheDesignNotAnEmptyFile()
+    {
+        auto& asked = designer_->interaction;
+        session().setClassName("Kunde");
+        const QString target = home_->filePath(u"Kunde.cs"_s);
+
+        // A pane that holds the person's own text, never generated, is exported as it is.
+        c<CodePane>("quellcode")->setLines({"// eigener Text"});
+        asked.saveAnswers = {target};
+        act("Klassenspeichern1")->trigger();
+        QFile own(target);
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("// eigener Text\r\n"));
+        own.close();
+
+        // An empty pane holds nothing of the person's: the export writes the design on screen.
+        c<CodePane>("quellcode")->setLines({});
+        asked.messages.clear();
+        asked.saveAnswers = {target};
+        act("Klassenspeichern1")->trigger();
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray exported = written.readAll();
+        QVERIFY2(exported.contains("class Kunde"), exported.constData());
+        QCOMPARE(asked.messages.size(), 1); // the export's notice alone, no question
+    }
+
     void codeCommandsActOnThePaneFocusedLast()
     {
         auto* source = c<CodePane>("quellcode");
