@@ -63,9 +63,9 @@ TDesignerWindow::TAgeAnswer TDesignerWindow::askWhenOlderThanDesign(const std::o
 
 bool TDesignerWindow::paneFollowsDesign()
 {
-    // An empty pane holds nothing of the person's: the design on screen is what they export, not
-    // an empty file.
-    if (!generatedRevision_ && quellcode->text().trimmed().isEmpty()) {
+    // An empty pane holds nothing of the person's: a class on screen is what they export, not an
+    // empty file.
+    if (!generatedRevision_ && !session_.model().className.empty() && quellcode->text().trimmed().isEmpty()) {
         Button2Click();
         return generatedRevision_.has_value();
     }
