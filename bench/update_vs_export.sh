@@ -7,16 +7,9 @@
 # the target (update at most 2x export), the growth from N to 10N and the load average around
 # every run.
 set -euo pipefail
-root="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
-ZENTARIC_BENCH_TARGETS="zentaric-cli" "$root/bench/run.sh" --build-only
-cli="$root/build-bench/bin/zentaric-cli"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-load() { cut -d' ' -f1 /proc/loadavg; }
-
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+export ZENTARIC_BENCH_TARGETS="zentaric-cli"
+# shellcheck source=bench/side_by_side.sh
+. "$(dirname "$0")/side_by_side.sh"
 rows=()
 for n in ${SIZES:-500 5000 50000}; do
     doc="$work/k$n.ztc"
