@@ -59,22 +59,21 @@ std::string_view trimmed(std::string_view line)
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-// A new body of a method with a return type must compile before it is written.
-void addPlaceholder(Lines& body, const std::string& indent, const TRegionFacts& facts)
+// A new body of a method with a return type must compile before it is written: the placeholder
+// takes the place of the statement it replaces, or ends the body.
+void addPlaceholder(TRegionSlot& slot, const Lines& lines, std::size_t first, const TRegionFacts& facts)
 {
     if (facts.returnPlaceholder.empty())
         return;
-    std::string line = indent + std::string(facts.returnPlaceholder);
-    if (!facts.replacedStatement.empty()) {
-        const auto replaced = std::find_if(body.begin(), body.end(), [&](const std::string& l) {
-            return trimmed(l) == facts.replacedStatement;
-        });
-        if (replaced != body.end()) {
-            *replaced = std::move(line);
+    slot.placeholder = slot.indent + std::string(facts.returnPlaceholder);
+    if (facts.replacedStatement.empty())
+        return;
+    for (std::size_t l = first; l < slot.bodyEnd; ++l) {
+        if (trimmed(lines[l]) == facts.replacedStatement) {
+            slot.replacedLine = l;
             return;
         }
     }
-    body.push_back(std::move(line));
 }
 
 enum class TSlotKind { Place, Method, Getter, Setter };
@@ -90,6 +89,8 @@ TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, 
     PaneWriter source;
     PaneWriter example = PaneWriter::discarding();
     source.recordTags();
+    // A member takes some ten to twenty lines in every language.
+    source.reserveLines(24 * (model.properties.size() + model.methods.size() + model.events.size()) + 256);
     TGenerateOptions options{unitName};
     options.bodiesOnOwnLines = true;
     row.generator.write(model, options, source, example);
@@ -102,16 +103,25 @@ TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, 
 
     TBuiltLayout built;
     TRegionLayout& layout = built.layout;
-    if (row.exportFormat->header)
-        layout.lines = row.exportFormat->header(model.className);
-    layout.checksumAt = layout.lines.size();
-    layout.lines.reserve(layout.lines.size() + pane.size());
+    // The pane becomes the layout's lines as it is; the regions point into it.
+    layout.lines = std::move(pane);
+    std::size_t offset = 0;
+    if (row.exportFormat->header) {
+        Lines header = row.exportFormat->header(model.className);
+        offset = header.size();
+        layout.lines.insert(layout.lines.begin(), std::make_move_iterator(header.begin()),
+                            std::make_move_iterator(header.end()));
+    }
+    const Lines& lines = layout.lines;
+    layout.checksumAt = offset;
     layout.removedInto = kClassRegion;
-    std::size_t copied = 0; // pane lines before this one are in the layout
+    layout.regions.reserve(tags.runs.size());
+    built.kinds.reserve(tags.runs.size());
     for (std::size_t k = 0; k < tags.runs.size(); ++k) {
         const TTagRun& run = tags.runs[k];
         const std::size_t end = k + 1 < tags.runs.size() ? tags.runs[k + 1].firstLine : tags.lineCount;
         const std::size_t i = run.location.index;
+        const std::size_t first = offset + run.firstLine;
         const bool body = run.location.role == TDesignRole::MethodBody || run.location.role == TDesignRole::GetterBody ||
                           run.location.role == TDesignRole::SetterBody;
         TRegionSlot slot;
@@ -142,26 +152,20 @@ TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, 
             slot.id = setterIds[i];
             break;
         }
+        slot.bodyEnd = first;
         if (body) {
-            // The body's lines move into the region, one step deeper than the line opening it.
-            slot.indent = (run.firstLine > 0 ? indentOf(pane[run.firstLine - 1]) : std::string()) + std::string(kIndentStep);
-        } else if (slot.id != kImportsRegion && run.firstLine < pane.size()) {
-            // One's own members stand one step deeper than the line closing the class.
-            slot.indent = indentOf(pane[run.firstLine]) + std::string(kIndentStep);
-        }
-        for (; copied < run.firstLine; ++copied)
-            layout.lines.push_back(std::move(pane[copied]));
-        if (body) {
-            for (; copied < end; ++copied)
-                slot.initial.push_back(std::move(pane[copied]));
+            // The body's lines are the region's, one step deeper than the line opening it.
+            slot.indent = (run.firstLine > 0 ? indentOf(lines[first - 1]) : std::string()) + std::string(kIndentStep);
+            slot.bodyEnd = offset + end;
             if (kind == TSlotKind::Method && !isNoReturn(model.methods[i].returnType))
-                addPlaceholder(slot.initial, slot.indent, facts);
+                addPlaceholder(slot, lines, first, facts);
+        } else if (slot.id != kImportsRegion && first < lines.size()) {
+            // One's own members stand one step deeper than the line closing the class.
+            slot.indent = indentOf(lines[first]) + std::string(kIndentStep);
         }
-        layout.regions.emplace_back(layout.lines.size(), std::move(slot));
+        layout.regions.emplace_back(first, std::move(slot));
         built.kinds.push_back(kind);
     }
-    for (; copied < pane.size(); ++copied)
-        layout.lines.push_back(std::move(pane[copied]));
     return built;
 }
 
@@ -231,7 +235,7 @@ TUntouchedRegions::TUntouchedRegions(TTargetLanguage language, const TRegionFact
                          {std::string(kProbeName), "public", "T", "", ""}};
         const TBuiltLayout built = buildLayout(probe, kDefaultUnitName, facts);
         for (std::size_t k = 0; k < built.kinds.size(); ++k) {
-            std::string bytes = encoded(built.layout.regions[k].second.initial);
+            std::string bytes = encoded(built.layout.initial(k));
             switch (built.kinds[k]) {
             case TSlotKind::Place:
                 addOnce(places_, std::move(bytes));

@@ -690,6 +690,8 @@ TResult<TClassFileUpdate> TDesignerSession::classFileUpdate(const std::string& c
     if (!std::filesystem::path(confirmedName).has_filename())
         return TOutcome::error(formatMessage(kCannotCreateFile, {path, kNoFileName}));
     const std::string unitName = unitNameAsked();
+    std::error_code sizeUnknown;
+    prepareHeapForClassFile(std::filesystem::file_size(path, sizeUnknown));
     return prepareClassFileUpdate(path, classFileLayout(model_, unitName, *facts), *facts,
                                   TUntouchedRegions(model_.language, *facts));
 }

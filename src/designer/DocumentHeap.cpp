@@ -22,29 +22,31 @@ constexpr std::uintmax_t kWorthIt = std::uintmax_t{1} << 20;
 // A huge page is resident as a whole once touched: below this size the last, partly used ones lift
 // the peak past twice document and output, while the faults they save are still few.
 constexpr std::uintmax_t kHugePagesWorthIt = std::uintmax_t{8} << 20;
+// An update has no such bound on its peak, and reads, composes and compares every byte of the file.
+constexpr std::uintmax_t kClassFileHugePagesWorthIt = std::uintmax_t{2} << 20;
 // The document's text, its tree, the model and the output blocks together: by measurement about
 // five times the document; the rest is room.
 constexpr std::uintmax_t kNeedPerByte = 8;
+constexpr std::uintmax_t kNeedPerClassFileByte = 6;
 constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 30;
 // glibc's largest threshold: blocks below it come from the heap, not from a mapping of their own
 // (which would fault page by page again).
 constexpr int kLargestHeapBlock = 32 << 20;
 
-} // namespace
-
-void prepareHeapForDocument(std::uintmax_t documentBytes)
+void prepareHeap(std::uintmax_t inputBytes, std::uintmax_t needPerByte, std::uintmax_t hugePagesFrom)
 {
-    if (documentBytes < kWorthIt)
+    if (inputBytes < kWorthIt)
         return;
-    const auto reserve = static_cast<int>(std::min(documentBytes * kNeedPerByte, kMostReserved));
+    const auto reserve = static_cast<int>(std::min(inputBytes * needPerByte, kMostReserved));
     if (mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 1 || mallopt(M_TOP_PAD, reserve) != 1 ||
         mallopt(M_TRIM_THRESHOLD, reserve) != 1)
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    // One allocation larger than what the heap holds free makes it grow by the whole reserve.
-    void* volatile probe = std::malloc(std::size_t{1} << 20); // volatile: not elided with its free
+    // One allocation larger than what the heap holds free at its top makes it grow by the whole
+    // reserve; freed, it is trimmed back to the reserve.
+    void* volatile probe = std::malloc(mallinfo2().keepcost + (std::size_t{1} << 20)); // volatile: kept with its free
     std::free(probe);
-    if (documentBytes < kHugePagesWorthIt)
+    if (inputBytes < hugePagesFrom)
         return;
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
@@ -53,9 +55,17 @@ void prepareHeapForDocument(std::uintmax_t documentBytes)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // advice: failing is harmless
 }
 
+} // namespace
+
+void prepareHeapForDocument(std::uintmax_t documentBytes) { prepareHeap(documentBytes, kNeedPerByte, kHugePagesWorthIt); }
+void prepareHeapForClassFile(std::uintmax_t classFileBytes) {
+    prepareHeap(classFileBytes, kNeedPerClassFileByte, kClassFileHugePagesWorthIt);
+}
+
 #else
 
 void prepareHeapForDocument(std::uintmax_t) {}
+void prepareHeapForClassFile(std::uintmax_t) {}
 
 #endif
 

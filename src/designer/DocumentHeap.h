@@ -12,5 +12,8 @@ namespace zentaric {
 // not possible (not glibc on Linux, transparent huge pages off) nothing changes; documents under
 // 1 MiB change nothing either, so that a small run stays small.
 void prepareHeapForDocument(std::uintmax_t documentBytes);
+// The same before a class file is updated: its bytes are read, composed anew and compared, about
+// three times its size in fresh memory.
+void prepareHeapForClassFile(std::uintmax_t classFileBytes);
 
 } // namespace zentaric

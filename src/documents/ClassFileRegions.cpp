@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zentaric {
 namespace {
@@ -103,6 +102,7 @@ void forEachLine(std::string_view bytes, Fn fn)
 }
 
 struct TFoundRegion {
+    std::string_view id;
     std::string_view content; // the bytes between its marker lines, line ends included
     std::size_t line = 0;     // of its begin line
 };
@@ -113,9 +113,14 @@ struct TOutsideLine {
 };
 
 struct TParsedFile {
-    std::unordered_map<std::string_view, TFoundRegion> regions;
-    std::vector<std::string_view> ids; // in the file's order
-    std::vector<TOutsideLine> outside; // the marker lines included, the checksum line not
+    std::vector<TFoundRegion> regions; // in the file's order
+    std::unordered_map<std::string_view, std::size_t> index; // of regions, by id
+
+    const TFoundRegion* find(std::string_view id) const
+    {
+        const auto it = index.find(id);
+        return it == index.end() ? nullptr : &regions[it->second];
+    }
     std::optional<std::string_view> checksum;
     std::size_t checksumLine = 0;
     std::string hash; // of the text outside the regions as it is now
@@ -141,6 +146,8 @@ TResult<TParsedFile> parseFile(const std::string& path, std::string_view bytes, 
         return refusal(path, kUpdateBinaryFile);
 
     TParsedFile parsed;
+    // About one region in a hundred bytes of a class file; a guess only, to spare the rehashing.
+    parsed.index.reserve(bytes.size() / 128);
     THash hash;
     std::optional<TOutcome> broken;
     std::optional<TFoundRegion> open;
@@ -163,13 +170,13 @@ TResult<TParsedFile> parseFile(const std::string& path, std::string_view bytes, 
                 return fail(line,
                             formatMessage(kRegionEndMismatch, {shown(kind.value), shown(openId), std::to_string(open->line)}));
             open->content = bytes.substr(openContentAt, start - openContentAt);
-            parsed.regions.emplace(openId, *open);
-            parsed.ids.push_back(openId);
+            parsed.regions.push_back(*open);
             open.reset();
         } else if (kind.kind == TLineKind::Begin) {
-            if (const auto seen = parsed.regions.find(kind.value); seen != parsed.regions.end())
-                return fail(line, formatMessage(kRegionRepeated, {shown(kind.value), std::to_string(seen->second.line)}));
-            open = TFoundRegion{{}, line};
+            const auto [seen, isNew] = parsed.index.emplace(kind.value, parsed.regions.size());
+            if (!isNew)
+                return fail(line, formatMessage(kRegionRepeated, {shown(kind.value), std::to_string(parsed.regions[seen->second].line)}));
+            open = TFoundRegion{kind.value, {}, line};
             openId = kind.value;
             openContentAt = next;
         } else if (kind.kind == TLineKind::End) {
@@ -181,7 +188,6 @@ TResult<TParsedFile> parseFile(const std::string& path, std::string_view bytes, 
             return true;
         }
         hash.addLine(content);
-        parsed.outside.push_back({content, line});
         return true;
     });
     if (!broken && open)
@@ -235,6 +241,17 @@ bool hasLineBreak(std::string_view text)
     return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
 }
 
+// Calls fn(line) for each initial line of the region.
+template <class Fn>
+void forEachInitialLine(const TRegionLayout& layout, std::size_t k, Fn fn)
+{
+    const auto& [first, slot] = layout.regions[k];
+    for (std::size_t l = first; l < slot.bodyEnd; ++l)
+        fn(std::string_view(l == slot.replacedLine ? slot.placeholder : layout.lines[l]));
+    if (!slot.placeholder.empty() && slot.replacedLine == static_cast<std::size_t>(-1))
+        fn(std::string_view(slot.placeholder));
+}
+
 class TComposer {
 public:
     TComposer(const TRegionFacts& facts, std::size_t sizeHint) : comment_(facts.comment) { out_.reserve(sizeHint); }
@@ -276,20 +293,26 @@ public:
         out_.append(text);
         lines_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
-    // The region's initial lines as code page bytes, or nullopt after a fault.
-    std::optional<std::string> encode(const Lines& lines)
+    // The region's initial lines as code page bytes, or nullopt after a fault. The view is valid
+    // until the next call.
+    std::optional<std::string_view> encode(const TRegionLayout& layout, std::size_t k)
     {
-        std::string text;
+        initial_.clear();
         std::size_t n = lines_;
-        for (const std::string& l : lines) {
+        bool ok = true;
+        forEachInitialLine(layout, k, [&](std::string_view l) {
+            if (!ok)
+                return;
             if (hasLineBreak(l)) {
                 lineBreak_ = n + 1;
-                return std::nullopt;
+                ok = false;
+            } else {
+                ok = encodeClassFileLine(l, ++n, initial_, fault_);
             }
-            if (!encodeClassFileLine(l, ++n, text, fault_))
-                return std::nullopt;
-        }
-        return text;
+        });
+        if (!ok)
+            return std::nullopt;
+        return std::string_view(initial_);
     }
     void checksumLine()
     {
@@ -316,6 +339,7 @@ public:
 private:
     std::string_view comment_;
     std::string out_;
+    std::string initial_; // reused: most regions' initial text is compared and dropped
     THash hash_;
     std::size_t lines_ = 0;
     std::size_t checksumAt_ = 0;
@@ -335,21 +359,56 @@ std::string idBytes(std::string_view id)
     return bytes;
 }
 
+// The lines outside the regions of a file that parses, the marker lines included, its first
+// checksum line not. Only a file edited by hand needs them.
+std::vector<TOutsideLine> outsideLines(std::string_view bytes, std::string_view comment)
+{
+    std::vector<TOutsideLine> outside;
+    bool inRegion = false;
+    bool checksumSeen = false;
+    std::size_t line = 0;
+    forEachLine(bytes, [&](std::string_view content, std::size_t, std::size_t) {
+        ++line;
+        const TLineKind kind = classify(content, comment).kind;
+        if (inRegion && kind != TLineKind::End)
+            return true;
+        if (!inRegion && kind == TLineKind::Checksum && !checksumSeen) {
+            checksumSeen = true;
+            return true;
+        }
+        if (kind == TLineKind::Begin || kind == TLineKind::End)
+            inRegion = kind == TLineKind::Begin;
+        outside.push_back({content, line});
+        return true;
+    });
+    return outside;
+}
+
 // The first line outside the regions that differs from what the design gives now: the first edit
 // when the design is unchanged since the last update.
-std::size_t firstEditedLine(const TParsedFile& old, const TParsedFile& fresh)
+std::size_t firstEditedLine(std::string_view oldBytes, std::size_t oldChecksumLine, std::string_view freshBytes,
+                            std::string_view comment)
 {
-    const std::size_t common = std::min(old.outside.size(), fresh.outside.size());
+    const std::vector<TOutsideLine> old = outsideLines(oldBytes, comment);
+    const std::vector<TOutsideLine> fresh = outsideLines(freshBytes, comment);
+    const std::size_t common = std::min(old.size(), fresh.size());
     for (std::size_t i = 0; i < common; ++i) {
-        if (old.outside[i].content != fresh.outside[i].content)
-            return old.outside[i].line;
+        if (old[i].content != fresh[i].content)
+            return old[i].line;
     }
-    if (old.outside.size() > common)
-        return old.outside[common].line;
-    return old.checksumLine; // only the checksum's value was edited
+    if (old.size() > common)
+        return old[common].line;
+    return oldChecksumLine; // only the checksum's value was edited
 }
 
 } // namespace
+
+Lines TRegionLayout::initial(std::size_t k) const
+{
+    Lines text;
+    forEachInitialLine(*this, k, [&](std::string_view l) { text.emplace_back(l); });
+    return text;
+}
 
 std::string regionBeginLine(std::string_view comment, std::string_view id)
 {
@@ -380,18 +439,35 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
         old = std::move(parsed).value();
     }
 
-    // Which regions of the file the design still has, and which move into layout.removedInto.
+    // The file's region of each slot's id, and the regions whose id the design no longer has (they
+    // move into layout.removedInto). The ids mostly come in the file's order: the region after the
+    // last one found is tried first.
     std::vector<std::string> ids;
     ids.reserve(layout.regions.size());
-    std::unordered_set<std::string_view> present;
     for (const auto& [at, slot] : layout.regions)
         ids.push_back(idBytes(slot.id));
-    present.insert(ids.begin(), ids.end());
-    std::vector<std::string_view> removed;
+    std::vector<const TFoundRegion*> found(layout.regions.size(), nullptr);
+    std::vector<const TFoundRegion*> removed;
     if (old) {
-        for (const std::string_view id : old->ids) {
-            if (!present.contains(id) && !untouched(id, old->regions.at(id).content))
-                removed.push_back(id);
+        std::vector<bool> taken(old->regions.size());
+        std::size_t cursor = 0;
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            if (ids[k].empty())
+                continue;
+            std::size_t at = cursor;
+            if (at >= old->regions.size() || old->regions[at].id != ids[k]) {
+                const auto it = old->index.find(ids[k]);
+                if (it == old->index.end())
+                    continue;
+                at = it->second;
+            }
+            found[k] = &old->regions[at];
+            taken[at] = true;
+            cursor = at + 1;
+        }
+        for (std::size_t i = 0; i < old->regions.size(); ++i) {
+            if (!taken[i] && !untouched(old->regions[i].id, old->regions[i].content))
+                removed.push_back(&old->regions[i]);
         }
     }
 
@@ -399,37 +475,40 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
     for (const std::string& l : layout.lines)
         sizeHint += l.size() + 2;
     TComposer file(facts, sizeHint);
-    std::size_t next = 0; // the next region slot
-    const auto regionsBefore = [&](std::size_t line) {
-        for (; next < layout.regions.size() && layout.regions[next].first <= line; ++next) {
-            const TRegionSlot& slot = layout.regions[next].second;
-            const std::string& id = ids[next];
-            file.marker(slot.indent, kBeginText, slot.id, id);
-            std::optional<std::string> initial = file.encode(slot.initial);
-            if (!initial)
-                continue; // the fault is reported; nothing more of the file is needed
-            const TFoundRegion* found = nullptr;
-            if (old) {
-                if (const auto it = old->regions.find(id); it != old->regions.end() && !id.empty())
-                    found = &it->second;
-            }
-            const bool keep = found && found->content != *initial && !untouched(id, found->content);
-            file.bytes(keep ? found->content : *initial);
+    // Writes regions[k] and gives the line the generated text goes on with.
+    const auto writeRegion = [&](std::size_t k) {
+        const TRegionSlot& slot = layout.regions[k].second;
+        const std::string& id = ids[k];
+        file.marker(slot.indent, kBeginText, slot.id, id);
+        const std::optional<std::string_view> initial = file.encode(layout, k);
+        if (initial) {
+            const TFoundRegion* kept = found[k];
+            const bool keep = kept && kept->content != *initial && !untouched(id, kept->content);
+            file.bytes(keep ? kept->content : *initial);
             if (slot.id == layout.removedInto) {
                 std::string moved;
-                for (const std::string_view r : removed)
-                    appendRemoved(moved, slot.indent, facts.comment, r, old->regions.at(r).content);
+                for (const TFoundRegion* r : removed)
+                    appendRemoved(moved, slot.indent, facts.comment, r->id, r->content);
                 file.bytes(moved);
             }
             file.marker(slot.indent, kEndText, slot.id, id);
-        }
+        } // else the fault is reported; nothing more of the file is needed
+        return slot.bodyEnd;
     };
-    for (std::size_t i = 0; i <= layout.lines.size(); ++i) {
-        if (i == layout.checksumAt)
+    bool checksumWritten = false;
+    std::size_t next = 0; // the next region
+    for (std::size_t i = 0;;) {
+        if (!checksumWritten && i >= layout.checksumAt) {
             file.checksumLine();
-        regionsBefore(i);
-        if (i < layout.lines.size())
-            file.line(layout.lines[i]);
+            checksumWritten = true;
+        }
+        if (next < layout.regions.size() && layout.regions[next].first <= i) {
+            i = std::max(i, writeRegion(next++));
+            continue;
+        }
+        if (i >= layout.lines.size())
+            break;
+        file.line(layout.lines[i++]);
     }
     TResult<std::string> after = file.finish(path);
     if (!after)
@@ -439,12 +518,10 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
     update.path = path;
     update.after = std::move(after).value();
     update.movedInto = layout.removedInto;
-    for (const std::string_view r : removed)
-        update.moved.push_back(shown(r));
-    if (old && old->hash != *old->checksum) {
-        TResult<TParsedFile> fresh = parseFile(path, update.after, facts.comment);
-        update.editedLine = fresh ? firstEditedLine(*old, fresh.value()) : old->checksumLine;
-    }
+    for (const TFoundRegion* r : removed)
+        update.moved.push_back(shown(r->id));
+    if (old && old->hash != *old->checksum)
+        update.editedLine = firstEditedLine(*before, old->checksumLine, update.after, facts.comment);
     update.before = std::move(before);
     return update;
 }
@@ -490,10 +567,17 @@ TResult<void> writeClassFileUpdate(const TClassFileUpdate& update, bool force)
         return {};
     if (update.editedLine && !force)
         return handEditRefusal(update);
-    TResult<std::optional<std::string>> now = readTarget(update.path);
-    if (!now)
-        return now.failure();
-    if (now.value() != update.before)
+    const TWriteTarget target = resolveWriteTarget(update.path);
+    if (target.refusal)
+        return refusal(update.path, *target.refusal);
+    bool unchanged = target.exists == update.before.has_value();
+    if (unchanged && target.exists) {
+        const TResult<bool> holds = regularFileHolds(target.path, *update.before);
+        if (!holds)
+            return TOutcome::error(formatMessage(kCannotOpenFile, {update.path, holds.failure().text}));
+        unchanged = holds.value();
+    }
+    if (!unchanged)
         return refusal(update.path, kUpdateChangedMeanwhile);
     if (update.editedLine) {
         if (const TResult<void> kept = writeFileAtomically(backupPath(update), *update.before); !kept)

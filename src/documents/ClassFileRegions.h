@@ -30,22 +30,29 @@ struct TRegionFacts {
 };
 
 // A region of the new file: its id, the indentation of its marker lines and what it holds when
-// the file has no region of that id (UTF-8 lines).
+// the file has no region of that id: the generated lines [first, bodyEnd) of the layout (a body the
+// generator wrote), with the placeholder in place of the line replacedLine or after them.
 struct TRegionSlot {
     std::string id;
     std::string indent;
-    Lines initial;
+    std::size_t bodyEnd = 0;
+    std::string placeholder;
+    std::size_t replacedLine = static_cast<std::size_t>(-1);
 };
 
 // The new file as the design gives it: the generated lines (the export's header included) and the
-// regions between them.
+// regions between them. The lines of a region's initial text stay in place, so that the generated
+// pane is never copied line by line.
 struct TRegionLayout {
     Lines lines;
-    // Each slot stands before lines[first]; ascending, several may share a line, lines.size()
-    // puts them at the end.
+    // Each slot starts before lines[first]; ascending, several may share a line, lines.size()
+    // puts them at the end. The generated text goes on after the slot's bodyEnd.
     std::vector<std::pair<std::size_t, TRegionSlot>> regions;
     std::size_t checksumAt = 0;  // the checksum line stands before lines[checksumAt]
     std::string removedInto;     // the id of the region that takes the text of removed regions
+
+    // The initial lines of regions[k] (UTF-8), for the tests that compare them.
+    Lines initial(std::size_t k) const;
 };
 
 // The marker lines, as the language writes them (UTF-8): "// Eigener Code Anfang: Klasse".

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +16,21 @@ namespace {
 
 TOutcome reason(std::string text) { return TOutcome::error(std::move(text)); }
 TOutcome systemReason(int err) { return reason(std::generic_category().message(err)); }
+
+// Not blocking: a pipe put in the file's place after a check must not hang the read.
+TResult<int> openRegular(const std::string& path)
+{
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return systemReason(errno ? errno : ENOENT);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return reason(kNotARegularFile);
+    }
+    return fd;
+}
 
 } // namespace
 
@@ -29,17 +46,11 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     if (fs::exists(status) && fs::file_size(path, ec) > maxBytes && !ec)
         return reason(std::string(tooLarge));
 
-    // Read in one go. Not blocking: a pipe put in the file's place after the check above must
-    // not hang the read.
-    errno = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return systemReason(errno ? errno : ENOENT);
+    const TResult<int> fd = openRegular(path);
+    if (!fd)
+        return fd.failure();
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return reason(kNotARegularFile);
-    }
+    ::fstat(fd.value(), &st);
     const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), maxBytes);
     // One byte more than expected shows a file that grew meanwhile.
     std::string bytes(expected + 1, '\0');
@@ -48,7 +59,7 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     while (used <= maxBytes) {
         if (used == bytes.size())
             bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd.value(), bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -57,13 +68,42 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
             break;
         used += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    ::close(fd.value());
     if (err)
         return systemReason(err);
     if (used > maxBytes)
         return reason(std::string(tooLarge));
     bytes.resize(used);
     return bytes;
+}
+
+TResult<bool> regularFileHolds(const std::string& path, std::string_view bytes)
+{
+    const TResult<int> fd = openRegular(path);
+    if (!fd)
+        return fd.failure();
+    struct stat st {};
+    ::fstat(fd.value(), &st);
+    bool same = static_cast<std::size_t>(st.st_size) == bytes.size();
+    std::vector<char> chunk(same ? std::min<std::size_t>(bytes.size() + 1, 256 * 1024) : 0);
+    std::size_t compared = 0;
+    int err = 0;
+    while (same) {
+        const ssize_t n = ::read(fd.value(), chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            err = errno ? errno : EIO;
+        if (n <= 0)
+            break;
+        const auto got = static_cast<std::size_t>(n);
+        same = got <= bytes.size() - compared && std::memcmp(chunk.data(), bytes.data() + compared, got) == 0;
+        compared += got;
+    }
+    ::close(fd.value());
+    if (err)
+        return systemReason(err);
+    return same && compared == bytes.size();
 }
 
 } // namespace zentaric

@@ -13,4 +13,8 @@ namespace zentaric {
 // message: the system's, kNotARegularFile, or tooLarge.
 TResult<std::string> readRegularFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge);
 
+// Whether the regular file at PATH holds exactly BYTES, read in chunks so that a large file is not
+// held a second time. Fails with the reason alone, as readRegularFile does.
+TResult<bool> regularFileHolds(const std::string& path, std::string_view bytes);
+
 } // namespace zentaric

@@ -38,6 +38,12 @@ public:
     void appendBlock(const Lines& code);
     // The same, each line tagged with the member it names.
     void appendBlock(const Lines& code, TBlockMembers members);
+    // Room for about this many kept lines, so that a long pane is not moved as it grows.
+    void reserveLines(std::size_t count)
+    {
+        if (!flush_ && !discard_)
+            lines_.reserve(count);
+    }
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
     // Hands on the text not yet handed on.
