@@ -61,7 +61,7 @@ std::string_view trimmed(std::string_view line)
 
 // A new body of a method with a return type must compile before it is written: the placeholder
 // takes the place of the statement it replaces, or ends the body.
-void addPlaceholder(TRegionSlot& slot, const Lines& lines, std::size_t first, const TRegionFacts& facts)
+void addPlaceholder(TRegionSlot& slot, const TPaneText& lines, std::size_t first, const TRegionFacts& facts)
 {
     if (facts.returnPlaceholder.empty())
         return;
@@ -86,7 +86,7 @@ struct TBuiltLayout {
 TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, const TRegionFacts& facts)
 {
     const TLanguage& row = *languageRow(model.language);
-    PaneWriter source;
+    PaneWriter source = PaneWriter::keepingText();
     PaneWriter example = PaneWriter::discarding();
     source.recordTags();
     // A member takes some ten to twenty lines in every language.
@@ -95,7 +95,7 @@ TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, 
     options.bodiesOnOwnLines = true;
     row.generator.write(model, options, source, example);
     const TLineTags tags = source.takeTags();
-    Lines pane = source.take();
+    TPaneText pane = source.takeText();
 
     const std::vector<std::string> methodIds = methodRegionIds(model.methods);
     const std::vector<std::string> getterIds = propertyRegionIds(model.properties, kGetterSuffix);
@@ -107,12 +107,11 @@ TBuiltLayout buildLayout(const TClassModel& model, const std::string& unitName, 
     layout.lines = std::move(pane);
     std::size_t offset = 0;
     if (row.exportFormat->header) {
-        Lines header = row.exportFormat->header(model.className);
+        const Lines header = row.exportFormat->header(model.className);
         offset = header.size();
-        layout.lines.insert(layout.lines.begin(), std::make_move_iterator(header.begin()),
-                            std::make_move_iterator(header.end()));
+        layout.lines.prepend(header);
     }
-    const Lines& lines = layout.lines;
+    const TPaneText& lines = layout.lines;
     layout.checksumAt = offset;
     layout.removedInto = kClassRegion;
     layout.regions.reserve(tags.runs.size());

@@ -247,7 +247,7 @@ void forEachInitialLine(const TRegionLayout& layout, std::size_t k, Fn fn)
 {
     const auto& [first, slot] = layout.regions[k];
     for (std::size_t l = first; l < slot.bodyEnd; ++l)
-        fn(std::string_view(l == slot.replacedLine ? slot.placeholder : layout.lines[l]));
+        fn(l == slot.replacedLine ? std::string_view(slot.placeholder) : layout.lines[l]);
     if (!slot.placeholder.empty() && slot.replacedLine == static_cast<std::size_t>(-1))
         fn(std::string_view(slot.placeholder));
 }
@@ -472,8 +472,7 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
     }
 
     std::size_t sizeHint = before ? before->size() + before->size() / 8 : 0;
-    for (const std::string& l : layout.lines)
-        sizeHint += l.size() + 2;
+    sizeHint += layout.lines.text.size() + 2 * layout.lines.size();
     TComposer file(facts, sizeHint);
     // Writes regions[k] and gives the line the generated text goes on with.
     const auto writeRegion = [&](std::size_t k) {

@@ -6,6 +6,7 @@
 
 #include "model/ClassModel.h"
 #include "model/Outcome.h"
+#include "model/PaneText.h"
 
 #include <cstddef>
 #include <functional>
@@ -44,7 +45,7 @@ struct TRegionSlot {
 // regions between them. The lines of a region's initial text stay in place, so that the generated
 // pane is never copied line by line.
 struct TRegionLayout {
-    Lines lines;
+    TPaneText lines;
     // Each slot starts before lines[first]; ascending, several may share a line, lines.size()
     // puts them at the end. The generated text goes on after the slot's bodyEnd.
     std::vector<std::pair<std::size_t, TRegionSlot>> regions;

@@ -63,6 +63,20 @@ PaneWriter PaneWriter::discarding()
     return writer;
 }
 
+PaneWriter PaneWriter::keepingText()
+{
+    PaneWriter writer;
+    writer.keepText_ = true;
+    return writer;
+}
+
+TPaneText PaneWriter::takeText()
+{
+    buffer_.resize(used_);
+    used_ = 0;
+    return {std::move(buffer_), std::move(ends_)};
+}
+
 void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
 {
     if (discard_)
@@ -78,14 +92,20 @@ void PaneWriter::addPieces(std::initializer_list<std::string_view> pieces)
         for (auto piece : pieces)
             bound += expandedSize(piece);
     }
+    // Grown a step ahead only: the vector's capacity grows by doubling, its zeroed size need not.
     if (buffer_.size() < used_ + bound)
-        buffer_.resize(std::max(used_ + bound, 2 * buffer_.size()));
+        buffer_.resize(used_ + bound + 64 * 1024);
 
     char* const begin = buffer_.data() + used_;
     char* out = begin;
     for (auto piece : pieces)
         out = copyExpanded(out, piece);
     ++lineCount_;
+    if (keepText_) {
+        used_ = static_cast<std::size_t>(out - buffer_.data());
+        ends_.push_back(used_);
+        return;
+    }
     if (!flush_) {
         lines_.emplace_back(begin, out);
         return;

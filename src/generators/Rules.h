@@ -4,6 +4,7 @@
 
 #include "generators/DesignLocation.h"
 #include "model/ClassModel.h"
+#include "model/PaneText.h"
 
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,8 @@ public:
     explicit PaneWriter(Flush flush, std::size_t chunkSize = 64 * 1024);
     // A pane nobody reads: its lines are not even built, so that a huge value costs nothing here.
     static PaneWriter discarding();
+    // Keeps the lines as one text (takeText).
+    static PaneWriter keepingText();
 
     void add(std::string_view line) { addPieces({line}); }
     // One line given as the pieces of its template, joined with nothing between them.
@@ -41,9 +44,14 @@ public:
     // Room for about this many kept lines, so that a long pane is not moved as it grows.
     void reserveLines(std::size_t count)
     {
-        if (!flush_ && !discard_)
+        if (keepText_) {
+            ends_.reserve(count);
+            buffer_.reserve(count * 40); // a generous average line
+        }
+        else if (!flush_ && !discard_)
             lines_.reserve(count);
     }
+    TPaneText takeText();
     const Lines& lines() const { return lines_; }
     Lines take() { return std::move(lines_); }
     // Hands on the text not yet handed on.
@@ -74,6 +82,8 @@ private:
     void markPoint(TDesignLocation point);
     Flush flush_; // empty: the lines are kept
     bool discard_ = false;
+    bool keepText_ = false;
+    std::vector<std::size_t> ends_; // of the lines kept as text
     std::size_t chunkSize_ = 0;
     // Text not yet handed on, or the line being built; grows only, so that a line allocates nothing.
     std::vector<char> buffer_;
