@@ -4,6 +4,7 @@
 #include "generators/Rules.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,8 +24,12 @@ constexpr std::string_view kProbeName = "\x01";
 template <class Entry>
 std::vector<std::string> numberedIds(const std::vector<Entry>& entries, std::string_view prefix, std::string_view suffix)
 {
-    std::unordered_map<std::string_view, std::size_t> seen;
-    std::unordered_set<std::string> used;
+    // Tens of thousands of small entries, freed together: from one arena, not one block each.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<std::string_view, std::size_t> seen(&arena);
+    std::pmr::unordered_set<std::pmr::string> used(&arena);
+    seen.reserve(entries.size());
+    used.reserve(entries.size());
     std::vector<std::string> ids;
     ids.reserve(entries.size());
     for (const Entry& entry : entries) {
@@ -36,7 +41,7 @@ std::vector<std::string> numberedIds(const std::vector<Entry>& entries, std::str
             return id + std::string(suffix);
         };
         std::string id = make(n);
-        while (!used.insert(id).second)
+        while (!used.emplace(id).second)
             id = make(++n);
         ids.push_back(std::move(id));
     }

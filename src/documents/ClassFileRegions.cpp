@@ -1,5 +1,6 @@
 #include "documents/ClassFileRegions.h"
 
+#include "base/HugePages.h"
 #include "documents/AtomicFile.h"
 #include "documents/ClassFileExport.h"
 #include "documents/RegularFile.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace zentaric {
@@ -114,7 +117,9 @@ struct TOutsideLine {
 
 struct TParsedFile {
     std::vector<TFoundRegion> regions; // in the file's order
-    std::unordered_map<std::string_view, std::size_t> index; // of regions, by id
+    // Of regions, by id; its many small entries come from one arena.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    std::pmr::unordered_map<std::string_view, std::size_t> index{arena.get()};
 
     const TFoundRegion* find(std::string_view id) const
     {
@@ -254,7 +259,11 @@ void forEachInitialLine(const TRegionLayout& layout, std::size_t k, Fn fn)
 
 class TComposer {
 public:
-    TComposer(const TRegionFacts& facts, std::size_t sizeHint) : comment_(facts.comment) { out_.reserve(sizeHint); }
+    TComposer(const TRegionFacts& facts, std::size_t sizeHint) : comment_(facts.comment)
+    {
+        out_.reserve(sizeHint);
+        adviseHugePages(out_.data(), sizeHint);
+    }
 
     // A generated line: encoded, counted and covered by the checksum.
     void line(std::string_view text)

@@ -1,5 +1,7 @@
 #include "documents/RegularFile.h"
 
+#include "base/HugePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -53,7 +55,10 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     ::fstat(fd.value(), &st);
     const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), maxBytes);
     // One byte more than expected shows a file that grew meanwhile.
-    std::string bytes(expected + 1, '\0');
+    std::string bytes;
+    bytes.reserve(expected + 1);
+    adviseHugePages(bytes.data(), expected + 1);
+    bytes.resize(expected + 1);
     std::size_t used = 0;
     int err = 0;
     while (used <= maxBytes) {

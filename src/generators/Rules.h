@@ -2,6 +2,7 @@
 
 // Emitting rules that every class generator shares. Generators are stateless: model in, lines out.
 
+#include "base/HugePages.h"
 #include "generators/DesignLocation.h"
 #include "model/ClassModel.h"
 #include "model/PaneText.h"
@@ -47,6 +48,7 @@ public:
         if (keepText_) {
             ends_.reserve(count);
             buffer_.reserve(count * 40); // a generous average line
+            adviseHugePages(buffer_.data(), buffer_.capacity());
         }
         else if (!flush_ && !discard_)
             lines_.reserve(count);
