@@ -31,6 +31,9 @@ constexpr int kChangeMarker = 1;
 constexpr int kChangeMargin = 1;
 // Beyond this many changed lines the whole text is replaced: a new language, a new document.
 constexpr std::size_t kMaxDiffChanges = 4000;
+// A line is shown up to here: far more than a person reads in a preview, and each change of a
+// line of tens of thousands of characters would cost the window tens of milliseconds.
+constexpr int kMaxShownLineLength = 2000;
 
 const char* const kShownSetting = "Preview_Visible";
 const char* const kWidthSetting = "Preview_Width";
@@ -107,6 +110,9 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
     pane_->setMarginMarkerMask(kChangeMargin, 1 << kChangeMarker);
     pane_->setMarginSensitivity(kChangeMargin, false);
     pane_->markerDefine(QsciScintilla::FullRectangle, kChangeMarker);
+    pane_->limitShownLineLength(kMaxShownLineLength);
+    // Lines are measured again only when they change, not on each paint.
+    pane_->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_PAGE);
     pane_->setMarkerBackgroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
     pane_->setMarkerForegroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
     pane_->clear();
