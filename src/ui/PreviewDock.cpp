@@ -77,7 +77,9 @@ struct TPreviewDock::TResult {
     TPaneStyle style;
     std::shared_ptr<const Lines> base;            // the lines the edits start from
     std::optional<std::vector<TLineEdit>> edits;  // none: the whole text is replaced
-    std::vector<TNameFinding> findings;
+    std::shared_ptr<const std::vector<TNameFinding>> findings;
+    std::shared_ptr<const std::vector<TNameFinding>> findingsBase; // what the list showed when the work began
+    bool findingsChanged = true;
     QStringList shownFindings;                    // the list's lines, capped
     std::map<TNamePlace, std::map<int, QString>> rowMarks;
     QStringList classMarks;
@@ -196,7 +198,8 @@ QString shownLine(const QString& line)
 
 // Runs on the worker: nothing here touches a widget or the session.
 std::shared_ptr<TPreviewDock::TResult> previewOf(const TClassModel& model, std::uint64_t revision,
-                                                 std::shared_ptr<const Lines> base)
+                                                 std::shared_ptr<const Lines> base,
+                                                 std::shared_ptr<const std::vector<TNameFinding>> findingsBase)
 {
     auto result = std::make_shared<TPreviewDock::TResult>();
     result->revision = revision;
@@ -210,10 +213,14 @@ std::shared_ptr<TPreviewDock::TResult> previewOf(const TClassModel& model, std::
         result->base = std::move(base);
         result->edits = lineEdits(*result->base, *result->lines, kMaxDiffChanges);
     }
-    result->findings = nameFindings(model);
-    const std::size_t count = result->findings.size();
+    const auto findings = std::make_shared<const std::vector<TNameFinding>>(nameFindings(model));
+    result->findings = findings;
+    // Compared on the worker: 200,000 findings would cost the window milliseconds.
+    result->findingsChanged = !findingsBase || *findingsBase != *findings;
+    result->findingsBase = std::move(findingsBase);
+    const std::size_t count = findings->size();
     for (std::size_t i = 0; i < count; ++i) {
-        const TNameFinding& finding = result->findings[i];
+        const TNameFinding& finding = (*findings)[i];
         const QString line = qs(findingLine(finding));
         if (i < std::size_t{TPreviewDock::kMaxShownFindings})
             result->shownFindings << shownLine(line);
@@ -244,28 +251,45 @@ void TPreviewDock::updateNow()
     }
     running_ = true;
     // The copy is what the key pays for: a pass over the design, no generating.
-    auto work = [model = session_.model(), revision = session_.revision(), base = shown_, channel = channel_] {
-        std::shared_ptr<TResult> result = previewOf(model, revision, base);
+    auto work = [model = session_.model(), revision = session_.revision(), base = shown_,
+                 findingsBase = shownFindings_, channel = channel_] {
+        std::shared_ptr<TResult> result = previewOf(model, revision, base, findingsBase);
         const std::lock_guard<std::mutex> held(channel->lock);
         if (TPreviewDock* dock = channel->dock)
-            QMetaObject::invokeMethod(dock, [dock, result] { dock->showResult(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                dock, [dock, result]() mutable { dock->showResult(std::move(result)); }, Qt::QueuedConnection);
     };
     QThreadPool::globalInstance()->start(std::move(work));
 }
 
-void TPreviewDock::showResult(const std::shared_ptr<TResult>& result)
+namespace {
+
+// A result holds what the pane and the list showed before (a million lines, 200,000 findings once
+// they are replaced): it is freed on the pool, off the window's thread.
+void releaseOffTheWindow(std::shared_ptr<TPreviewDock::TResult> result)
+{
+    QThreadPool::globalInstance()->start([result = std::move(result)]() mutable { result.reset(); });
+}
+
+} // namespace
+
+void TPreviewDock::showResult(std::shared_ptr<TResult> result)
 {
     running_ = false;
-    if (!isVisible())
+    if (!isVisible()) {
+        releaseOffTheWindow(std::move(result));
         return;
+    }
     // A design changed meanwhile waits for its own update: an older one is not shown.
     if (result->revision != session_.revision()) {
         if (!timer_.isActive())
             timer_.start();
+        releaseOffTheWindow(std::move(result));
         return;
     }
     showLines(*result);
     showFindings(*result);
+    releaseOffTheWindow(std::move(result));
     emit updated();
 }
 
@@ -316,7 +340,8 @@ void TPreviewDock::showLines(const TResult& result)
 
 void TPreviewDock::showFindings(const TResult& result)
 {
-    if (result.findings != shownFindings_) {
+    // The list's lines were made against what it showed when the work began.
+    if (result.findingsChanged || result.findingsBase != shownFindings_) {
         findings_->clear();
         findings_->addItems(result.shownFindings);
     }
@@ -366,7 +391,7 @@ void TPreviewDock::hideEvent(QHideEvent* event)
     timer_.stop();
     // Without the preview the lists carry no marks of it.
     clearMarks();
-    shownFindings_.clear();
+    shownFindings_.reset();
     findings_->clear();
 }
 
