@@ -251,45 +251,39 @@ void TPreviewDock::updateNow()
     }
     running_ = true;
     // The copy is what the key pays for: a pass over the design, no generating.
+    // The results already used are freed by the worker once its own result is on its way: off the
+    // window's thread, and never a second thread beside the worker taking a core from the window.
     auto work = [model = session_.model(), revision = session_.revision(), base = shown_,
-                 findingsBase = shownFindings_, channel = channel_] {
+                 findingsBase = shownFindings_, spent = std::move(spent_), channel = channel_]() mutable {
         std::shared_ptr<TResult> result = previewOf(model, revision, base, findingsBase);
-        const std::lock_guard<std::mutex> held(channel->lock);
-        if (TPreviewDock* dock = channel->dock)
-            QMetaObject::invokeMethod(
-                dock, [dock, result]() mutable { dock->showResult(std::move(result)); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> held(channel->lock);
+            if (TPreviewDock* dock = channel->dock)
+                QMetaObject::invokeMethod(
+                    dock, [dock, result]() mutable { dock->showResult(std::move(result)); }, Qt::QueuedConnection);
+        }
+        spent.clear();
     };
+    spent_.clear();
     QThreadPool::globalInstance()->start(std::move(work));
 }
-
-namespace {
-
-// A result holds what the pane and the list showed before (a million lines, 200,000 findings once
-// they are replaced): it is freed on the pool, off the window's thread.
-void releaseOffTheWindow(std::shared_ptr<TPreviewDock::TResult> result)
-{
-    QThreadPool::globalInstance()->start([result = std::move(result)]() mutable { result.reset(); });
-}
-
-} // namespace
 
 void TPreviewDock::showResult(std::shared_ptr<TResult> result)
 {
     running_ = false;
-    if (!isVisible()) {
-        releaseOffTheWindow(std::move(result));
+    // A result holds what the pane and the list showed before (a million lines, 200,000 findings
+    // once they are replaced): freeing it would cost the window as much as a key may.
+    spent_.push_back(result);
+    if (!isVisible())
         return;
-    }
     // A design changed meanwhile waits for its own update: an older one is not shown.
     if (result->revision != session_.revision()) {
         if (!timer_.isActive())
             timer_.start();
-        releaseOffTheWindow(std::move(result));
         return;
     }
     showLines(*result);
     showFindings(*result);
-    releaseOffTheWindow(std::move(result));
     emit updated();
 }
 
@@ -393,6 +387,9 @@ void TPreviewDock::hideEvent(QHideEvent* event)
     clearMarks();
     shownFindings_.reset();
     findings_->clear();
+    if (!spent_.empty())
+        QThreadPool::globalInstance()->start([spent = std::move(spent_)]() mutable { spent.clear(); });
+    spent_.clear();
 }
 
 void TPreviewDock::resizeEvent(QResizeEvent* event)

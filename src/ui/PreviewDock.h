@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -107,6 +108,7 @@ private:
     std::optional<TPaneStyle> shownStyle_;
     std::shared_ptr<const std::vector<TNameFinding>> shownFindings_; // none while nothing is listed
     std::shared_ptr<TChannel> channel_; // the worker's way back, closed when the dock goes
+    std::vector<std::shared_ptr<TResult>> spent_; // shown or dropped; the next worker frees them
     bool running_ = false;
 };
 
