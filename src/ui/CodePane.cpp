@@ -151,7 +151,15 @@ Lines CodePane::lines() const
 void CodePane::setStyler(TStyler styler, bool caseSensitive)
 {
     lexer_->setStyler(styler, caseSensitive, paneFont());
+    SendScintilla(SCI_STYLESETVISIBLE, static_cast<unsigned long>(StylerLexer::Hidden), 0L);
     // Scintilla restyles what it shows once the document's styles are cleared.
+    recolor();
+}
+
+void CodePane::limitShownLineLength(int bytes)
+{
+    lexer_->setShownLineLength(bytes);
+    SendScintilla(SCI_STYLESETVISIBLE, static_cast<unsigned long>(StylerLexer::Hidden), 0L);
     recolor();
 }
 

@@ -31,6 +31,10 @@ public:
     TStyler styler() const;
     bool caseSensitive() const;
 
+    // A line longer than BYTES shows only its beginning; the text stays whole (text(), copying).
+    // Scintilla measures every character of a line it draws, on each change of the line.
+    void limitShownLineLength(int bytes);
+
     // The gutter with line numbers, four digits wide.
     void showLineNumbers();
 

@@ -31,6 +31,9 @@ constexpr int kChangeMarker = 1;
 constexpr int kChangeMargin = 1;
 // Beyond this many changed lines the whole text is replaced: a new language, a new document.
 constexpr std::size_t kMaxDiffChanges = 4000;
+// A line is shown up to here: far more than a person reads in a preview, and each change of a
+// line of tens of thousands of characters would cost the window tens of milliseconds.
+constexpr int kMaxShownLineLength = 2000;
 
 const char* const kShownSetting = "Preview_Visible";
 const char* const kWidthSetting = "Preview_Width";
@@ -74,7 +77,9 @@ struct TPreviewDock::TResult {
     TPaneStyle style;
     std::shared_ptr<const Lines> base;            // the lines the edits start from
     std::optional<std::vector<TLineEdit>> edits;  // none: the whole text is replaced
-    std::vector<TNameFinding> findings;
+    std::shared_ptr<const std::vector<TNameFinding>> findings;
+    std::shared_ptr<const std::vector<TNameFinding>> findingsBase; // what the list showed when the work began
+    bool findingsChanged = true;
     QStringList shownFindings;                    // the list's lines, capped
     std::map<TNamePlace, std::map<int, QString>> rowMarks;
     QStringList classMarks;
@@ -107,6 +112,9 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
     pane_->setMarginMarkerMask(kChangeMargin, 1 << kChangeMarker);
     pane_->setMarginSensitivity(kChangeMargin, false);
     pane_->markerDefine(QsciScintilla::FullRectangle, kChangeMarker);
+    pane_->limitShownLineLength(kMaxShownLineLength);
+    // Lines are measured again only when they change, not on each paint.
+    pane_->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_PAGE);
     pane_->setMarkerBackgroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
     pane_->setMarkerForegroundColor(QColor(0xe0, 0x8a, 0x00), kChangeMarker);
     pane_->clear();
@@ -190,7 +198,8 @@ QString shownLine(const QString& line)
 
 // Runs on the worker: nothing here touches a widget or the session.
 std::shared_ptr<TPreviewDock::TResult> previewOf(const TClassModel& model, std::uint64_t revision,
-                                                 std::shared_ptr<const Lines> base)
+                                                 std::shared_ptr<const Lines> base,
+                                                 std::shared_ptr<const std::vector<TNameFinding>> findingsBase)
 {
     auto result = std::make_shared<TPreviewDock::TResult>();
     result->revision = revision;
@@ -204,10 +213,14 @@ std::shared_ptr<TPreviewDock::TResult> previewOf(const TClassModel& model, std::
         result->base = std::move(base);
         result->edits = lineEdits(*result->base, *result->lines, kMaxDiffChanges);
     }
-    result->findings = nameFindings(model);
-    const std::size_t count = result->findings.size();
+    const auto findings = std::make_shared<const std::vector<TNameFinding>>(nameFindings(model));
+    result->findings = findings;
+    // Compared on the worker: 200,000 findings would cost the window milliseconds.
+    result->findingsChanged = !findingsBase || *findingsBase != *findings;
+    result->findingsBase = std::move(findingsBase);
+    const std::size_t count = findings->size();
     for (std::size_t i = 0; i < count; ++i) {
-        const TNameFinding& finding = result->findings[i];
+        const TNameFinding& finding = (*findings)[i];
         const QString line = qs(findingLine(finding));
         if (i < std::size_t{TPreviewDock::kMaxShownFindings})
             result->shownFindings << shownLine(line);
@@ -238,18 +251,29 @@ void TPreviewDock::updateNow()
     }
     running_ = true;
     // The copy is what the key pays for: a pass over the design, no generating.
-    auto work = [model = session_.model(), revision = session_.revision(), base = shown_, channel = channel_] {
-        std::shared_ptr<TResult> result = previewOf(model, revision, base);
-        const std::lock_guard<std::mutex> held(channel->lock);
-        if (TPreviewDock* dock = channel->dock)
-            QMetaObject::invokeMethod(dock, [dock, result] { dock->showResult(result); }, Qt::QueuedConnection);
+    // The results already used are freed by the worker once its own result is on its way: off the
+    // window's thread, and never a second thread beside the worker taking a core from the window.
+    auto work = [model = session_.model(), revision = session_.revision(), base = shown_,
+                 findingsBase = shownFindings_, spent = std::move(spent_), channel = channel_]() mutable {
+        std::shared_ptr<TResult> result = previewOf(model, revision, base, findingsBase);
+        {
+            const std::lock_guard<std::mutex> held(channel->lock);
+            if (TPreviewDock* dock = channel->dock)
+                QMetaObject::invokeMethod(
+                    dock, [dock, result]() mutable { dock->showResult(std::move(result)); }, Qt::QueuedConnection);
+        }
+        spent.clear();
     };
+    spent_.clear();
     QThreadPool::globalInstance()->start(std::move(work));
 }
 
-void TPreviewDock::showResult(const std::shared_ptr<TResult>& result)
+void TPreviewDock::showResult(std::shared_ptr<TResult> result)
 {
     running_ = false;
+    // A result holds what the pane and the list showed before (a million lines, 200,000 findings
+    // once they are replaced): freeing it would cost the window as much as a key may.
+    spent_.push_back(result);
     if (!isVisible())
         return;
     // A design changed meanwhile waits for its own update: an older one is not shown.
@@ -310,7 +334,8 @@ void TPreviewDock::showLines(const TResult& result)
 
 void TPreviewDock::showFindings(const TResult& result)
 {
-    if (result.findings != shownFindings_) {
+    // The list's lines were made against what it showed when the work began.
+    if (result.findingsChanged || result.findingsBase != shownFindings_) {
         findings_->clear();
         findings_->addItems(result.shownFindings);
     }
@@ -360,8 +385,11 @@ void TPreviewDock::hideEvent(QHideEvent* event)
     timer_.stop();
     // Without the preview the lists carry no marks of it.
     clearMarks();
-    shownFindings_.clear();
+    shownFindings_.reset();
     findings_->clear();
+    if (!spent_.empty())
+        QThreadPool::globalInstance()->start([spent = std::move(spent_)]() mutable { spent.clear(); });
+    spent_.clear();
 }
 
 void TPreviewDock::resizeEvent(QResizeEvent* event)

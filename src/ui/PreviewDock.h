@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -86,7 +87,7 @@ private:
     struct TChannel;
     void designChanged(const TDesignChange& change) override;
     void scheduleUpdate();
-    void showResult(const std::shared_ptr<TResult>& result);
+    void showResult(std::shared_ptr<TResult> result);
     void showLines(const TResult& result);
     void showFindings(const TResult& result);
     void clearMarks();
@@ -105,8 +106,9 @@ private:
     TDesignSubscription subscription_;
     std::shared_ptr<const Lines> shown_; // what the pane shows; none before the first update
     std::optional<TPaneStyle> shownStyle_;
-    std::vector<TNameFinding> shownFindings_;
+    std::shared_ptr<const std::vector<TNameFinding>> shownFindings_; // none while nothing is listed
     std::shared_ptr<TChannel> channel_; // the worker's way back, closed when the dock goes
+    std::vector<std::shared_ptr<TResult>> spent_; // shown or dropped; the next worker frees them
     bool running_ = false;
 };
 

@@ -144,9 +144,24 @@ void StylerLexer::styleText(int start, int end)
                               : 0;
     long line = firstLine;
     startStyling(static_cast<int>(from));
-    const auto put = [this](qsizetype length, int style) {
-        if (length > 0)
-            setStyling(static_cast<int>(length), style);
+    qsizetype at = 0;        // where the next run starts
+    qsizetype lineStart = 0; // where the line of the next run starts
+    const auto put = [&](qsizetype length, int style) {
+        if (length <= 0)
+            return;
+        qsizetype shown = length;
+        if (shownLineLength_ > 0) {
+            // The cut falls on a character's first byte: a character is shown whole or not at all.
+            qsizetype cut = std::max(lineStart + shownLineLength_, at);
+            while (cut > at && cut < at + length && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+                --cut;
+            shown = std::min(length, cut - at);
+        }
+        if (shown > 0)
+            setStyling(static_cast<int>(shown), style);
+        if (shown < length)
+            setStyling(static_cast<int>(length - shown), Hidden);
+        at += length;
     };
 
     const qsizetype n = text.size();
@@ -158,6 +173,7 @@ void StylerLexer::styleText(int start, int end)
         const char c = text[i];
         if (c == '\n' || c == '\r') {
             put(1, Symbol);
+            lineStart = at;
             if (c == '\n')
                 pane->SendScintilla(Base::SCI_SETLINESTATE, static_cast<unsigned long>(line++), static_cast<long>(state));
             ++i;

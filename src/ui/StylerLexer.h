@@ -69,6 +69,9 @@ public:
 
     const TLexerData& data() const { return data_; }
 
+    // Bytes of a line drawn at most; the rest of a longer line is styled Hidden. 0: no limit.
+    void setShownLineLength(int bytes) { shownLineLength_ = bytes; }
+
     enum Style {
         Default = 0,
         Comment,
@@ -77,6 +80,7 @@ public:
         FirstString,
         FirstKeywordGroup = FirstString + 4,
         Preprocessor = FirstKeywordGroup + 3,
+        Hidden, // neither drawn nor measured
     };
 
 private:
@@ -85,6 +89,7 @@ private:
 
     TStyler styler_ = TStyler::None;
     bool caseSensitive_ = true;
+    int shownLineLength_ = 0;
     TLexerData data_;
     QByteArray languageName_;
     std::vector<QSet<QByteArray>> keywords_; // per group; upper case when case-insensitive

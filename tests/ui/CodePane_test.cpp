@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One character per byte of a line: '.' plain, c comment, n number, s symbol, 1 and 2 the string
-// delimiters in the styler's order, A B C the keyword groups, p a preprocessor line.
+// delimiters in the styler's order, A B C the keyword groups, p a preprocessor line, h hidden.
 QString styles(CodePane& pane, int line)
 {
     pane.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
     const long from = pane.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long to = pane.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const QString codes = u".cns12__ABCp"_s;
+    const QString codes = u".cns12__ABCph"_s;
     QString out;
     for (long pos = from; pos < to; ++pos) {
         const long style = pane.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos));
@@ -144,6 +144,27 @@ private slots:
         pane.setStyler(static_cast<TStyler>(styler), caseSensitive);
         pane.setLines({line.toStdString()});
         QCOMPARE(styles(pane, 0), expected);
+    }
+
+    void aLineLongerThanTheLimitShowsOnlyItsBeginningAndKeepsItsText()
+    {
+        CodePane pane(u"pane"_s);
+        pane.setStyler(TStyler::CSharp, true);
+        pane.limitShownLineLength(4);
+        // "ä" takes the bytes 3 and 4 of its line: the cut moves before it, not into it.
+        const Lines lines{"int x = 1;", "int", "abcä", "/* lang", "int */"};
+        pane.setLines(lines);
+        QCOMPARE(styles(pane, 0), u"AAAshhhhhh"_s);
+        QCOMPARE(styles(pane, 1), u"AAA"_s);
+        QCOMPARE(styles(pane, 2), u"...hh"_s);
+        QCOMPARE(styles(pane, 4), u"cccchh"_s); // the comment goes on behind the cut
+        QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_STYLEGETVISIBLE, static_cast<unsigned long>(StylerLexer::Hidden)), 0L);
+        QCOMPARE(pane.lines(), lines);
+
+        pane.setStyler(TStyler::Basic, false); // a new styler keeps the limit and the hidden look
+        QCOMPARE(styles(pane, 1), u"..."_s);
+        QCOMPARE(styles(pane, 0), u"...shhhhhh"_s);
+        QCOMPARE(pane.SendScintilla(QsciScintillaBase::SCI_STYLEGETVISIBLE, static_cast<unsigned long>(StylerLexer::Hidden)), 0L);
     }
 
     void aBlockCommentCarriesOverLinesAndFollowsEdits()

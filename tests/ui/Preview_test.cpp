@@ -276,6 +276,7 @@ private slots:
         // A 32,000-character class name: a finding quotes its first 100 characters, in the list and the mark.
         const QString longName = u"1"_s + QString(31'999, u'x');
         change([&] { name->setText(longName); });
+        QVERIFY(dock()->pane()->text().contains(u"class "_s + longName + u"\n"_s)); // drawn cut, kept whole
         const QStringList longRows = findingRows();
         QVERIFY(!longRows.isEmpty());
         QVERIFY2(longRows[0].size() <= 501, qPrintable(QString::number(longRows[0].size())));
