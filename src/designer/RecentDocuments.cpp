@@ -1,5 +1,7 @@
 #include "designer/RecentDocuments.h"
 
+#include "model/MessageFormat.h"
+
 #include <algorithm>
 
 namespace zentaric {
@@ -24,7 +26,7 @@ void TRecentDocuments::remove(const std::string& path) { std::erase(paths_, path
 
 std::string missingRecentDocumentMessage(const std::string& path)
 {
-    return "Das Dokument \"" + path + "\" gibt es nicht mehr. Es wurde aus der Liste \"Zuletzt geöffnet\" entfernt.";
+    return formatMessage(kRecentDocumentGone, {path});
 }
 
 } // namespace zentaric

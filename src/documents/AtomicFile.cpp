@@ -43,12 +43,12 @@ std::optional<std::string> readLink(const fs::path& link, std::size_t sizeHint)
 const char* kindOf(mode_t mode)
 {
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "ein Gerät";
+        return kTargetDevice;
     if (S_ISFIFO(mode))
-        return "eine Pipe";
+        return kTargetPipe;
     if (S_ISSOCK(mode))
-        return "ein Socket";
-    return "etwas anderes";
+        return kTargetSocket;
+    return kTargetOther;
 }
 
 // ".Kunde.cs." as the start of this target's temporary files; short enough to be a valid name

@@ -223,6 +223,38 @@ inline constexpr const char* kPlaceStructureMember = "Struktur, Element %s";
 inline constexpr const char* kPlaceNone = "Ohne Ort";
 inline constexpr const char* kPlaceNamed = "%s \"%s\"";
 
+// The add commands' checks: a property and a method list each empty field, the structure's member
+// only the first.
+inline constexpr const char* kNoNameGiven = "Es ist kein Name vergeben";
+inline constexpr const char* kNoDataTypeGiven = "Es ist kein Datentyp vergeben";
+inline constexpr const char* kNoAccessKindGiven = "Es ist keine Zugriffsart vergeben";
+inline constexpr const char* kNoVisibilityGiven = "Es ist keine Sichtbarkeit vergeben";
+inline constexpr const char* kNoReturnTypeGiven =
+    "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie \"kein\" aus.";
+inline constexpr const char* kMemberNoDataType = "Es wurde kein Datentyp eingetragen";
+inline constexpr const char* kMemberNoAccessLevel = "Es wurde keine Zugriffsart eingetragen";
+inline constexpr const char* kMemberNoName = "Es wurde kein Name eingetragen";
+
+// The status dialog: its message while no language is selected, the elements of its rows, the version.
+inline constexpr const char* kStatusChooseLanguage = "Bitte Sprache wählen";
+inline constexpr const char* kStatusLanguage = "Verwendetet Programmiersprache";
+inline constexpr const char* kStatusProperties = "Eigenschaften";
+inline constexpr const char* kStatusMethods = "Methoden";
+inline constexpr const char* kStatusEvents = "Ereignisse";
+inline constexpr const char* kStatusVersion = "Version";
+inline constexpr const char* kStatusVersionValue = "Version 2";
+inline constexpr const char* kStatusClassName = "Klassenname";
+
+// A recent document whose file is gone.
+inline constexpr const char* kRecentDocumentGone =
+    "Das Dokument \"%s\" gibt es nicht mehr. Es wurde aus der Liste \"Zuletzt geöffnet\" entfernt.";
+
+// What a target that is no regular file is, in kNoRegularTarget.
+inline constexpr const char* kTargetDevice = "ein Gerät";
+inline constexpr const char* kTargetPipe = "eine Pipe";
+inline constexpr const char* kTargetSocket = "ein Socket";
+inline constexpr const char* kTargetOther = "etwas anderes";
+
 // The designer's own commands.
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
 inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";
@@ -231,5 +263,10 @@ inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
 inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
 inline constexpr const char* kNoPrinter = "Es ist kein Drucker verfügbar.";
 inline constexpr const char* kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
+// The print job's name, as the printer's queue shows it.
+inline constexpr const char* kPrintSourceJob = "Quellcode drucken";
+inline constexpr const char* kPrintExampleJob = "Beispiel drucken";
+// The busy sign of a compile that runs.
+inline constexpr const char* kCompileRunning = "Kompilieren läuft";
 
 } // namespace zentaric

@@ -387,7 +387,7 @@ void TDesignerWindow::PrintPane(bool sourcePane)
         ui_.error(this, qs(kNoPrinter));
         return;
     }
-    printer.setDocName(sourcePane ? QStringLiteral("Quellcode drucken") : QStringLiteral("Beispiel drucken"));
+    printer.setDocName(sourcePane ? qs(kPrintSourceJob) : qs(kPrintExampleJob));
     QString text = (sourcePane ? quellcode : Example)->text();
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // the break that ends the last line would open an empty paragraph

@@ -4,6 +4,7 @@
 
 #include "ui/CodePane.h"
 #include "ui/CompileWorker.h"
+#include "model/Texts.h"
 #include "ui/QtText.h"
 #include "ui/CompilerDialog.h"
 
@@ -23,8 +24,8 @@ void TDesignerWindow::connectExportCommands()
     connect(compileRun_, &TCompileWorker::done, this, &TDesignerWindow::compileDone);
     compileBusy_ = new QProgressBar(this);
     compileBusy_->setObjectName(QStringLiteral("compileBusy"));
-    compileBusy_->setAccessibleName(QStringLiteral("Kompilieren läuft"));
-    compileBusy_->setToolTip(QStringLiteral("Kompilieren läuft"));
+    compileBusy_->setAccessibleName(qs(kCompileRunning));
+    compileBusy_->setToolTip(qs(kCompileRunning));
     compileBusy_->setRange(0, 0);
     compileBusy_->setMaximumWidth(160);
     statusBar()->addPermanentWidget(compileBusy_);
