@@ -154,11 +154,10 @@ bool TDesignerSession::admits(const TEnumMember&) { return true; }
 
 bool TDesignerSession::admits(const TStructMember& entry)
 {
-    if (const std::optional<std::string> message = structMemberInputMessage(entry)) {
-        show(TOutcome::information(*message));
-        return false;
-    }
-    return true;
+    const TResult<void> checked = checkStructMemberInput(entry);
+    if (!checked)
+        show(checked.failure());
+    return checked.ok();
 }
 
 template <class Entry>

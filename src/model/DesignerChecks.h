@@ -4,6 +4,7 @@
 // designer show the same messages and values.
 
 #include "model/ClassModel.h"
+#include "model/Outcome.h"
 #include "model/Texts.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace zentaric {
 std::vector<std::string> propertyInputMessages(const TPropertyEntry& input);
 std::vector<std::string> methodInputMessages(const TMethodEntry& input);
 // The structure dialog stops at the first empty field: data type, access level, name.
-std::optional<std::string> structMemberInputMessage(const TStructMember& input);
+TResult<void> checkStructMemberInput(const TStructMember& input);
 
 struct TStatusRow {
     std::string element;

@@ -33,12 +33,12 @@ TEST(DesignerChecks, MethodChecksIgnoreParametersAndModifier)
 
 TEST(DesignerChecks, StructMemberCheckStopsAtTheFirstEmptyField)
 {
-    using Message = std::optional<std::string>;
+    const auto refused = [](const char* text) { return TResult<void>(TOutcome::information(text)); };
     // Fields: access level, data type, name.
-    EXPECT_EQ(structMemberInputMessage({"", "", ""}), Message{"Es wurde kein Datentyp eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({"", "Int32", ""}), Message{"Es wurde keine Zugriffsart eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({"public", "Int32", ""}), Message{"Es wurde kein Name eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({" ", " ", " "}), Message{}); // blanks count as filled
+    EXPECT_EQ(checkStructMemberInput({"", "", ""}), refused("Es wurde kein Datentyp eingetragen"));
+    EXPECT_EQ(checkStructMemberInput({"", "Int32", ""}), refused("Es wurde keine Zugriffsart eingetragen"));
+    EXPECT_EQ(checkStructMemberInput({"public", "Int32", ""}), refused("Es wurde kein Name eingetragen"));
+    EXPECT_EQ(checkStructMemberInput({" ", " ", " "}), TResult<void>{}); // blanks count as filled
 }
 
 TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
