@@ -1,4 +1,5 @@
 #include "documents/ClassDocument.h"
+#include "FreshDesigner.h"
 #include "OutcomeText.h"
 #include "TestFiles.h"
 #include "model_dump.h"
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kDeclaration = R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)";
-
-// A designer as it stands after start: C# selected and its profile applied.
-TClassModel freshDesigner()
-{
-    TClassModel m;
-    applyProfileToModel(m, 2);
-    return m;
-}
 
 std::string document(const std::string& body)
 {
@@ -56,8 +49,7 @@ TClassModel sampleModel()
 
 TClassModel opened(TClassModel designer, const std::string& bytes)
 {
-    const TOpenResult result = OpenClassDocument(designer, bytes);
-    EXPECT_EQ(shownText(result.error, ""), "");
+    EXPECT_EQ(failureText(OpenClassDocument(designer, bytes), ""), "");
     return designer;
 }
 
@@ -381,12 +373,11 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
     const TClassModel before = opened(freshDesigner(), WriteClassDocument(sampleModel()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(ReadClassDocument(c.bytes).document, std::nullopt);
+        EXPECT_FALSE(ReadClassDocument(c.bytes).ok());
         TClassModel designer = before;
         const TOpenResult result = OpenClassDocument(designer, c.bytes);
-        EXPECT_EQ(shownText(result.error, "(none)"), c.message);
-        EXPECT_TRUE(result.error && result.error->kind == TOutcomeKind::Error);
-        EXPECT_EQ(result.notice, std::nullopt);
+        EXPECT_EQ(failureText(result, "(none)"), c.message);
+        EXPECT_TRUE(!result && result.failure().kind == TOutcomeKind::Error);
         EXPECT_SAME_MODEL(designer, before);
     }
 }
@@ -395,8 +386,7 @@ TEST(ClassDocument, CppDocumentOpensWithoutNotice)
 {
     TClassModel designer = freshDesigner();
     const TOpenResult result = OpenClassDocument(designer, document("<Sprache>7</Sprache><ToDo>0</ToDo>"));
-    EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.notice, std::nullopt);
+    EXPECT_EQ(result, TOpenResult(std::nullopt)); // opened, without a notice
     EXPECT_EQ(designer.language, TTargetLanguage::Cpp);
     EXPECT_EQ(designer.commentStyle, TCommentStyle::NoComments);
 }
@@ -434,13 +424,13 @@ TEST(ClassDocument, FileThatCannotBeOpened)
     TempFolder folder;
     const std::string missing = (folder.path() / "fehlt.ztc").string();
     const std::string dir = folder.path().string();
-    EXPECT_EQ(shownText(ReadClassDocumentFile(missing).error, "(read)"),
+    EXPECT_EQ(failureText(ReadClassDocumentFile(missing), "(read)"),
               "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory");
-    EXPECT_EQ(shownText(ReadClassDocumentFile(dir).error, "(read)"),
+    EXPECT_EQ(failureText(ReadClassDocumentFile(dir), "(read)"),
               "Die Datei \"" + dir + "\" kann nicht geöffnet werden: Is a directory");
 
     TClassModel designer = sampleModel();
-    EXPECT_TRUE(OpenClassDocumentFile(designer, missing).error.has_value());
+    EXPECT_FALSE(OpenClassDocumentFile(designer, missing).ok());
     EXPECT_SAME_MODEL(designer, sampleModel());
 }
 
@@ -459,15 +449,15 @@ TEST(ClassDocument, SaveWritesTheCompletedName)
 {
     TempFolder folder;
     const TClassModel m = sampleModel();
-    const TSaveResult result = SaveClassDocument(m, (folder.path() / "Kunde").string());
-    EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.writtenPath, (folder.path() / "Kunde.ztc").string());
-    EXPECT_EQ(readFile(result.writtenPath), WriteClassDocument(m));
+    const TResult<std::string> result = SaveClassDocument(m, (folder.path() / "Kunde").string());
+    ASSERT_EQ(failureOf(result), std::nullopt);
+    EXPECT_EQ(result.value(), (folder.path() / "Kunde.ztc").string());
+    EXPECT_EQ(readFile(result.value()), WriteClassDocument(m));
 
     // Saving again replaces the file.
     TClassModel changed = m;
     changed.className = "Lieferant";
-    EXPECT_EQ(SaveClassDocument(changed, result.writtenPath).error, std::nullopt);
-    EXPECT_EQ(readFile(result.writtenPath), WriteClassDocument(changed));
+    EXPECT_EQ(failureOf(SaveClassDocument(changed, result.value())), std::nullopt);
+    EXPECT_EQ(readFile(result.value()), WriteClassDocument(changed));
 }
 
