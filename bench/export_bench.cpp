@@ -15,7 +15,7 @@ void sizes(benchmark::internal::Benchmark* b) { b->RangeMultiplier(10)->Range(10
 // 1252 with CR LF line ends.
 void BM_EncodeClassFile(benchmark::State& state)
 {
-    const Lines source = Generate(makeDesign(state.range(0), TTargetLanguage::CSharp)).panes.source;
+    const Lines source = Generate(makeDesign(state.range(0), TTargetLanguage::CSharp))->panes.source;
     std::size_t bytes = 0;
     for (auto _ : state) {
         const TEncodedFile encoded = encodeClassFile(source);

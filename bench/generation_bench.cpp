@@ -55,8 +55,8 @@ void BM_GenerateEnum(benchmark::State& state, TTargetLanguage language)
 {
     const TEnumModel model = makeEnum(state.range(0));
     for (auto _ : state) {
-        const EnumGeneration r = GenerateEnum(model, language, TCommentStyle::XmlFormat);
-        benchmark::DoNotOptimize(totalSize(r.lines));
+        const TResult<Lines> r = GenerateEnum(model, language, TCommentStyle::XmlFormat);
+        benchmark::DoNotOptimize(totalSize(r.value()));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

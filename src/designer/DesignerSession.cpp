@@ -272,8 +272,8 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
         unitName = front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
     }
     GenerateResult result = GenerateInto(model_, source, example, unitName);
-    if (result.refusal)
-        show(*result.refusal);
+    if (!result)
+        show(result.failure());
     return result;
 }
 
@@ -287,18 +287,18 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
         prepareHeapForDocument(size);
-    TReadResult read = ReadClassDocumentFile(path);
-    if (!read.document) {
-        TOutcome named = *read.error;
+    TResult<TClassDocument> read = ReadClassDocumentFile(path);
+    if (!read) {
+        TOutcome named = read.failure();
         named.text = openFailedMessage(path, named.text);
         show(named);
         return false;
     }
     if (documentAlone)
-        ApplyClassDocument(*documentAlone, *read.document);
+        ApplyClassDocument(*documentAlone, read.value());
     // The document carries the profile's effects on the model already; the lists follow its language.
     changing(TDesignChange::of(TDesignChange::Kind::Reset));
-    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(*read.document));
+    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(read).value());
     applyChoices(languageProfile(model_.language));
     changed(TDesignChange::of(TDesignChange::Kind::Reset));
     if (notice)
@@ -334,19 +334,19 @@ bool TDesignerSession::restoreDesign(const std::string& designPath, const std::s
     return true;
 }
 
-std::optional<std::string> TDesignerSession::saveDocument(const std::string& confirmedPath)
+TResult<std::string> TDesignerSession::saveDocument(const std::string& confirmedPath)
 {
-    TSaveResult saved = SaveClassDocument(model_, confirmedPath);
-    if (saved.error) {
-        show(*saved.error);
-        return std::nullopt;
+    TResult<std::string> saved = SaveClassDocument(model_, confirmedPath);
+    if (!saved) {
+        show(saved.failure());
+        return saved;
     }
     if (keepsSaved_)
-        document_.setDocument(saved.writtenPath, model_);
+        document_.setDocument(saved.value(), model_);
     else
-        document_.setDocument(saved.writtenPath);
+        document_.setDocument(saved.value());
     tell(TDesignChange::of(TDesignChange::Kind::Document));
-    return std::move(saved.writtenPath);
+    return saved;
 }
 
 const TFileDialogSpec& TDesignerSession::prepareExportDialog()
@@ -412,12 +412,12 @@ TEnumDialogLists TDesignerSession::showEnumDialog()
     return lists;
 }
 
-EnumGeneration TDesignerSession::generateEnum()
+TResult<Lines> TDesignerSession::generateEnum()
 {
     // The language and comment form as they are now.
-    EnumGeneration generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
-    if (generated.message)
-        show(*generated.message);
+    TResult<Lines> generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
+    if (!generated)
+        show(generated.failure());
     return generated;
 }
 

@@ -168,8 +168,8 @@ public:
     // The document opened becomes the current one, holding what a fresh designer shows after
     // opening it: a design that held entries before has the document's appended and differs.
     bool openDocument(const std::string& path);
-    // The path written, which becomes the current document; or nullopt with the reason shown.
-    std::optional<std::string> saveDocument(const std::string& confirmedPath);
+    // The path written, which becomes the current document; or why not, which is shown as well.
+    TResult<std::string> saveDocument(const std::string& confirmedPath);
     // Work kept from an earlier run: opened from DESIGNPATH as a document is, then unsaved work of
     // the document at DOCUMENTPATH (none when empty), whatever it holds.
     bool restoreDesign(const std::string& designPath, const std::string& documentPath);
@@ -200,7 +200,7 @@ public:
     // is one of them, otherwise the first.
     TEnumDialogLists showEnumDialog();
     // Generates the enumeration; its missing-name message is shown.
-    EnumGeneration generateEnum();
+    TResult<Lines> generateEnum();
     // The structure dialog shown: as the enumeration dialog, and the designer's data types.
     TStructDialogShow showStructDialog();
     Lines generateStruct() const;

@@ -53,15 +53,15 @@ std::optional<std::string> TRecovery::write()
     if (!session_.isModified() || (owned_ && writtenRevision_ == session_.revision()))
         return std::nullopt;
     // What saving would refuse is not kept either: the next start could not open it.
-    const TBuiltDocument built = BuildClassDocument(session_.model());
-    if (built.refusal)
-        return formatMessage(kRecoveryNotWritten, {built.refusal->text});
+    const TResult<std::string> built = BuildClassDocument(session_.model());
+    if (!built)
+        return formatMessage(kRecoveryNotWritten, {built.failure().text});
     std::error_code ignored; // a folder that cannot be made fails the write below, with the reason
     fs::create_directories(folder_, ignored);
     // The name first: a design without it would be restored under no document.
     TResult<void> written = writeFileAtomically(documentPathFile(), session_.document().path());
     if (written)
-        written = writeFileAtomically(designPath(), built.bytes);
+        written = writeFileAtomically(designPath(), built.value());
     if (!written)
         return formatMessage(kRecoveryNotWritten, {written.failure().text});
     owned_ = true;

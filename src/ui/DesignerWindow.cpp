@@ -341,11 +341,11 @@ void TDesignerWindow::Button2Click()
     PaneWriter source([&sourceText](std::string_view chunk) { sourceText.append(chunk); }, kPaneChunk);
     PaneWriter example([&exampleText](std::string_view chunk) { exampleText.append(chunk); }, kPaneChunk);
     const GenerateResult result = session_.generate(source, example);
-    if (!result.refusal) {
+    if (result) {
         source.finish();
         example.finish();
-        Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);
-        quellcode->setStyler(result.sourceStyle.styler, result.sourceStyle.caseSensitive);
+        Example->setStyler(result->exampleStyle.styler, result->exampleStyle.caseSensitive);
+        quellcode->setStyler(result->sourceStyle.styler, result->sourceStyle.caseSensitive);
         Example->setPaneText(exampleText);
         quellcode->setPaneText(sourceText);
     }

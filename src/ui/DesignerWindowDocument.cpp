@@ -145,10 +145,10 @@ void TDesignerWindow::Speichern1Click()
 
 bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
 {
-    const std::optional<std::string> written = session_.saveDocument(ss(confirmedPath));
+    const TResult<std::string> written = session_.saveDocument(ss(confirmedPath));
     if (!written)
         return false;
-    rememberDocument(qs(*written));
+    rememberDocument(qs(written.value()));
     return true;
 }
 

@@ -112,9 +112,8 @@ void TEnumerationDialog::KompletteListelschen1Click() { session_.clearList(TDesi
 
 void TEnumerationDialog::btnGenerateClick()
 {
-    const EnumGeneration generated = session_.generateEnum();
-    if (!generated.message)
-        txtCode_->appendLines(generated.lines);
+    if (const TResult<Lines> generated = session_.generateEnum())
+        txtCode_->appendLines(generated.value());
 }
 
 void TEnumerationDialog::btnGen2Click()

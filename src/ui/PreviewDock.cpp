@@ -158,7 +158,7 @@ void TPreviewDock::updateNow()
     PaneWriter example([](std::string_view) {}); // the example is not shown
     // Generate as the button would, without asking: Delphi's unit is Unit1.
     const GenerateResult result = GenerateInto(model, source, example, kDefaultUnitName);
-    showLines(result.refusal ? Lines{} : source.take(), result.refusal ? TPaneStyle{} : result.sourceStyle);
+    showLines(result ? source.take() : Lines{}, result ? result->sourceStyle : TPaneStyle{});
     showFindings(nameFindings(model));
     emit updated();
 }

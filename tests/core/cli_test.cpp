@@ -87,7 +87,7 @@ TEST_F(Cli, GeneratePrintsTheChosenPaneOfTheOpenedModel)
         const CliRun r = run(c.args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, joined(c.example ? g.panes.example : g.panes.source));
+        EXPECT_EQ(r.out, joined(c.example ? g->panes.example : g->panes.source));
     }
 }
 
@@ -119,11 +119,11 @@ TEST_F(Cli, GenerateWithTheEnumerationAndStructureTakenOver)
     m.commentStyle = TCommentStyle::NormalForm;
     m.enumModel.accessLevel = "internal";
     m.structModel.accessLevel = "private";
-    m.enumCode = GenerateEnum(m.enumModel, m.language, m.commentStyle).lines;
+    m.enumCode = GenerateEnum(m.enumModel, m.language, m.commentStyle).value();
     m.structCode = GenerateStruct(m.structModel, m.language, m.commentStyle);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, joined(Generate(m).panes.source));
+    EXPECT_EQ(r.out, joined(Generate(m)->panes.source));
 }
 
 TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
@@ -136,7 +136,7 @@ TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
     m.enumCode.clear();
     EXPECT_EQ(gen.exitCode, 0);
     EXPECT_EQ(gen.err, "Bitte geben Sie einen Namen ein.\n");
-    EXPECT_EQ(gen.out, joined(Generate(m).panes.source));
+    EXPECT_EQ(gen.out, joined(Generate(m)->panes.source));
 
     const CliRun en = run({"enum", doc});
     EXPECT_EQ(en.exitCode, 1);
@@ -157,9 +157,9 @@ TEST_F(Cli, EnumAndStructPrintTheirDialogsCodePane)
     const CliRun en = run({"enum", "--comments", "normal", doc});
     EXPECT_EQ(en.exitCode, 0);
     EXPECT_EQ(en.err, "");
-    const EnumGeneration expectedEnum = GenerateEnum(m.enumModel, m.language, TCommentStyle::NormalForm);
-    EXPECT_EQ(expectedEnum.message, std::nullopt);
-    EXPECT_EQ(en.out, joined(expectedEnum.lines));
+    const TResult<Lines> expectedEnum = GenerateEnum(m.enumModel, m.language, TCommentStyle::NormalForm);
+    ASSERT_TRUE(expectedEnum.ok());
+    EXPECT_EQ(en.out, joined(expectedEnum.value()));
 
     const CliRun st = run({"struct", doc});
     EXPECT_EQ(st.exitCode, 0);
@@ -188,7 +188,7 @@ TEST_F(Cli, DelphiUnitName)
         const GenerateResult g = Generate(m, c.unit);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, joined(c.args[1] == "--example" ? g.panes.example : g.panes.source));
+        EXPECT_EQ(r.out, joined(c.args[1] == "--example" ? g->panes.example : g->panes.source));
     }
 }
 

@@ -97,7 +97,7 @@ protected:
     std::string saved(const TClassModel& model, const std::string& name)
     {
         const std::string path = (folder / name).string();
-        EXPECT_FALSE(SaveClassDocument(model, path).error);
+        EXPECT_TRUE(SaveClassDocument(model, path).ok());
         return path;
     }
 };
@@ -339,7 +339,7 @@ TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits
         PaneWriter source;
         PaneWriter example;
         const GenerateResult result = s.generate(source, example);
-        EXPECT_FALSE(result.refusal.has_value());
+        EXPECT_TRUE(result.ok());
         EXPECT_EQ(fresh.questions, c.asks ? Texts{"Hinweis|Geben Sie unit Name ein.|Unit1"} : Texts{});
         EXPECT_EQ(fresh.panesCleared, c.asks ? 1 : 0);
         ASSERT_FALSE(source.lines().empty());
@@ -360,7 +360,7 @@ TEST_F(DesignerSessionTest, GenerateRefusesWithoutLanguage)
         fresh.messages.clear();
         PaneWriter source;
         PaneWriter example;
-        EXPECT_TRUE(s.generate(source, example).refusal.has_value());
+        EXPECT_FALSE(s.generate(source, example).ok());
         EXPECT_EQ(fresh.messages,
                   (std::vector<TOutcome>{TOutcome::information("Bitte Sprache auswählen", "Sprache wählen")}));
         EXPECT_TRUE(source.lines().empty());
@@ -390,7 +390,7 @@ TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
     started();
     EXPECT_EQ(session.saveDocument((folder / "Kunde").string()), (folder / "Kunde.ztc").string());
     EXPECT_TRUE(front.messages.empty());
-    EXPECT_EQ(session.saveDocument((folder / "fehlt" / "Kunde.ztc").string()), std::nullopt);
+    EXPECT_FALSE(session.saveDocument((folder / "fehlt" / "Kunde.ztc").string()).ok());
     ASSERT_EQ(front.messages.size(), 1u);
     EXPECT_EQ(front.messages[0].kind, Kind::Error);
 }
@@ -496,9 +496,7 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
     started();
     session.setEnumAccessLevel("public");
     session.addEnumMember({"Rot", ""});
-    const EnumGeneration unnamed = session.generateEnum();
-    EXPECT_EQ(unnamed.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
-    EXPECT_TRUE(unnamed.lines.empty());
+    EXPECT_EQ(session.generateEnum(), TResult<Lines>(TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")));
     EXPECT_EQ(front.messages,
               (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));
 

@@ -48,7 +48,7 @@ TEST(MessageText, ReaderAndExportMessagesQuoteByTheRule)
         applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp));
         const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Zentaric Version=\"2.0\"><Sprache>" +
                                 sprache + "</Sprache><ToDo>0</ToDo></Zentaric>\n";
-        return shownText(OpenClassDocument(model, doc).error, "(opened)");
+        return failureText(OpenClassDocument(model, doc), "(opened)");
     };
     EXPECT_EQ(opened("\u202E1"), "'\uFFFD1' is not a valid integer value");
     EXPECT_EQ(opened("&#x9B;2"), "'\uFFFD2' is not a valid integer value");

@@ -183,7 +183,7 @@ TEST_P(PlantedFault, FirstErrorIsTracedToThePlantedRow)
     const Planted& row = GetParam();
     TClassModel m = cleanDesign(row.language);
     row.plant(m);
-    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).lines;
+    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).value();
     m.structCode = GenerateStruct(m.structModel, row.language, m.commentStyle);
 
     zentaric_test::TempFolder temp;

@@ -45,9 +45,9 @@ struct Compiled {
 Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const Lines& extraLines = {})
 {
     const GenerateResult generated = Generate(kunde(language));
-    if (generated.refusal || generated.panes.source.empty())
+    if (!generated || generated->panes.source.empty())
         return {"nothing generated", {}, {}};
-    Lines pane = generated.panes.source;
+    Lines pane = generated->panes.source;
     pane.insert(pane.end(), extraLines.begin(), extraLines.end());
 
     // Confirmed without extension: the export appends it and the compiler gets the file written.

@@ -47,8 +47,8 @@ struct DesignerRun {
 
 std::string storedClassName(const std::string& path)
 {
-    const TReadResult read = ReadClassDocumentFile(path);
-    return read.document ? read.document->className : "(" + read.error->text + ")";
+    const TResult<TClassDocument> read = ReadClassDocumentFile(path);
+    return read ? read->className : "(" + read.failure().text + ")";
 }
 
 std::string savedDocument(const TempFolder& folder, const std::string& className)
@@ -57,7 +57,7 @@ std::string savedDocument(const TempFolder& folder, const std::string& className
     m.language = TTargetLanguage::Java;
     m.className = className;
     const std::string path = (folder.path() / (className + ".ztc")).string();
-    EXPECT_FALSE(SaveClassDocument(m, path).error);
+    EXPECT_TRUE(SaveClassDocument(m, path).ok());
     return path;
 }
 
@@ -100,7 +100,7 @@ TEST(Recovery, UnsavedWorkIsWrittenOnTheTickAndRemovedWhenItIsSavedOrUndone)
          true, "Kunde", "%"},
         {"saved", [](DesignerRun& r, const TempFolder& f) {
              r.session.setClassName("Kunde");
-             r.session.saveDocument((f.path() / "Kunde.ztc").string());
+             ASSERT_TRUE(r.session.saveDocument((f.path() / "Kunde.ztc").string()).ok());
          },
          false, nullptr, nullptr},
     };
@@ -120,7 +120,7 @@ TEST(Recovery, UnsavedWorkIsWrittenOnTheTickAndRemovedWhenItIsSavedOrUndone)
         EXPECT_EQ(readFile(run.recovery.documentPathFile()), document);
 
         // Saved: the file goes.
-        run.session.saveDocument((folder.path() / "Gespeichert.ztc").string());
+        ASSERT_TRUE(run.session.saveDocument((folder.path() / "Gespeichert.ztc").string()).ok());
         EXPECT_FALSE(run.recovery.follow());
         EXPECT_FALSE(fs::exists(run.recovery.designPath()));
         EXPECT_FALSE(fs::exists(run.recovery.documentPathFile()));
@@ -169,7 +169,7 @@ TEST(Recovery, TheNextStartBringsTheWorkBackUnderItsDocumentsName)
     EXPECT_TRUE(next.front.messages.empty());
 
     // The restored file is this run's: saving removes it, and the start after is a fresh one.
-    next.session.saveDocument(document);
+    ASSERT_TRUE(next.session.saveDocument(document).ok());
     EXPECT_FALSE(next.recovery.follow());
     DesignerRun third(folder);
     EXPECT_EQ(third.recovery.restore(), std::nullopt);

@@ -538,7 +538,7 @@ private slots:
         for (int i = 1; i <= 9'999; ++i)
             long9999.properties.push_back({"P" + std::to_string(i), "int", "lesen"});
         const QString path = folder().filePath(u"Lang.ztc"_s);
-        QVERIFY(!zentaric::SaveClassDocument(long9999, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(long9999, ss(path)).ok());
         start(path);
         TReportList* properties = list("Eigenschaften");
         QCOMPARE(properties->rowCount(), 9'999);
@@ -639,13 +639,13 @@ private slots:
         c<QToolButton>("ToolButton8")->click();
 
         const GenerateResult expected = Generate(m, delphi ? "Einheit" : kDefaultUnitName);
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected.panes.source));
-        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected.panes.example));
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected->panes.source));
+        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected->panes.example));
         QVERIFY(!pane("quellcode")->text().contains(QLatin1Char('\t')));
-        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected.sourceStyle.styler));
-        QCOMPARE(pane("quellcode")->caseSensitive(), expected.sourceStyle.caseSensitive);
-        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected.exampleStyle.styler));
-        QCOMPARE(pane("Example")->caseSensitive(), expected.exampleStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected->sourceStyle.styler));
+        QCOMPARE(pane("quellcode")->caseSensitive(), expected->sourceStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected->exampleStyle.styler));
+        QCOMPARE(pane("Example")->caseSensitive(), expected->exampleStyle.caseSensitive);
         QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
         QList<TShownMessage> asked;
         if (delphi)
@@ -671,11 +671,11 @@ private slots:
         button("Button2")->click();
         QCOMPARE(sourceWhileAsking, Lines{});
         QCOMPARE(exampleWhileAsking, Lines{});
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "Unit1").panes.source));
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "Unit1")->panes.source));
 
         interaction_.inputAnswers.push_back(QString()); // an emptied field is taken as it is
         button("Button2")->click();
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "").panes.source));
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "")->panes.source));
     }
 
     void generateRefusesWithoutLanguage()
@@ -793,7 +793,7 @@ private slots:
         java.className = "Konto";
         java.properties = {{"Saldo", "double", "lesen"}};
         const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
-        QVERIFY(!zentaric::SaveClassDocument(java, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(java, ss(path)).ok());
 
         start(path);
         QCOMPARE(box("Sprache")->currentIndex(), 6);
@@ -816,7 +816,7 @@ private slots:
         cpp.properties = {{"Saldo", "std::string", "schreiben/lesen"}};
         cpp.methods = {{"Buchen", "public", "kein", "", ""}};
         const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
-        QVERIFY(!zentaric::SaveClassDocument(cpp, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(cpp, ss(path)).ok());
 
         start(path);
         QCOMPARE(box("Sprache")->currentIndex(), 7);

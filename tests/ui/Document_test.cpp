@@ -62,15 +62,15 @@ private:
         m.className = klass;
         m.classAccessLevel = "public";
         m.properties = {{"Saldo", "double", "lesen"}};
-        const TSaveResult saved = zentaric::SaveClassDocument(m, ss(path(name)));
-        if (saved.error)
-            qFatal("%s", saved.error->text.c_str());
+        const TResult<std::string> saved = zentaric::SaveClassDocument(m, ss(path(name)));
+        if (!saved)
+            qFatal("%s", saved.failure().text.c_str());
         return path(name);
     }
     std::string storedClassName(const QString& file)
     {
-        const TReadResult read = ReadClassDocumentFile(ss(file));
-        return read.document ? read.document->className : "(" + read.error->text + ")";
+        const TResult<TClassDocument> read = ReadClassDocumentFile(ss(file));
+        return read ? read->className : "(" + read.failure().text + ")";
     }
     void open(const QString& file)
     {

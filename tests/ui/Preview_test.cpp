@@ -52,7 +52,7 @@ private:
         change([this] { toggle()->trigger(); });
     }
 
-    Lines generated() { return Generate(form()->session().model(), kDefaultUnitName).panes.source; }
+    Lines generated() { return Generate(form()->session().model(), kDefaultUnitName)->panes.source; }
 
     QStringList findingRows()
     {

@@ -298,7 +298,7 @@ private slots:
         region.push_back("    #End Region");
         const Lines source = designer_->designer<CodePane>("quellcode")->lines();
         QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
-        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName).panes.source));
+        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName)->panes.source));
         QCOMPARE(messages(), QList<TShownMessage>{});
     }
 };
