@@ -502,7 +502,9 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
 
     front.messages.clear();
     session.setEnumName("Farbe");
-    EXPECT_FALSE(session.generateEnum().lines.empty());
+    const TResult<Lines> named = session.generateEnum();
+    ASSERT_TRUE(named.ok());
+    EXPECT_FALSE(named.value().empty());
     EXPECT_TRUE(front.messages.empty());
     session.setEnumCode({"a", "b"});
     EXPECT_EQ(session.model().enumCode, (Lines{"a", "b"}));
