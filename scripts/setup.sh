@@ -11,6 +11,7 @@ packages=(
     libqscintilla2-qt6-dev libpugixml-dev libgtest-dev
     default-jdk-headless
     mono-mcs libmono-i18n-west4.0-cil
+    fp-compiler
     fonts-dejavu-core
     poppler-utils
     qt6-translations-l10n

@@ -58,6 +58,7 @@ public:
     {
         return std::nullopt;
     }
+    TUnsavedChoice askUnsavedChanges(QWidget*, const QString&) override { return TUnsavedChoice::Discard; }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }
     bool printDialog(QWidget*, QPrinter&) override { return false; }
@@ -285,6 +286,16 @@ int main(int argc, char** argv)
     const std::string thousand = ss(dir.filePath(QStringLiteral("tausend.ztc")));
     if (!SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).ok())
         qFatal("cannot write the class documents");
+    // Hostile designs for the preview: a finding per member, and a name of 32,000 characters.
+    TClassModel reserved = bench::makeDesign(0, TTargetLanguage::CSharp);
+    reserved.className = "Kunde";
+    reserved.properties.assign(100'000, TPropertyEntry{"class", "int", kAccessReadWrite});
+    const std::string reservedWords = ss(dir.filePath(QStringLiteral("class.ztc")));
+    TClassModel longName = bench::makeDesign(100, TTargetLanguage::CSharp);
+    longName.className = "1" + std::string(31'999, 'x');
+    const std::string longNamed = ss(dir.filePath(QStringLiteral("langername.ztc")));
+    if (SaveClassDocument(reserved, reservedWords).error || SaveClassDocument(longName, longNamed).error)
+        qFatal("cannot write the class documents");
 
     // Generate into the panes over a hundredfold range of sizes: linear cost grows 10x per step.
     const std::vector<int> generateSizes{1'000, 10'000, 100'000};
@@ -314,6 +325,8 @@ int main(int argc, char** argv)
         {"preview: a key typed into the class name of a 10,000-member class and the update it causes", {}, 50,
          true},
         {"preview: a key typed into the class name of a 10,000-member class to the updated preview", {}, 0},
+        {"preview: a key typed into the class name beside 100,000 properties named class", {}, 50, true},
+        {"preview: a key typed into a class name of 32,000 characters", {}, 50, true},
     });
     const std::size_t generated = figures.size();
     for (const int members : generateSizes)
@@ -376,6 +389,24 @@ int main(int argc, char** argv)
         }
         if (!dock->pane()->text().contains(QStringLiteral("HaendlerKunde")))
             qFatal("the preview does not show the typed name");
+
+        // Hostile designs: each key with the update it starts; the preview's work is off the key's path.
+        for (const auto& [document, figure] : {std::pair{reservedWords, first + 8}, std::pair{longNamed, first + 9}}) {
+            p->OpenClassDocument(qs(document));
+            if (!previewFollowed(dock))
+                qFatal("the preview did not follow");
+            name->setFocus();
+            name->end(false);
+            for (const char key : std::string("Haendler")) {
+                figures[figure].ms.push_back(timed([&] {
+                    typeLetter(name, key);
+                    dock->updateNow();
+                    QCoreApplication::processEvents();
+                }));
+            }
+            if (!previewFollowed(dock))
+                qFatal("the preview did not follow");
+        }
         dock->toggleAction()->trigger(); // the other figures are taken without it, as at a first start
 
         for (std::size_t i = 0; i < generateSizes.size(); ++i) {

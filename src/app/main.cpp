@@ -1,5 +1,6 @@
 #include "languages/Languages.h"
 #include "ui/DesktopConventions.h"
+#include "ui/TerminationWatch.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     zentaric::ui::QtUserInteraction interaction;
     const zentaric::ui::TApplicationWindows windows =
         zentaric::ui::createWindows(interaction, arguments.size() > 1 ? arguments.at(1) : QString());
+    new zentaric::ui::TTerminationWatch(*windows.designer); // owned by the designer
     windows.designer->show();
     return QApplication::exec();
 }

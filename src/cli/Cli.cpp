@@ -71,6 +71,7 @@ const std::vector<TCommand>& commands()
         exportCommand(),
         compileCommand(),
         checkCommand(),
+        updateCommand(),
     };
     return table;
 }

@@ -13,6 +13,11 @@ TCommand structCommand();
 TCommand exportCommand();
 TCommand compileCommand();
 TCommand checkCommand();
+TCommand updateCommand();
+
+// The options export, compile and update share.
+extern const TOption kEnumOption;
+extern const TOption kStructOption;
 
 // The compile command's work (CompileCommand.cpp): it shares the export's options.
 int runCompileCommand(const TArguments& args, TCliIo& io);

@@ -51,10 +51,14 @@ int runCompileCommand(const TArguments& args, TCliIo& io)
     const auto plan = session.startCompile(step.compilerPath, [&limit](const std::string& program) {
         return compilerVersionText(program, limit.seconds);
     });
+    if (!plan)
+        return kExitFailed; // refused, and told so
     const TCompileVerdict verdict = zentaric::runCompile(*plan, limit.seconds);
     // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
         io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");
+    for (const TLocatedDiagnostic& located : session.locateCompileDiagnostics(verdict.diagnostics))
+        showMessage(io, diagnosticLine(located));
     io.out << verdict.message << '\n';
     if (!verdict.hint.empty())
         showMessage(io, verdict.hint);

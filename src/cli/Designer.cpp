@@ -52,6 +52,12 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerS
 
 bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example)
 {
+    applyGenerateOptions(args, session);
+    return session.generate(source, example).ok();
+}
+
+void applyGenerateOptions(const TArguments& args, TDesignerSession& session)
+{
     // The enumeration and structure generators read the comment form too, so it is set first.
     applyCommentsOption(args, session);
     if (args.has("--enum")) {
@@ -61,7 +67,6 @@ bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWrit
     }
     if (args.has("--struct"))
         session.setStructCode(showStructDialogAndRegenerate(session));
-    return session.generate(source, example).ok();
 }
 
 TResult<Lines> showEnumDialogAndReplaceCode(TDesignerSession& session)

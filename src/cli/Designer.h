@@ -50,6 +50,10 @@ extern const TOption kCommentsOption;
 // Selects the comment form when the option was given.
 void applyCommentsOption(const TArguments& args, TDesignerSession& session);
 
+// The design as the options ask before it is generated: the comment form, the enumeration and
+// structure taken over.
+void applyGenerateOptions(const TArguments& args, TDesignerSession& session);
+
 // Generate as the options ask: the comment form, the enumeration and structure taken over, the
 // unit name. nullopt when the session refused (its message shown).
 std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerSession& session);

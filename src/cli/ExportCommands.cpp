@@ -23,10 +23,10 @@ namespace {
 
 int runExport(const TArguments& args, TCliIo& io) { return generateAndExport(args, io) ? kExitDone : kExitFailed; }
 
+} // namespace
+
 const TOption kEnumOption{"--enum", "", {}};
 const TOption kStructOption{"--struct", "", {}};
-
-} // namespace
 
 TCommand exportCommand()
 {
@@ -39,7 +39,7 @@ TCommand exportCommand()
 TCommand compileCommand()
 {
     return {"compile",
-            {kCommentsOption, kEnumOption, kStructOption, {"--compiler", "PATH", {}}},
+            {kCommentsOption, kEnumOption, kStructOption, {"--unit", "NAME", {}}, {"--compiler", "PATH", {}}},
             {"DOCUMENT", "TARGET"},
             &runCompileCommand};
 }

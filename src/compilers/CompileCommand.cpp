@@ -32,8 +32,22 @@ std::string programName(const std::string& program)
 
 bool isCompilerOf(const TCompilerFacts& compiler, const std::string& name)
 {
-    const auto& names = compiler.searchPathNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
+    const auto has = [&name](const std::vector<std::string_view>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    return has(compiler.searchPathNames) || has(compiler.windowsSearchPathNames) ||
+           std::any_of(compiler.variants.begin(), compiler.variants.end(),
+                       [&name](const TCompilerVariant& variant) { return variant.programName == name; });
+}
+
+// The variant the program is by its name; nullptr for the compiler's own arguments.
+const TCompilerVariant* variantOf(const TCompilerFacts& compiler, const std::string& program)
+{
+    const std::string name = programName(program);
+    for (const TCompilerVariant& variant : compiler.variants)
+        if (variant.programName == name)
+            return &variant;
+    return nullptr;
 }
 
 // A verdict that says why no compiler ran: the source is not to blame, so the box does not say so.
@@ -67,11 +81,15 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
 
 namespace {
 
-// Fills "{file}" and "{stem}" into one of the compiler's texts; the file's own text is not searched.
+// Fills "{file}", "{stem}" and "{name}" into one of the compiler's texts; the file's own text is not
+// searched.
 std::string fillIn(std::string_view text, const TCompilerFacts& compiler, const std::string& file)
 {
     const std::size_t ending = compiler.classFileEnding.size();
     const std::string stem = file.substr(0, file.size() < ending ? 0 : file.size() - ending);
+    // Both separators: a setting may name a Windows path on any system.
+    const std::size_t folderEnd = stem.find_last_of("/\\");
+    const std::string name = folderEnd == std::string::npos ? stem : stem.substr(folderEnd + 1);
     std::string out;
     while (!text.empty()) {
         const std::size_t open = text.find('{');
@@ -84,6 +102,9 @@ std::string fillIn(std::string_view text, const TCompilerFacts& compiler, const 
             text.remove_prefix(6);
         } else if (text.starts_with("{stem}")) {
             out += stem;
+            text.remove_prefix(6);
+        } else if (text.starts_with("{name}")) {
+            out += name;
             text.remove_prefix(6);
         } else {
             out += '{';
@@ -139,9 +160,11 @@ bool isGccCompiler(const std::string& program, const TVersionProbe& versionOf)
 
 std::string compilableLanguagesText(TKnownCompilers compilers)
 {
+    // Languages that share a compiler (the three Delphi variants) are named once.
     std::vector<std::string_view> names;
     for (const TKnownCompiler& compiler : compilers)
-        names.push_back(compiler.facts->languageName);
+        if (std::find(names.begin(), names.end(), compiler.facts->languageName) == names.end())
+            names.push_back(compiler.facts->languageName);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == names.size() ? kLastOfList : ", ") + std::string(names[i]);
@@ -201,14 +224,16 @@ TCompilePlan planCompile(const TKnownCompiler& own, TKnownCompilers known, const
     if (!file.empty() && platform == currentPlatform())
         if (const auto full = std::filesystem::absolute(file, ec); !ec)
             file = full.string();
+    const TCompilerVariant* variant = variantOf(compiler, compilerPath);
     TCompilePlan plan;
     plan.language = own.language;
     plan.program = compilerPath;
-    plan.outputFile = compileOutputFile(compiler, file);
+    plan.outputFile = variant ? fillIn(variant->outputFile, compiler, file) : compileOutputFile(compiler, file);
+    plan.outputFolder = fillIn(compiler.outputFolder, compiler, file);
     // Class files are written in code page 1252, which only a Windows compiler assumes by itself.
-    if (platform == TPlatform::Other)
+    if (platform == TPlatform::Other && !variant)
         plan.arguments.assign(compiler.encodingArguments.begin(), compiler.encodingArguments.end());
-    for (std::string_view argument : compiler.arguments) {
+    for (std::string_view argument : variant ? variant->arguments : compiler.arguments) {
         if (argument != kGccArgumentsWord)
             plan.arguments.push_back(fillIn(argument, compiler, file));
         else if (isGccCompiler(compilerPath, versionOf))
@@ -242,6 +267,15 @@ std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
         return notCompiled(kNoCompilerGiven);
     if (plan.wrongCompiler)
         return notCompiled(*plan.wrongCompiler);
+    if (plan.outputFolder.empty())
+        return removeStaleOutput(plan);
+    std::error_code ec;
+    std::filesystem::create_directories(plan.outputFolder, ec);
+    if (ec) {
+        TCompileVerdict verdict = notCompiled(kCompileFailed);
+        verdict.details = formatMessage(kOutputFolderNotMade, {plan.outputFolder, ec.message()});
+        return verdict;
+    }
     return removeStaleOutput(plan);
 }
 
@@ -256,6 +290,7 @@ TCompileVerdict judgeCompile(const TCompilePlan& plan, const TProcessOutcome& ou
     if (outcome.droppedOutputBytes > 0)
         verdict.details = formatMessage(kCompilerOutputCut, {std::to_string(outcome.droppedOutputBytes)});
     verdict.details += outcome.output;
+    verdict.diagnostics = readDiagnostics(outcome.output, outcome.droppedOutputBytes > 0);
     std::string reason;
     if (outcome.timedOut)
         reason = formatMessage(kCompilerTimedOut, {std::to_string(timeLimitSeconds)});

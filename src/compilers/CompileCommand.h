@@ -4,6 +4,7 @@
 
 #include "compilers/CompilerFacts.h"
 #include "compilers/CompilerSettings.h"
+#include "compilers/Diagnostics.h"
 #include "compilers/ProcessRunner.h"
 #include "model/ClassModel.h"
 #include "model/Texts.h"
@@ -65,6 +66,7 @@ struct TCompilePlan {
     std::string program;
     std::vector<std::string> arguments;     // given to the program as they are, no shell between
     std::string outputFile;
+    std::string outputFolder;               // made before the compiler starts; empty: none
     std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
     std::optional<std::string> wrongCompiler; // the program is the compiler of another language: why it may not start
 };
@@ -81,6 +83,7 @@ struct TCompileVerdict {
     std::string caption;
     std::string details; // the compiler's output and, on failure, why
     std::string hint;    // what the machine lacks, when the compiler's output tells
+    std::vector<TDiagnostic> diagnostics; // the compiler's messages read from its output
 };
 
 // Removes an output file left from an earlier run so that only a fresh one counts; gives the
@@ -88,7 +91,8 @@ struct TCompileVerdict {
 std::optional<TCompileVerdict> removeStaleOutput(const TCompilePlan& plan);
 
 // Everything to settle before the compiler starts: no compiler given, a program that is the compiler
-// of another language, an output file left from an earlier run. nullopt when it may start.
+// of another language, an output file left from an earlier run, the output folder made. nullopt when
+// it may start.
 std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan);
 
 // Success: the compiler ran to its end with exit code 0 and the output file exists.

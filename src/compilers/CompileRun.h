@@ -7,8 +7,16 @@
 #include "compilers/ProcessRunner.h"
 
 #include <string>
+#include <vector>
 
 namespace zentaric {
+
+// The environment a compiler gets: this process's (ENVIRONMENT, "NAME=value" each) with its messages
+// in English, which the diagnostics are read in; the character type, and with it how file names are
+// read, stays the user's.
+std::vector<std::string> compilerEnvironment(const std::vector<std::string>& environment);
+// This process's environment.
+std::vector<std::string> processEnvironment();
 
 // What a compiler prints for --version; empty when it cannot be run, crashes or does not end within
 // the time limit. A name without a folder is looked for as detection looks.

@@ -42,11 +42,17 @@ std::string detectOnSearchPath(const TCompilerFacts& compiler, const TDetectionS
 {
     // Windows programs are found by their file name, extension included.
     const std::string_view extension = system.windowsDirectory ? ".exe" : "";
-    for (std::string_view name : compiler.searchPathNames) {
-        if (std::string found = findOnSearchPath(std::string(name) + std::string(extension), system); !found.empty())
-            return found;
-    }
-    return {};
+    const auto firstOf = [&](const std::vector<std::string_view>& names) {
+        for (std::string_view name : names) {
+            if (std::string found = findOnSearchPath(std::string(name) + std::string(extension), system); !found.empty())
+                return found;
+        }
+        return std::string();
+    };
+    std::string found = firstOf(compiler.searchPathNames);
+    if (found.empty() && system.windowsDirectory)
+        found = firstOf(compiler.windowsSearchPathNames);
+    return found;
 }
 
 #ifdef _WIN32

@@ -2,6 +2,7 @@
 
 #include "model/MessageFormat.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zentaric {
@@ -33,7 +34,17 @@ TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compi
     TReadPathsResult result;
     if ((result.error = store.refusal()))
         return result;
-    for (const TKnownCompiler& compiler : compilers) {
+    for (std::size_t i = 0; i < compilers.size(); ++i) {
+        const TKnownCompiler& compiler = compilers[i];
+        // Languages that share a setting (the three Delphi variants) read it once.
+        const auto first = std::find_if(compilers.begin(), compilers.begin() + static_cast<std::ptrdiff_t>(i),
+                                        [&compiler](const TKnownCompiler& earlier) {
+                                            return earlier.facts->settingName == compiler.facts->settingName;
+                                        });
+        if (first != compilers.begin() + static_cast<std::ptrdiff_t>(i)) {
+            *compilerPathField(result.paths, compiler.language) = compilerPathFor(result.paths, first->language);
+            continue;
+        }
         const std::string name(compiler.facts->settingName);
         const ISettingsReader::ReadResult read = store.readText(name);
         if (read.wrongType) {
@@ -47,7 +58,12 @@ TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compi
 
 TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& paths, TKnownCompilers compilers)
 {
+    std::vector<std::string_view> written;
     for (const TKnownCompiler& compiler : compilers) {
+        // Languages that share a setting write it once, from the first of them.
+        if (std::find(written.begin(), written.end(), compiler.facts->settingName) != written.end())
+            continue;
+        written.push_back(compiler.facts->settingName);
         const std::string name(compiler.facts->settingName);
         if (!store.writeText(name, compilerPathFor(paths, compiler.language)))
             return TOutcome::error(formatMessage(kSetValueFailed, {name}));

@@ -168,6 +168,7 @@ int endEverything(pid_t program)
 struct TKeeperStart {
     const char* program;
     char* const* argv;
+    char* const* envp;
     int output;
     int report;
     std::uint64_t memoryBytes;
@@ -228,7 +229,7 @@ struct TKeeperStart {
         setDefault(SIGPIPE);
         setDefault(SIGXFSZ);
         ::sigprocmask(SIG_SETMASK, &start.callerMask, nullptr);
-        ::execv(start.program, start.argv);
+        ::execve(start.program, start.argv, start.envp);
         const int error = errno;
         (void)!::write(execFailed[1], &error, sizeof error);
         ::_exit(127);
@@ -339,6 +340,12 @@ TProcessOutcome runProcess(const std::string& program, const std::vector<std::st
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // Built before the fork: the copy of a process with threads may only call what is safe in a
+    // signal handler.
+    std::vector<char*> envp;
+    for (const std::string& entry : limits.environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
 
     int output[2] = {-1, -1};
     int reports[2] = {-1, -1};
@@ -347,7 +354,9 @@ TProcessOutcome runProcess(const std::string& program, const std::vector<std::st
         closeAll({output[0], output[1], reports[0], reports[1]});
         return outcome;
     }
-    TKeeperStart start{program.c_str(), argv.data(), output[1], reports[1], limits.memoryBytes, {}, ::getpid()};
+    TKeeperStart start{program.c_str(), argv.data(), limits.environment.empty() ? environ : envp.data(),
+                       output[1],       reports[1],   limits.memoryBytes,
+                       {},              ::getpid()};
     // No handler of this process may run in the copy before the keeper has set its own.
     sigset_t all;
     ::sigfillset(&all);

@@ -33,6 +33,8 @@ struct TProcessOutcome {
 struct TProcessLimits {
     std::chrono::milliseconds time{120000};
     std::uint64_t memoryBytes = kCompilerMemoryBytes; // 0: no limit
+    // The program's environment, "NAME=value" each; empty: this process's own.
+    std::vector<std::string> environment;
 };
 
 // Lets another thread end a run early, as the time limit would (a window that closes while its

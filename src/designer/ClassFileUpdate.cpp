@@ -273,4 +273,32 @@ bool TUntouchedRegions::operator()(std::string_view id, std::string_view content
     return false;
 }
 
+TDiffSide classFileDiffSide(std::string name, std::string_view bytes)
+{
+    TDiffSide side{std::move(name), {}, true};
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t newline = bytes.find('\n', start);
+        std::string_view line = bytes.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        if (newline == std::string_view::npos) {
+            side.endsWithLineEnd = false;
+            start = bytes.size();
+        } else {
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            start = newline + 1;
+        }
+        side.lines.push_back(decodeCodePage1252(line));
+    }
+    return side;
+}
+
+std::string classFileUpdateDiff(const TClassFileUpdate& update)
+{
+    if (!update.changed())
+        return {};
+    return unifiedDiff(classFileDiffSide(update.before ? update.path : "/dev/null", update.before.value_or("")),
+                       classFileDiffSide(update.path, update.after));
+}
+
 } // namespace zentaric

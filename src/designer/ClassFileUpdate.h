@@ -3,6 +3,7 @@
 // The class file of a design with a region for one's own code in every body and at every place
 // the generators mark for it, and the test which regions hold nothing of the user's.
 
+#include "designer/LineDiff.h"
 #include "documents/ClassFileRegions.h"
 #include "model/ClassModel.h"
 #include "languages/Languages.h"
@@ -44,5 +45,12 @@ private:
     std::vector<std::string> setters_;
     std::vector<std::string> places_;
 };
+
+// A class file's bytes as a side of a diff: code page 1252 read as UTF-8, lines ended by CR LF or
+// LF (a lone CR stays in its line).
+TDiffSide classFileDiffSide(std::string name, std::string_view bytes);
+// The unified diff of the file as it is against what the update writes; a file not there yet is
+// "/dev/null". Empty when nothing changes.
+std::string classFileUpdateDiff(const TClassFileUpdate& update);
 
 } // namespace zentaric

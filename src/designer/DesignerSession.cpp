@@ -1,8 +1,10 @@
 #include "designer/DesignerSession.h"
 
+#include "base/TextCoding.h"
 #include "designer/DocumentHeap.h"
 #include "documents/ClassDocument.h"
 #include "languages/Languages.h"
+#include "model/MessageFormat.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -257,24 +259,48 @@ void TDesignerSession::newClass()
     clearList(TDesignList::Methods);
     clearList(TDesignList::Properties);
     clearList(TDesignList::Events);
+    setNamespaceName(std::string());
+    clearList(TDesignList::Imports);
+    setEnumName(std::string());
+    setEnumFlags(false);
+    clearList(TDesignList::EnumMembers);
+    setEnumCode({});
+    setStructName(std::string());
+    clearList(TDesignList::StructMembers);
+    setStructCode({});
     choices_.propertyTypes.clear();
     choices_.returnTypes.clear();
     tell(TDesignChange::of(TDesignChange::Kind::Choices));
     startWithoutDocument();
 }
 
+std::optional<std::string> TDesignerSession::unsavedWorkQuestion() const
+{
+    if (!isModified())
+        return std::nullopt;
+    const std::string name = document_.hasDocument() ? document_.documentName() : std::string(kUntitledDocument);
+    return formatMessage(kSaveChangesQuestion, {name});
+}
+
 GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& example)
 {
-    std::string unitName = kDefaultUnitName;
-    if (asksForUnitName(model_.language)) {
-        // The panes are already empty while the unit name is asked.
+    // The panes are already empty while the unit name is asked.
+    if (asksForUnitName(model_.language))
         front_.clearCodePanes();
-        unitName = front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
-    }
+    const std::string unitName = unitNameAsked();
     GenerateResult result = GenerateInto(model_, source, example, unitName);
     if (!result)
         show(result.failure());
+    else
+        generatedUnitName_ = unitName;
     return result;
+}
+
+std::string TDesignerSession::unitNameAsked()
+{
+    if (!asksForUnitName(model_.language))
+        return kDefaultUnitName;
+    return front_.askText(kMessageCaption, kUnitNamePrompt, kDefaultUnitName).value_or(kDefaultUnitName);
 }
 
 TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
@@ -282,7 +308,7 @@ TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
     return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving};
 }
 
-bool TDesignerSession::readDocument(const std::string& path, TClassModel* documentAlone)
+bool TDesignerSession::readDocument(const std::string& path)
 {
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
@@ -294,11 +320,18 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
         show(named);
         return false;
     }
-    if (documentAlone)
-        ApplyClassDocument(*documentAlone, read.value());
-    // The document carries the profile's effects on the model already; the lists follow its language.
+    // A fresh designer's design, then the document: nothing of the design before is carried over
+    // (with quick save, a merged design would overwrite the document). The document carries the
+    // profile's effects on the model already; the lists follow its language.
     changing(TDesignChange::of(TDesignChange::Kind::Reset));
-    const std::optional<std::string> notice = ApplyClassDocument(model_, std::move(read).value());
+    TClassModel fresh;
+    applyProfileToModel(fresh, static_cast<int>(kStartLanguage));
+    const std::optional<std::string> notice = ApplyClassDocument(fresh, std::move(read).value());
+    model_ = std::move(fresh);
+    choices_ = {};
+    exportDialog_.filter.clear();
+    exportDialog_.defaultSuffix.clear();
+    applyChoices(languageProfile(static_cast<int>(kStartLanguage)));
     applyChoices(languageProfile(model_.language));
     changed(TDesignChange::of(TDesignChange::Kind::Reset));
     if (notice)
@@ -308,17 +341,13 @@ bool TDesignerSession::readDocument(const std::string& path, TClassModel* docume
 
 bool TDesignerSession::openDocument(const std::string& path)
 {
-    // What the document holds is the design a fresh designer shows after opening it.
-    std::optional<TClassModel> alone;
-    if (keepsSaved_)
-        alone.emplace();
-    if (!readDocument(path, alone ? &*alone : nullptr))
+    if (!readDocument(path))
         return false;
     std::error_code failed;
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed).lexically_normal();
     const std::string documentPath = failed ? path : absolute.string();
-    if (alone)
-        document_.setDocument(documentPath, *alone);
+    if (keepsSaved_)
+        document_.setDocument(documentPath, model_);
     else
         document_.setDocument(documentPath);
     tell(TDesignChange::of(TDesignChange::Kind::Document));
@@ -327,7 +356,7 @@ bool TDesignerSession::openDocument(const std::string& path)
 
 bool TDesignerSession::restoreDesign(const std::string& designPath, const std::string& documentPath)
 {
-    if (!readDocument(designPath, nullptr))
+    if (!readDocument(designPath))
         return false;
     document_.setDocument(documentPath);
     tell(TDesignChange::of(TDesignChange::Kind::Document));
@@ -360,7 +389,16 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
-    return reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    TExportResult result = reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
+    if (result.outcome != TExportResult::Outcome::Written)
+        return result;
+    // The pane's lines have their design locations only while they are what the design generates.
+    PaneWriter source;
+    PaneWriter example = PaneWriter::discarding();
+    source.recordTags();
+    if (GenerateInto(model_, source, example, generatedUnitName_) && source.lines() == sourcePane)
+        keepExportedLocations(source.takeTags());
+    return result;
 }
 
 TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName,
@@ -368,27 +406,110 @@ TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName
 {
     ClassFileExport file(exportFormat(model_.language), model_.className, confirmedName);
     PaneWriter source([&file](std::string_view text) { file.addText(text); });
+    source.recordTags();
     if (!generate(source)) {
         file.abandon();
         return {};
     }
     source.finish();
-    return reportExport(file.finish());
+    TExportResult result = reportExport(file.finish());
+    if (result.outcome == TExportResult::Outcome::Written)
+        keepExportedLocations(source.takeTags());
+    return result;
+}
+
+void TDesignerSession::keepExportedLocations(TLineTags tags)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    exportedTags_ = std::move(tags);
+    exportedHeaderLines_ = format && format->header ? format->header(model_.className).size() : 0;
+}
+
+std::vector<TLocatedDiagnostic> TDesignerSession::locateCompileDiagnostics(
+    const std::vector<TDiagnostic>& diagnostics) const
+{
+    return locateDiagnostics(diagnostics, exportedTags_, exportedHeaderLines_, exportedFile_);
+}
+
+TCompileReport TDesignerSession::compileReport(const TCompileVerdict& verdict) const
+{
+    TCompileReport report{verdict.success, verdict.message, {}, verdict.details};
+    for (const TLocatedDiagnostic& located : locateCompileDiagnostics(verdict.diagnostics)) {
+        const TDiagnostic& d = located.diagnostic;
+        report.diagnostics.push_back({located.location, locationText(located.location, model_),
+                                      std::string(severityName(d.severity)), messageText(diagnosticWhere(d)),
+                                      messageText(d.text), exportedPaneLine(d)});
+    }
+    return report;
+}
+
+std::optional<std::size_t> TDesignerSession::exportedPaneLine(const TDiagnostic& diagnostic) const
+{
+    return paneLineOf(diagnostic, exportedTags_, exportedHeaderLines_, exportedFile_);
 }
 
 TExportResult TDesignerSession::reportExport(TExportResult result)
 {
-    // Only a file that was written can be compiled.
+    // Only a file that was written can be compiled; its lines have no locations until told.
     exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
+    exportedRefusal_.reset();
+    exportedRefusal_ = compileRefusal();
+    exportedTags_ = {};
+    exportedHeaderLines_ = 0;
     if (result.message)
         show(*result.message);
     return result;
+}
+
+TResult<TClassFileUpdate> TDesignerSession::classFileUpdate(const std::string& confirmedName)
+{
+    const TExportFormat* format = exportFormat(model_.language);
+    const TRegionFacts* facts = regionFacts(model_.language);
+    if (!format || !facts)
+        return TOutcome::information(kNoLanguageText, kNoLanguageCaption);
+    const std::string path = exportFileName(*format, confirmedName);
+    // An empty name would name a hidden file after the extension alone, as for the export.
+    if (!std::filesystem::path(confirmedName).has_filename())
+        return TOutcome::error(formatMessage(kCannotCreateFile, {path, kNoFileName}));
+    const std::string unitName = unitNameAsked();
+    return prepareClassFileUpdate(path, classFileLayout(model_, unitName, *facts), *facts,
+                                  TUntouchedRegions(model_.language, *facts));
+}
+
+TResult<void> TDesignerSession::applyClassFileUpdate(const TClassFileUpdate& update, bool force)
+{
+    return writeClassFileUpdate(update, force);
+}
+
+TResult<TClassFileUpdate> TDesignerSession::updateClassFile(const std::string& confirmedName, bool force)
+{
+    TResult<TClassFileUpdate> update = classFileUpdate(confirmedName);
+    if (!update)
+        return update;
+    if (TResult<void> written = applyClassFileUpdate(update.value(), force); !written)
+        return written.failure();
+    return update;
+}
+
+std::vector<std::string> TDesignerSession::classFileUpdateNotes(const TClassFileUpdate& update, bool forced)
+{
+    std::vector<std::string> notes;
+    if (!update.changed())
+        return notes;
+    for (const std::string& id : update.moved)
+        notes.push_back(formatMessage(kRegionMoved, {id, update.movedInto}));
+    if (forced && update.editedLine)
+        notes.push_back(formatMessage(kUpdateBackup, {backupPath(update)}));
+    return notes;
 }
 
 TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompilerPaths& settings,
                                            const std::function<std::string(TTargetLanguage)>& detect)
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
+    if (step.kind != TCompileStep::Kind::Message)
+        if (std::optional<std::string> refusal = compileRefusal())
+            step = {TCompileStep::Kind::Message, std::move(*refusal), kCompileCaption, {}};
     if (step.kind == TCompileStep::Kind::Message)
         show(TOutcome::information(step.text, step.caption));
     return step;
@@ -400,9 +521,23 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
         show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
+    if (const std::optional<std::string> refusal = compileRefusal()) {
+        show(TOutcome::information(*refusal, kCompileCaption));
+        return std::nullopt;
+    }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
     compiling_ = plan.has_value();
     return plan;
+}
+
+std::optional<std::string> TDesignerSession::compileRefusal() const
+{
+    if (exportedRefusal_)
+        return exportedRefusal_;
+    const std::vector<TNameFinding> findings = importFindings(model_);
+    if (findings.empty())
+        return std::nullopt;
+    return formatMessage(kCompileRefused, {findingLine(findings.front())});
 }
 
 TEnumDialogLists TDesignerSession::showEnumDialog()

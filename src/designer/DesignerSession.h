@@ -7,6 +7,8 @@
 // answers the session's questions.
 
 #include "compilers/CompileCommand.h"
+#include "designer/ClassFileUpdate.h"
+#include "designer/DiagnosticLocations.h"
 #include "designer/DesignChange.h"
 #include "designer/DocumentState.h"
 #include "documents/ClassFileExport.h"
@@ -154,9 +156,13 @@ public:
     std::vector<TStatusRow> status();
 
     // "Neue Klasse": no class name, no properties, methods or events, empty data type and return type
-    // lists; everything else stays. The front empties its code panes and entry fields. The design
-    // then belongs to no document.
+    // lists, and none of the last class's namespace, imports, enumeration and structure (with their
+    // code), which would otherwise end up in the new class; the language and its presets stay. The
+    // front empties its code panes and entry fields. The design then belongs to no document.
     void newClass();
+
+    // Before a command replaces the design: the question to ask, none when no work would be lost.
+    std::optional<std::string> unsavedWorkQuestion() const;
 
     // Generate: asks for the unit name where the language has units ("Unit1" when cancelled), then
     // writes both panes. A refusal is shown and leaves the writers untouched.
@@ -164,9 +170,9 @@ public:
 
     // Class documents.
     static TFileDialogSpec documentDialog(bool forSaving);
-    // Opening replaces the model only when the whole document was read; otherwise the error shows.
-    // The document opened becomes the current one, holding what a fresh designer shows after
-    // opening it: a design that held entries before has the document's appended and differs.
+    // Opening replaces the design with what a fresh designer shows after opening the document, only
+    // when the whole document was read; otherwise the error shows and the design stays. The
+    // document opened becomes the current one, unmodified.
     bool openDocument(const std::string& path);
     // The path written, which becomes the current document; or why not, which is shown as well.
     TResult<std::string> saveDocument(const std::string& confirmedPath);
@@ -187,9 +193,34 @@ public:
     TExportResult exportGenerated(const std::string& confirmedName, const std::function<bool(PaneWriter&)>& generate);
     // The class file the last export wrote; empty until one did, and after one that failed.
     const std::string& exportedFile() const { return exportedFile_; }
+    // A compiler's messages about that file, each with the part of the design its line comes from
+    // ("Ohne Ort" for every line when the exported lines were not what the design generates).
+    std::vector<TLocatedDiagnostic> locateCompileDiagnostics(const std::vector<TDiagnostic>& diagnostics) const;
+    // The line of the class code pane (from 0) a message about the exported file names; nullopt for
+    // another file, the export's header lines and lines beyond the generated ones.
+    std::optional<std::size_t> exportedPaneLine(const TDiagnostic& diagnostic) const;
+    // A compile's verdict as the designer lists it, the places named as the design names them now.
+    TCompileReport compileReport(const TCompileVerdict& verdict) const;
+
+    // Updating the class file that keeps one's own code in regions (README: "Updating class files").
+    // What an update would write: the file the export names from CONFIRMEDNAME, its bytes now and
+    // the bytes the design gives with the file's regions kept; the unit name is asked as Generate
+    // asks it. Refused, and shown to no one, for a design without a class file, a file that is no
+    // such file or whose regions are broken, and a character outside the code page.
+    TResult<TClassFileUpdate> classFileUpdate(const std::string& confirmedName);
+    // Writes what classFileUpdate gave: nothing when nothing changed (the file keeps its time), the
+    // hand-edit refusal unless forced, and a forced one keeps the old file as FILE.bak first.
+    TResult<void> applyClassFileUpdate(const TClassFileUpdate& update, bool force);
+    // Both steps.
+    TResult<TClassFileUpdate> updateClassFile(const std::string& confirmedName, bool force);
+    // What a written update did besides writing, one message each: the regions moved under
+    // "Entfernt:", and where a forced one kept the old file.
+    static std::vector<std::string> classFileUpdateNotes(const TClassFileUpdate& update, bool forced);
 
     // Compile: the checks of a control (a message step is shown here), then the plan of one run.
-    // Only one compiler runs at a time; compileFinished() ends the run.
+    // Only one compiler runs at a time; compileFinished() ends the run. A design whose namespace or
+    // imports the name checks find fault with is not compiled, nor a class file exported from one:
+    // such a text could make the compiler read any file of the machine.
     TCompileStep compileStep(TCompileControl control, const TCompilerPaths& settings,
                              const std::function<std::string(TTargetLanguage)>& detect);
     std::optional<TCompilePlan> startCompile(const std::string& compilerPath, const TVersionProbe& versionOf = {});
@@ -207,6 +238,9 @@ public:
 
 private:
     TExportResult reportExport(TExportResult result);
+    // Generate's unit name where the language has units, else the default.
+    std::string unitNameAsked();
+    void keepExportedLocations(TLineTags tags);
     void applyChoices(const TLanguageProfile* profile);
     void show(TOutcome message) { front_.showMessage(message); }
     // Shows the failed checks' messages; true when there were none.
@@ -218,7 +252,10 @@ private:
     bool admits(const std::string& import);
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
-    bool readDocument(const std::string& path, TClassModel* documentAlone);
+    bool readDocument(const std::string& path);
+    // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
+    // design or of the design the class file was exported from.
+    std::optional<std::string> compileRefusal() const;
     void startWithoutDocument();
 
     template <class T>
@@ -242,8 +279,13 @@ private:
     TDocumentState document_;
     std::shared_ptr<detail::TListeners> listeners_ = std::make_shared<detail::TListeners>();
     std::uint64_t revision_ = 0;
-    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, false};
+    // Export asks before it replaces a file, as saving does: exported files hold people's method bodies.
+    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true};
     std::string exportedFile_;
+    std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
+    TLineTags exportedTags_;             // the design location of each generated line of that file
+    std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
+    std::string generatedUnitName_ = kDefaultUnitName;
     bool compiling_ = false;
 };
 

@@ -110,4 +110,43 @@ std::string locationText(const TDesignLocation& location, const TClassModel& mod
     return name ? formatMessage(kPlaceNamed, {place, displayText(*name, kShownNameLength)}) : place;
 }
 
+std::optional<std::size_t> paneLineOf(const TDiagnostic& d, const TLineTags& sourceTags, std::size_t headerLines,
+                                      std::string_view classFile)
+{
+    if (d.file.empty() || !sameFileName(fileName(d.file), fileName(classFile)) || d.line <= headerLines ||
+        d.line > headerLines + sourceTags.lineCount)
+        return std::nullopt;
+    return d.line - headerLines - 1;
+}
+
+std::string diagnosticWhere(const TDiagnostic& d)
+{
+    std::string where = d.file;
+    if (d.line > 0) {
+        where += (where.empty() ? "" : ":") + std::to_string(d.line);
+        if (d.column > 0)
+            where += ":" + std::to_string(d.column);
+    }
+    return where;
+}
+
+std::string diagnosticLine(const TLocatedDiagnostic& located)
+{
+    const TDiagnostic& d = located.diagnostic;
+    std::string where = diagnosticWhere(d);
+    if (!where.empty())
+        where += ":";
+    const std::string severity = formatMessage(kFindingLine, {std::string(severityName(d.severity)), d.text});
+    return formatMessage(kFindingLine, {locationPlace(located.location), where.empty() ? severity : where + " " + severity});
+}
+
+bool TCompileReport::worthListing() const
+{
+    // Messages that name no line of the class file (a missing code page, another file) are read
+    // better in the compiler's output.
+    return std::any_of(diagnostics.begin(), diagnostics.end(), [this](const TReportedDiagnostic& d) {
+        return d.paneLine && (!success || d.severity == kSeverityWarning);
+    });
+}
+
 } // namespace zentaric

@@ -8,6 +8,7 @@
 #include "model/ClassModel.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +32,38 @@ std::vector<TLocatedDiagnostic> locateDiagnostics(const std::vector<TDiagnostic>
 std::string locationPlace(const TDesignLocation& location);
 // The place with the name the design gives it, fit for display: "Methode 2 "Berechne"".
 std::string locationText(const TDesignLocation& location, const TClassModel& model);
+
+// One message of a compile as the designer lists it, fit for display.
+struct TReportedDiagnostic {
+    TDesignLocation location;
+    std::string place;    // with the design's name: "Methode 2 "Berechne""
+    std::string severity; // "Fehler", "Warnung", "Hinweis"
+    std::string where;    // "Kunde.cs:41:23"; empty when the compiler named no file
+    std::string text;
+    std::optional<std::size_t> paneLine; // the class code pane's line (from 0)
+    bool operator==(const TReportedDiagnostic&) const = default;
+};
+
+// What the designer shows after a compile: the messages in the compiler's order and, one click
+// away, its whole output.
+struct TCompileReport {
+    bool success = false;
+    std::string message; // the verdict
+    std::vector<TReportedDiagnostic> diagnostics;
+    std::string output;  // the compiler's output and, on failure, why
+    // Failed with a message, or succeeded with a warning, at a line of the class file: the list is
+    // worth showing.
+    bool worthListing() const;
+};
+
+// The line of the generated source (from 0) a message about the class file names; nullopt for
+// another file, the header lines and lines beyond the source.
+std::optional<std::size_t> paneLineOf(const TDiagnostic& diagnostic, const TLineTags& sourceTags,
+                                      std::size_t headerLines, std::string_view classFile);
+// "{file}:{line}:{column}", what the compiler did not name left out.
+std::string diagnosticWhere(const TDiagnostic& diagnostic);
+// The message as the command line prints it: "{place}: {file}:{line}:{column}: {severity}: {text}";
+// what the compiler did not name is left out with its colon. Not yet fit for display.
+std::string diagnosticLine(const TLocatedDiagnostic& located);
 
 } // namespace zentaric

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 constexpr std::uintmax_t kWorthIt = std::uintmax_t{1} << 20;
+// A huge page is resident as a whole once touched: below this size the last, partly used ones lift
+// the peak past twice document and output, while the faults they save are still few.
+constexpr std::uintmax_t kHugePagesWorthIt = std::uintmax_t{8} << 20;
 // The document's text, its tree, the model and the output blocks together: by measurement about
 // five times the document; the rest is room.
 constexpr std::uintmax_t kNeedPerByte = 8;
@@ -41,6 +44,8 @@ void prepareHeapForDocument(std::uintmax_t documentBytes)
     // One allocation larger than what the heap holds free makes it grow by the whole reserve.
     void* volatile probe = std::malloc(std::size_t{1} << 20); // volatile: not elided with its free
     std::free(probe);
+    if (documentBytes < kHugePagesWorthIt)
+        return;
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = end & ~(kHugePage - 1);

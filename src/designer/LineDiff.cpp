@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zentaric {
@@ -152,6 +153,92 @@ std::optional<std::vector<TLineEdit>> lineEdits(const Lines& before, const Lines
         y = run.y + run.length;
     }
     return edits;
+}
+
+namespace {
+
+// Beyond this many changed lines the edit script's search would hold too much; the diff then
+// replaces the changed middle as one block, which is still a correct diff.
+constexpr std::size_t kMaxDiffChanges = 1000;
+
+// "-3,4", "-3" for one line, "-2,0" for none (the line before the gap), as diff -u writes ranges.
+std::string hunkRange(std::size_t first, std::size_t count)
+{
+    if (count == 1)
+        return std::to_string(first + 1);
+    return std::to_string(count == 0 ? first : first + 1) + "," + std::to_string(count);
+}
+
+// The lines to compare: a last line without a line end differs from the same line with one.
+Lines comparedLines(const TDiffSide& side, bool endsDiffer)
+{
+    Lines lines = side.lines;
+    if (endsDiffer && !side.endsWithLineEnd && !lines.empty())
+        lines.back() += '\n'; // no line holds a line feed, so this one equals no other
+    return lines;
+}
+
+} // namespace
+
+std::string unifiedDiff(const TDiffSide& before, const TDiffSide& after, std::size_t context)
+{
+    const bool endsDiffer = before.endsWithLineEnd != after.endsWithLineEnd;
+    const Lines a = comparedLines(before, endsDiffer);
+    const Lines b = comparedLines(after, endsDiffer);
+    std::vector<TLineEdit> edits;
+    if (auto found = lineEdits(a, b, kMaxDiffChanges)) {
+        edits = std::move(*found);
+    } else {
+        std::size_t head = 0;
+        while (head < a.size() && head < b.size() && a[head] == b[head])
+            ++head;
+        std::size_t tail = 0;
+        while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+            ++tail;
+        edits.push_back({head, a.size() - head - tail, head, b.size() - head - tail});
+    }
+    if (edits.empty())
+        return {};
+
+    std::string out = "--- " + before.name + "\n+++ " + after.name + "\n";
+    const auto emit = [&out](char mark, const TDiffSide& side, std::size_t index) {
+        std::string_view line = side.lines[index];
+        out += mark;
+        out.append(line);
+        out += '\n';
+        if (index + 1 == side.lines.size() && !side.endsWithLineEnd)
+            out += "\\ No newline at end of file\n";
+    };
+    for (std::size_t i = 0; i < edits.size();) {
+        std::size_t j = i;
+        while (j + 1 < edits.size() && edits[j + 1].oldFirst - (edits[j].oldFirst + edits[j].oldCount) <= 2 * context)
+            ++j;
+        const TLineEdit& first = edits[i];
+        const TLineEdit& last = edits[j];
+        const std::size_t lead = std::min(context, first.oldFirst);
+        const std::size_t lastOldEnd = last.oldFirst + last.oldCount;
+        const std::size_t trail = std::min(context, a.size() - lastOldEnd);
+        const std::size_t oldStart = first.oldFirst - lead;
+        const std::size_t newStart = first.newFirst - lead;
+        const std::size_t oldEnd = lastOldEnd + trail;
+        const std::size_t newEnd = last.newFirst + last.newCount + trail;
+        out += "@@ -" + hunkRange(oldStart, oldEnd - oldStart) + " +" + hunkRange(newStart, newEnd - newStart) + " @@\n";
+        std::size_t x = oldStart;
+        for (std::size_t k = i; k <= j; ++k) {
+            const TLineEdit& e = edits[k];
+            for (; x < e.oldFirst; ++x)
+                emit(' ', before, x);
+            for (std::size_t n = 0; n < e.oldCount; ++n)
+                emit('-', before, e.oldFirst + n);
+            for (std::size_t n = 0; n < e.newCount; ++n)
+                emit('+', after, e.newFirst + n);
+            x = e.oldFirst + e.oldCount;
+        }
+        for (; x < oldEnd; ++x)
+            emit(' ', before, x);
+        i = j + 1;
+    }
+    return out;
 }
 
 } // namespace zentaric

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zentaric {
@@ -24,5 +25,16 @@ struct TLineEdit {
 // maxChanges lines would have to be deleted or inserted: then nearly everything changed, and
 // replacing the whole text is cheaper than working out how.
 std::optional<std::vector<TLineEdit>> lineEdits(const Lines& before, const Lines& after, std::size_t maxChanges);
+
+// One side of a unified diff: its lines without their line ends, and its name in the header.
+struct TDiffSide {
+    std::string name;
+    Lines lines;
+    bool endsWithLineEnd = true; // false: its last line has none ("\\ No newline at end of file")
+};
+
+// The unified diff of two texts, as diff -u and patch read it: "---" and "+++" naming the sides,
+// then "@@" hunks with CONTEXT equal lines around each change. Empty when the texts are equal.
+std::string unifiedDiff(const TDiffSide& before, const TDiffSide& after, std::size_t context = 3);
 
 } // namespace zentaric

@@ -2,32 +2,48 @@
 
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
+#include "documents/RegularFile.h"
 #include "model/MessageFormat.h"
 #include "model/Texts.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace zentaric {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A document's path is far shorter; more is not read.
-constexpr std::streamsize kMaxDocumentPathBytes = 64 * 1024;
+// A document's path is far shorter; a longer file is no path this designer wrote.
+constexpr std::size_t kMaxDocumentPathBytes = 64 * 1024;
 
-// The document path kept beside the design; empty when there is none or it is no regular file.
+// The document path kept beside the design, read as documents are (a regular file, bounded, no
+// waiting on a pipe); empty when there is none or it cannot be trusted: a path that is not
+// absolute would be saved relative to wherever the next start runs, and a control character
+// (a NUL above all) would split what the title shows from where saving writes.
 std::string readDocumentPath(const std::string& file)
 {
-    std::error_code failed;
-    if (!fs::is_regular_file(file, failed))
+    const TResult<std::string> read = readRegularFile(file, kMaxDocumentPathBytes, kRecoveryPathTooLong);
+    if (!read)
         return {};
-    std::ifstream in(file, std::ios::binary);
-    std::string path(static_cast<std::size_t>(kMaxDocumentPathBytes), '\0');
-    in.read(path.data(), kMaxDocumentPathBytes);
-    path.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string& path = read.value();
+    if (!path.starts_with('/'))
+        return {};
+    for (const char c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return {};
     return path;
+}
+
+// A name beside the others for a recovery that cannot be read: an earlier one set aside stays.
+std::string freeSetAsidePath(const std::string& folder)
+{
+    std::error_code failed;
+    for (int number = 1;; ++number) {
+        const std::string candidate = folder + "/Wiederherstellung-unlesbar" +
+                                      (number == 1 ? std::string() : "-" + std::to_string(number)) + ".ztc";
+        if (!fs::exists(fs::symlink_status(candidate, failed)))
+            return candidate;
+    }
 }
 
 } // namespace
@@ -96,9 +112,9 @@ std::optional<std::string> TRecovery::restore()
     const std::string documentPath = readDocumentPath(documentPathFile());
     if (!session_.restoreDesign(designPath(), documentPath)) {
         // Kept beside under another name, so that the next close cannot remove it.
-        fs::remove(setAsidePath(), failed);
-        fs::rename(designPath(), setAsidePath(), failed);
-        return formatMessage(kRecoveryUnreadable, {setAsidePath()});
+        const std::string aside = freeSetAsidePath(folder_);
+        fs::rename(designPath(), aside, failed);
+        return formatMessage(kRecoveryUnreadable, {aside});
     }
     owned_ = true;
     writtenRevision_ = session_.revision();

@@ -2,12 +2,14 @@
 
 #include "model/MessageFormat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -125,6 +127,63 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The kernel's protected-symlinks rule: in a sticky folder that everybody may write to, a link is
+// followed only when it belongs to the follower or to the folder's owner.
+bool mayFollow(const struct stat& link, const struct stat& folder)
+{
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedSticky || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The same rule for every link on the way to FOLDER, not only for the last part of a path: the
+// folders are walked part by part from the root, each link read and its target walked in its place.
+// A part that does not exist ends the walk; the write reports it.
+std::optional<std::string> foreignLinkOnTheWay(const fs::path& folder)
+{
+    std::vector<fs::path> parts; // the parts still to walk, the next one last
+    const auto walkNext = [&parts](const fs::path& path) {
+        const fs::path relative = path.relative_path();
+        const std::vector<fs::path> ahead(relative.begin(), relative.end());
+        parts.insert(parts.end(), ahead.rbegin(), ahead.rend());
+    };
+    walkNext(folder);
+    std::error_code error;
+    fs::path walked = folder.is_absolute() ? fs::path("/") : fs::current_path(error);
+    if (error)
+        return std::nullopt;
+    for (int hops = 0; !parts.empty();) {
+        const fs::path part = parts.back();
+        parts.pop_back();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            walked = walked.parent_path();
+            continue;
+        }
+        const fs::path next = walked / part;
+        struct stat link {};
+        if (::lstat(next.c_str(), &link) != 0)
+            return std::nullopt;
+        if (!S_ISLNK(link.st_mode)) {
+            walked = next;
+            continue;
+        }
+        struct stat dir {};
+        if (++hops > kMaxLinks || ::stat(walked.c_str(), &dir) != 0)
+            return std::nullopt; // the write itself reports the loop or the missing folder
+        if (!mayFollow(link, dir))
+            return formatMessage(kForeignLink, {next.string()});
+        const auto target = readLink(next, static_cast<std::size_t>(link.st_size));
+        if (!target)
+            return reasonOf(errno);
+        const fs::path to(*target);
+        walkNext(to);
+        if (to.is_absolute())
+            walked = "/";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TWriteTarget resolveWriteTarget(const std::string& path)
@@ -137,6 +196,10 @@ TWriteTarget resolveWriteTarget(const std::string& path)
     }
     bool viaLink = false;
     for (int hops = 0;; ++hops) {
+        if (auto refusal = foreignLinkOnTheWay(folderOf(current))) {
+            result.refusal = std::move(refusal);
+            return result;
+        }
         struct stat link {};
         if (::lstat(current.c_str(), &link) != 0) {
             // A new file; a folder that is missing is reported by the write, unless a link led here.
@@ -159,8 +222,7 @@ TWriteTarget resolveWriteTarget(const std::string& path)
             result.refusal = reasonOf(errno);
             return result;
         }
-        const bool sharedSticky = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
-        if (sharedSticky && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid) {
+        if (!mayFollow(link, dir)) {
             result.refusal = formatMessage(kForeignLink, {current.string()});
             return result;
         }

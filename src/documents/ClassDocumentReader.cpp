@@ -203,22 +203,27 @@ std::vector<pugi::xml_node> entries(pugi::xml_node group)
 
 // The records of a group element. Records without an element of their own are taken by position;
 // a last incomplete one is ignored.
+// Each record's elements leave the tree once read: the parser's pages are freed as they empty, so
+// the records grow into memory the tree gave back instead of beside the whole tree.
 template <typename Record, std::size_t N>
 void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, std::vector<Record>& records)
 {
-    const auto children = entries(parent.child(group.tag.data()));
+    pugi::xml_node groupElement = parent.child(group.tag.data());
+    const auto children = entries(groupElement);
     if (group.recordTag.empty()) {
-        records.reserve(children.size() / N);
         for (std::size_t k = 0; k + N <= children.size(); k += N) {
             std::array<pugi::xml_node, N> elements;
             std::copy_n(children.begin() + static_cast<std::ptrdiff_t>(k), N, elements.begin());
             readFields(elements, group.fields, records.emplace_back());
+            for (pugi::xml_node element : elements)
+                groupElement.remove_child(element);
         }
         return;
     }
-    records.reserve(children.size());
-    for (pugi::xml_node child : children)
+    for (pugi::xml_node child : children) {
         readFields(fieldElements(child, group.fields), group.fields, records.emplace_back());
+        groupElement.remove_child(child);
+    }
 }
 
 // Every child of the outer group is read (a written document has exactly one), each with its members.

@@ -2,6 +2,10 @@
 
 #include "languages/Languages.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace zentaric {
 
 std::optional<std::string> applyProfileToModel(TClassModel& model, int languageIndex)
@@ -32,7 +36,22 @@ std::vector<TNameFinding> nameFindings(const TClassModel& model)
     const TLanguage* row = languageRow(model.language);
     if (!row || !row->nameRules)
         return {};
-    return nameFindings(model, *row->nameRules, row->caption);
+    std::vector<TNameFinding> findings = nameFindings(model, *row->nameRules, row->caption);
+    std::vector<TNameFinding> more = compileFindings(model, *row->nameRules, row->caption);
+    findings.insert(findings.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    // In the order of the design: the class name, then each list row by row.
+    std::stable_sort(findings.begin(), findings.end(), [](const TNameFinding& a, const TNameFinding& b) {
+        return std::pair(a.place, a.index) < std::pair(b.place, b.index);
+    });
+    return findings;
+}
+
+std::vector<TNameFinding> importFindings(const TClassModel& model)
+{
+    const TLanguage* row = languageRow(model.language);
+    if (!row || !row->nameRules)
+        return {};
+    return importFindings(model, *row->nameRules, row->caption);
 }
 
 TStatusSummary statusSummary(const TClassModel& model)
@@ -85,6 +104,12 @@ const TExportFormat* exportFormat(TTargetLanguage language)
 {
     const TLanguage* row = languageRow(language);
     return row && row->exportFormat ? &*row->exportFormat : nullptr;
+}
+
+const TRegionFacts* regionFacts(TTargetLanguage language)
+{
+    const TLanguage* row = languageRow(language);
+    return row && row->regions ? &*row->regions : nullptr;
 }
 
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,

@@ -8,6 +8,7 @@
 #include "compilers/CompilerSettings.h"
 #include "documents/ClassDocument.h"
 #include "documents/ClassFileExport.h"
+#include "documents/ClassFileRegions.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
 #include "model/ClassModel.h"
@@ -35,6 +36,8 @@ TStructDialogLists structDialogLists(TTargetLanguage language);
 const TNameRules* nameRules(TTargetLanguage language);
 // None without a language.
 std::vector<TNameFinding> nameFindings(const TClassModel& model);
+// Only the namespace and import findings, on which the compile refuses; none without a language.
+std::vector<TNameFinding> importFindings(const TClassModel& model);
 TStatusSummary statusSummary(const TClassModel& model);
 
 // Generating.
@@ -55,6 +58,8 @@ Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, 
 const TExportFormat* exportFormat(TTargetLanguage language);
 TExportResult exportClassFile(TTargetLanguage language, const std::string& className, const Lines& sourcePane,
                               const std::string& confirmedName);
+// nullptr for a language whose class file is not updated and for no language.
+const TRegionFacts* regionFacts(TTargetLanguage language);
 // The document's language and its profile first, then its fields; returns the profile's notice.
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
 std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);

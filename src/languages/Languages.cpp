@@ -22,7 +22,7 @@ constexpr TCapabilities kEverything{
     .methodModifiers = true,
     .compile = true,
 };
-constexpr TCapabilities kNothing{};
+constexpr TCapabilities kCompileOnly{.compile = true};
 
 std::vector<TLanguage> buildLanguages()
 {
@@ -36,7 +36,7 @@ std::vector<TLanguage> buildLanguages()
     const TLanguageProfile delphiWin32Profile{
         .styler = TStyler::Pascal,
         .caseSensitive = true,
-        .capabilities = kNothing,
+        .capabilities = kCompileOnly,
         .commentStyleIndex = 2,
         .propertyTypes = delphiTypes,
         .exportPattern = "*.pas",
@@ -44,6 +44,27 @@ std::vector<TLanguage> buildLanguages()
 
     const TExportFormat delphiFormat{
         .filter = "Delphi Klasse|*.pas", .defaultExtension = ".pas", .testedEnding = "pas"};
+    // A function's new body raises, so that it compiles whatever its result type.
+    const TRegionFacts delphiRegions{.comment = "//", .returnPlaceholder = "raise TObject.Create;"};
+
+    // One compiler for the three: Free Pascal in Delphi mode compiles the unit alone, so nothing is
+    // linked, and writes its unit and object into a folder of the compile's own beside the class
+    // file; Delphi's own dcc32 does the same with its options.
+    const TCompilerFacts delphiCompiler{
+        .settingName = "Delphi_Compiler",
+        .label = "Delphi Compiler",
+        .languageName = "Delphi",
+        .autoDetectRank = 4,
+        .searchPathNames = {"fpc"},
+        .windowsSearchPathNames = {"dcc32"},
+        .arguments = {"-Mdelphi", "-Fccp1252", "-vq", "-FU{file}.units", "{file}"},
+        .parameterText = "-Mdelphi -Fccp1252 -vq -FU\"{file}.units\" \"{file}\"",
+        .outputFile = "{file}.units/{name}ppu",
+        .outputFolder = "{file}.units",
+        .variants = {{.programName = "dcc32",
+                      .arguments = {"-Q", "-H", "-W", "-N{file}.units", "{file}"},
+                      .outputFile = "{file}.units/{name}dcu"}},
+    };
 
     // The .NET compilers take the code page as one option.
     const std::vector<std::string_view> codePageArguments{"-codepage:1252"};
@@ -68,6 +89,7 @@ std::vector<TLanguage> buildLanguages()
                                       .defaultExtension = ".cls",
                                       .testedEnding = "cls",
                                       .header = &vb6ClassHeader},
+        .regions = TRegionFacts{.comment = "'"},
         .structDialog = cStyleStructLists(),
         .nameRules = &kVB6NameRules,
     });
@@ -99,6 +121,7 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteVBNet, .sourceCaseSensitive = false},
         .exportFormat =
             TExportFormat{.filter = "Visual Basic.Net Klasse|*.vb", .defaultExtension = ".vb", .testedEnding = "vb"},
+        .regions = TRegionFacts{.comment = "'", .returnPlaceholder = "Throw New System.NotImplementedException()"},
         .enumDialog = {.accessLevels = {"Public", "Private", "Friend", "Protected", "Protected Friend"},
                        .flagsEnabledChanges = true,
                        .flagsEnabled = true},
@@ -148,6 +171,8 @@ std::vector<TLanguage> buildLanguages()
             },
         .generator = {.write = &WriteCSharp, .sourceCaseSensitive = true},
         .exportFormat = TExportFormat{.filter = "C# Klasse|*.cs", .defaultExtension = ".cs", .testedEnding = "cs"},
+        // Qualified: the design may import nothing.
+        .regions = TRegionFacts{.comment = "//", .returnPlaceholder = "throw new System.NotImplementedException();"},
         .enumDialog = {.accessLevels = {"public", "internal"}, .flagsEnabledChanges = true, .flagsEnabled = true},
         .structDialog = cStyleStructLists(),
         .enumGenerator = &WriteCSharpEnum,
@@ -174,8 +199,10 @@ std::vector<TLanguage> buildLanguages()
         .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi7, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::Delphi2007,
@@ -184,8 +211,10 @@ std::vector<TLanguage> buildLanguages()
         .profile = delphiWin32Profile,
         .generator = {.write = &WriteDelphi2007, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::DelphiNet,
@@ -195,7 +224,7 @@ std::vector<TLanguage> buildLanguages()
             {
                 .styler = TStyler::Pascal,
                 .caseSensitive = true,
-                .capabilities = kNothing,
+                .capabilities = kCompileOnly,
                 .commentStyleIndex = 2,
                 .propertyTypes = {"Boolean", "Byte", "SByte", "Short", "UInt16", "Integer", "UInt32", "Long", "UInt64",
                                   "Single", "Double", "Decimal", "Currency", "Date", "Char", "String", "Object"},
@@ -203,8 +232,10 @@ std::vector<TLanguage> buildLanguages()
             },
         .generator = {.write = &WriteDelphiNet, .sourceCaseSensitive = false, .asksForUnitName = true},
         .exportFormat = delphiFormat,
+        .regions = delphiRegions,
         .structDialog = cStyleStructLists(),
         .nameRules = &kDelphiNameRules,
+        .compiler = delphiCompiler,
     });
     rows.push_back({
         .language = TTargetLanguage::Java,
@@ -238,6 +269,10 @@ std::vector<TLanguage> buildLanguages()
         .generator = {.write = &WriteJava, .sourceCaseSensitive = true},
         .exportFormat =
             TExportFormat{.filter = "Java Klasse|*.java", .defaultExtension = ".java", .testedEnding = "java"},
+        // "return null;" does not compile for a primitive return type.
+        .regions = TRegionFacts{.comment = "//",
+                                .returnPlaceholder = "throw new UnsupportedOperationException();",
+                                .replacedStatement = "return null;"},
         .enumDialog = {.accessLevels = {"public", "protected", "private"},
                        .flagsEnabledChanges = true,
                        .flagsEnabled = false},
@@ -281,6 +316,7 @@ std::vector<TLanguage> buildLanguages()
         // The dot is tested too: "Kunde.hh" or "Kunde_h" get ".h" appended.
         .exportFormat =
             TExportFormat{.filter = "C++ Header|*.h", .defaultExtension = ".h", .testedEnding = ".h"},
+        .regions = TRegionFacts{.comment = "//"}, // "return {};" compiles for every copyable type
         .structDialog = cStyleStructLists(),
         .nameRules = &kCppNameRules,
         .compiler =

@@ -7,6 +7,7 @@
 
 #include "compilers/CompilerFacts.h"
 #include "documents/ClassFileExport.h"
+#include "documents/ClassFileRegions.h"
 #include "generators/GeneratorFacts.h"
 #include "model/ClassModel.h"
 #include "model/DialogLists.h"
@@ -40,6 +41,7 @@ struct TLanguage {
     TLanguageProfile profile{};
     TClassGeneration generator{};
     std::optional<TExportFormat> exportFormat{}; // none: the export writes nothing and says nothing
+    std::optional<TRegionFacts> regions{};       // none: the class file is not updated
     TEnumDialogLists enumDialog{};
     TStructDialogLists structDialog{};
     TEnumGenerator enumGenerator = nullptr;     // none: the enumeration pane stays empty

@@ -12,7 +12,7 @@
 
 namespace zentaric {
 
-enum class TNamePlace { ClassName, Property, Method, Event };
+enum class TNamePlace { ClassName, Property, Method, Event, Namespace, Import };
 
 struct TNameFinding {
     TNamePlace place;
@@ -25,6 +25,18 @@ struct TNameFinding {
 // caption: the class name, then the properties, methods and events in list order.
 std::vector<TNameFinding> nameFindings(const TClassModel& model, const TNameRules& rules,
                                        std::string_view languageCaption);
+
+// The namespace and the imports where the generator writes them, each on a line of its own that
+// the compiler reads: a text that is not the form the language reads there (a C++ include that is
+// not a relative header name, a namespace that is not a path of identifiers, any line break or
+// control character) is found. The compile refuses a design with such a finding.
+std::vector<TNameFinding> importFindings(const TClassModel& model, const TNameRules& rules,
+                                         std::string_view languageCaption);
+// What else keeps the class from compiling that the design shows: a property whose access kind writes
+// neither getter nor setter where the language then writes invalid code, a method without a return
+// type or with "kein" written otherwise ("Kein"), which no language knows as a type. In list order.
+std::vector<TNameFinding> compileFindings(const TClassModel& model, const TNameRules& rules,
+                                          std::string_view languageCaption);
 
 // "Klassenname", "Eigenschaft 2", ...
 std::string findingPlace(const TNameFinding& finding);

@@ -25,6 +25,7 @@ inline constexpr const char* kCannotOpenDocument = "Die Datei \"%s\" kann nicht 
 // The recovery file, in the designer's status bar.
 inline constexpr const char* kRecoveryNotWritten = "Die Wiederherstellungsdatei kann nicht geschrieben werden: %s";
 inline constexpr const char* kRecoveryUnreadable = "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter %s";
+inline constexpr const char* kRecoveryPathTooLong = "Der gespeicherte Dokumentpfad ist zu lang.";
 inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
 inline constexpr const char* kRecoveryRestoredOf =
     "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
@@ -122,6 +123,8 @@ inline constexpr const char* kCompileCaption = "Hinweis";
 inline constexpr const char* kCompileSucceeded = "Kompilierung erfolgreich!";
 inline constexpr const char* kCompileFailed =
     "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut.";
+// A design whose imports or namespace could make the compiler read more than the class: "{finding}".
+inline constexpr const char* kCompileRefused = "Kompilierung nicht möglich: %s";
 inline constexpr const char* kNoCompilerGiven = "Kompilierung nicht möglich: Es wurde kein Compiler angegeben.";
 // The program, the language it compiles, the language of the class and the programs expected.
 inline constexpr const char* kCompilerOfOtherLanguage =
@@ -132,6 +135,8 @@ inline constexpr const char* kCompilerNotStarted =
 inline constexpr const char* kCompilerNotStartedDetails = "Der Compiler \"%s\" konnte nicht gestartet werden. %s";
 inline constexpr const char* kStaleOutputNotRemoved =
     "Die Ausgabedatei \"%s\" eines früheren Laufs kann nicht gelöscht werden. %s";
+inline constexpr const char* kOutputFolderNotMade =
+    "Der Ordner \"%s\" für die Ausgabe des Compilers kann nicht angelegt werden. %s";
 inline constexpr const char* kCompilerTimedOut = "Der Compiler lief nach %s s noch und wurde abgebrochen.";
 inline constexpr const char* kCompilerCrashed = "Der Compiler ist abgestürzt.";
 inline constexpr const char* kCompilerExitCode = "Der Compiler endete mit dem Code %s.";
@@ -194,6 +199,14 @@ inline constexpr const char* kRegionMoved =
 inline constexpr const char* kUpdateBackup = "Die bisherige Datei liegt unter \"%s\".";
 inline constexpr const char* kUpdateUpToDate = "%s ist aktuell";
 inline constexpr const char* kUpdateNotCurrent = "%s ist nicht aktuell";
+// The designer's update command and its diff view.
+inline constexpr const char* kUpdateMenuEntry = "Klassendatei ak&tualisieren …";
+inline constexpr const char* kUpdateCaption = "Klassendatei aktualisieren";
+inline constexpr const char* kUpdateDiffIntro = "So ändert sich \"%s\" (\"-\" entfällt, \"+\" kommt hinzu):";
+inline constexpr const char* kUpdateConfirm = "Aktualisieren";
+inline constexpr const char* kUpdateCancel = "Abbrechen";
+inline constexpr const char* kUpdateAnyway = "Trotzdem aktualisieren";
+inline constexpr const char* kUpdateWritten = "%s wurde aktualisiert";
 inline constexpr const char* kUpdateForceHint =
     "Mit --force wird sie trotzdem aktualisiert; die bisherige Datei bleibt dann als \"%s\" erhalten.";
 
@@ -208,6 +221,18 @@ inline constexpr const char* kNotAnIdentifier = "\"%s\" ist kein gültiger Bezei
 inline constexpr const char* kReservedWord = "\"%s\" ist ein reserviertes Wort in %s.";
 inline constexpr const char* kNameTwice = "\"%s\" ist mehrfach vergeben.";
 inline constexpr const char* kAccessorTaken = "\"%s\" ist schon der Zugriff auf Eigenschaft %s.";
+// Imports and the namespace stand on lines of their own in the class file, which a compiler reads.
+inline constexpr const char* kPlaceNamespace = "Namespace";
+inline constexpr const char* kNotAHeaderName =
+    "\"%s\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
+inline constexpr const char* kNotAnImport = "\"%s\" ist kein gültiger Import in %s.";
+inline constexpr const char* kNotANamespace = "\"%s\" ist kein gültiger Namespace in %s.";
+// What else keeps the class from compiling.
+inline constexpr const char* kNoAccessor =
+    "Der Zugriff \"%s\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides ist in %s ungültig.";
+inline constexpr const char* kReturnTypeMissing = "Der Rückgabetyp fehlt.";
+inline constexpr const char* kNoReturnMiswritten =
+    "\"%s\" ist kein Datentyp in %s; eine Methode ohne Rückgabe hat den Rückgabetyp \"%s\".";
 
 // A compiler's messages and the part of the design each line of the class file comes from. The
 // places take the form of the name checks' places; the shown form adds the name: "{place} "{name}"".
@@ -222,6 +247,15 @@ inline constexpr const char* kPlaceStructure = "Struktur";
 inline constexpr const char* kPlaceStructureMember = "Struktur, Element %s";
 inline constexpr const char* kPlaceNone = "Ohne Ort";
 inline constexpr const char* kPlaceNamed = "%s \"%s\"";
+// The designer's list of a compile's messages.
+inline constexpr const char* kDiagnosticsTitle = "Meldungen des Compilers";
+inline constexpr const char* kDiagnosticsPlaceColumn = "Ort";
+inline constexpr const char* kDiagnosticsSeverityColumn = "Art";
+inline constexpr const char* kDiagnosticsWhereColumn = "Stelle";
+inline constexpr const char* kDiagnosticsTextColumn = "Meldung";
+inline constexpr const char* kDiagnosticsListTab = "&Meldungen";
+inline constexpr const char* kDiagnosticsOutputTab = "&Ausgabe des Compilers";
+inline constexpr const char* kDiagnosticsClose = "&Schließen";
 
 // The add commands' checks: a property and a method list each empty field, the structure's member
 // only the first.
@@ -268,5 +302,14 @@ inline constexpr const char* kPrintSourceJob = "Quellcode drucken";
 inline constexpr const char* kPrintExampleJob = "Beispiel drucken";
 // The busy sign of a compile that runs.
 inline constexpr const char* kCompileRunning = "Kompilieren läuft";
+// Before unsaved work would be discarded (a new class, another document): its buttons in this order.
+inline constexpr const char* kSaveChangesQuestion = "Änderungen an „%s“ speichern?";
+inline constexpr const char* kSaveChangesSave = "Speichern";
+inline constexpr const char* kSaveChangesDiscard = "Verwerfen";
+inline constexpr const char* kSaveChangesCancel = "Abbrechen";
+// The live preview's findings list, when it shows only the first of them.
+inline constexpr const char* kMoreFindings = "… und %s weitere Hinweise";
+// The name of a design that belongs to no document yet.
+inline constexpr const char* kUntitledDocument = "Unbenannt";
 
 } // namespace zentaric

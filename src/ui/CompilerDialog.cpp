@@ -28,6 +28,7 @@ TFieldNames fieldNames(TTargetLanguage language)
     case TTargetLanguage::CSharp: return {QStringLiteral("txtCS"), QStringLiteral("CSBrowse")};
     case TTargetLanguage::Java: return {QStringLiteral("txtJava"), QStringLiteral("JavaBrowse")};
     case TTargetLanguage::Cpp: return {QStringLiteral("txtCpp"), QStringLiteral("CppBrowse")};
+    case TTargetLanguage::Delphi7: return {QStringLiteral("txtDelphi"), QStringLiteral("DelphiBrowse")};
     default: break;
     }
     const QString index = QString::number(static_cast<int>(language));
@@ -59,6 +60,14 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
         if (!language.compiler)
             continue;
         const TCompilerFacts& c = *language.compiler;
+        // Languages that keep one setting (the three Delphi variants) share its field.
+        const auto shared = std::find_if(rows_.begin(), rows_.end(), [&c](const TCompilerRow& row) {
+            return languageRow(row.languages.front())->compiler->settingName == c.settingName;
+        });
+        if (shared != rows_.end()) {
+            shared->languages.push_back(language.language);
+            continue;
+        }
         const QString label = qs(std::string(c.label));
         const TFieldNames names = fieldNames(language.language);
         auto* edit = makeEdit(names.field, this);
@@ -69,7 +78,7 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
         grid->addWidget(makeLabel(label, edit, this), at, 0);
         grid->addWidget(edit, at, 1);
         grid->addWidget(browse, at, 2);
-        rows_.push_back({language.language, edit, browse});
+        rows_.push_back({{language.language}, edit, browse});
         connect(browse, &QPushButton::clicked, this, [this, l = language.language] { browseClick(l); });
     }
     const int buttonRow = static_cast<int>(rows_.size());
@@ -96,7 +105,7 @@ TCompilerDialog::~TCompilerDialog() = default;
 QLineEdit* TCompilerDialog::field(TTargetLanguage language) const
 {
     for (const TCompilerRow& row : rows_) {
-        if (row.language == language)
+        if (std::find(row.languages.begin(), row.languages.end(), language) != row.languages.end())
             return row.field;
     }
     return nullptr;
@@ -111,14 +120,15 @@ QString TCompilerDialog::path(TTargetLanguage language) const
 void TCompilerDialog::setPaths(const TCompilerPaths& paths)
 {
     for (const TCompilerRow& row : rows_)
-        row.field->setText(qs(compilerPathFor(paths, row.language)));
+        row.field->setText(qs(compilerPathFor(paths, row.languages.front())));
 }
 
 TCompilerPaths TCompilerDialog::paths() const
 {
     TCompilerPaths out;
     for (const TCompilerRow& row : rows_)
-        *compilerPathField(out, row.language) = ss(row.field->text());
+        for (const TTargetLanguage language : row.languages)
+            *compilerPathField(out, language) = ss(row.field->text());
     return out;
 }
 
@@ -144,16 +154,16 @@ void TCompilerDialog::browseClick(TTargetLanguage language)
 
 void TCompilerDialog::btnAutoDetectClick()
 {
-    std::vector<const TLanguage*> order;
-    for (const TLanguage& language : languages()) {
-        if (language.compiler)
-            order.push_back(&language);
-    }
-    std::stable_sort(order.begin(), order.end(), [](const TLanguage* a, const TLanguage* b) {
-        return a->compiler->autoDetectRank < b->compiler->autoDetectRank;
-    });
-    for (const TLanguage* language : order)
-        field(language->language)->setText(qs(DetectCompilerPath(language->language)));
+    std::vector<const TCompilerRow*> order;
+    for (const TCompilerRow& row : rows_)
+        order.push_back(&row);
+    const auto rank = [](const TCompilerRow* row) {
+        return languageRow(row->languages.front())->compiler->autoDetectRank;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&rank](const TCompilerRow* a, const TCompilerRow* b) { return rank(a) < rank(b); });
+    for (const TCompilerRow* row : order)
+        row->field->setText(qs(DetectCompilerPath(row->languages.front())));
 }
 
 void TCompilerDialog::btnOKClick()

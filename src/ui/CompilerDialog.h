@@ -1,7 +1,7 @@
 #pragma once
 
-// The compiler dialog: one field per language with a compiler, in table order; the fields are the
-// compiler paths in use for the whole run, and "OK" keeps them for the next start.
+// The compiler dialog: one field per compiler setting (languages may share one), in table order; the
+// fields are the compiler paths in use for the whole run, and "OK" keeps them for the next start.
 
 #include "compilers/CompilerSettings.h"
 #include "model/ClassModel.h"
@@ -49,7 +49,7 @@ public:
 
 private:
     struct TCompilerRow {
-        TTargetLanguage language;
+        std::vector<TTargetLanguage> languages; // those that keep this setting, in table order
         QLineEdit* field;
         QPushButton* browse;
     };

@@ -323,6 +323,8 @@ void TDesignerWindow::StatusClick()
 
 void TDesignerWindow::NeueKlasseClick()
 {
+    if (!mayDiscardWork())
+        return;
     session_.newClass();
     dialogs_.events->clearForNewClass();
     for (QComboBox* box : {cboProDatatyp, cboMethodeReturn})
@@ -360,13 +362,15 @@ void TDesignerWindow::SaveClassDocument()
 
 void TDesignerWindow::OpenClassDocumentDialog()
 {
+    if (!mayDiscardWork())
+        return;
     if (const auto name = ui_.openFileName(this, fileDialogOptions(TDesignerSession::documentDialog(false))))
         OpenClassDocument(*name);
 }
 
 bool TDesignerWindow::OpenClassDocument(const QString& path)
 {
-    if (!session_.openDocument(ss(path)))
+    if (!session_.openDocument(pathBytes(path)))
         return false;
     rememberDocument(currentDocument());
     return true;

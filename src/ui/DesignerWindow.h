@@ -42,6 +42,7 @@ class TStatusDialog;
 class TStructureDialog;
 class TEnumerationDialog;
 class TCompilerDialog;
+class TDiagnosticsDialog;
 
 // The dialogs the designer shows; each edits a part of the design through the session.
 struct TDesignerDialogs {
@@ -80,7 +81,7 @@ public:
     // last export command set (empty until either did).
     QString exportDialogFilter() const { return qs(session_.exportDialog().filter); }
     // The class file the last export wrote; empty until one did, and after one that failed.
-    QString exportedFileName() const { return qs(session_.exportedFile()); }
+    QString exportedFileName() const { return pathText(session_.exportedFile()); }
     bool isCompiling() const;
 
     // Handlers.
@@ -106,17 +107,26 @@ public:
     bool OpenClassDocument(const QString& path);
     // An entry of "Zuletzt geöffnet"; a file that is gone leaves the list with a message.
     void OpenRecentDocument(const QString& path);
+    // The session or the program ends (a signal, the session manager, quit): unsaved work goes to
+    // the recovery without a question.
+    void keepUnsavedWork();
     // The document last opened or saved, or restored with the recovery file; empty when none.
-    QString currentDocument() const { return qs(session_.document().path()); }
+    QString currentDocument() const { return pathText(session_.document().path()); }
     void PrintPane(bool sourcePane);
     // Export: "Als Klassen exportieren" and its tool button.
     void ExportClassClick();
     void PrepareExportDialog();
     void SaveDialog1CanClose(const QString& fileName);
+    // "Klassendatei aktualisieren …": the document's class file, asked for the first time.
+    void UpdateClassFileClick();
     // Compile: the tool button reads the compiler settings, the button detects the compiler.
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
+    // A compile's message chosen in its list: its row selected, its line shown in the class code.
+    void showDiagnostic(const TReportedDiagnostic& diagnostic);
+    // The list of a compile's messages; shown after a compile that has some worth listing.
+    TDiagnosticsDialog* diagnosticsDialog() const { return diagnostics_; }
 
 signals:
     // A compile run has ended and its result was shown.
@@ -157,6 +167,10 @@ private:
                                 CodePane*& pane, const QString& paneName);
     void connectCommands();
     void connectExportCommands();
+    void connectUpdateCommand();
+    // The class file kept in the per-user settings for a document; empty when none.
+    QString classFileOfDocument(const QString& document) const;
+    void rememberClassFile(const QString& document, const QString& classFile);
     void runCompileCommand(TCompileControl control);
     void compileDone(const TCompileVerdict& verdict);
     // Reads the three compiler paths into the compiler dialog; a value that cannot be read shows its
@@ -167,6 +181,10 @@ private:
     void buildDesktopCommands();
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
+    // Quick save: the current document, or the save dialog without one. False when nothing was saved.
+    bool saveCurrentDocument();
+    // Before the design is replaced: asks about unsaved work; false when the person stays with it.
+    bool mayDiscardWork();
     void refreshDocumentState();
     void rememberDocument(const QString& path);
     void storeRecentDocuments();
@@ -189,6 +207,7 @@ private:
     QTimer* recoveryTimer_ = nullptr;
     TCompileWorker* compileRun_ = nullptr;
     QProgressBar* compileBusy_ = nullptr;
+    TDiagnosticsDialog* diagnostics_ = nullptr;
     struct PrinterChoice {
         QString printerName;
         QString outputFileName;
@@ -211,6 +230,7 @@ private:
     QAction* Speichern1;
     QAction* AlleEinstellungenspeichern1;
     QAction* Klassenspeichern1;
+    QAction* Klassendateiaktualisieren1 = nullptr;
     QAction* Quelltextdrucken1;
     QAction* Deklarationdrucken1;
     QAction* Beenden1;

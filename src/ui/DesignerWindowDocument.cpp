@@ -3,6 +3,7 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "base/TextCoding.h"
 #include "model/Texts.h"
 #include "ui/QtSettingsStore.h"
 #include "ui/DesktopConventions.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kRecoveryInterval = 30'000; // ms: a crash loses at most this much work
 const char* const kRecentKey = "Recent_Documents";
+constexpr std::size_t kMenuPathCharacters = 200;
 
 QString recoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
@@ -113,11 +115,8 @@ void TDesignerWindow::buildDesktopCommands()
     recovery_ = std::make_unique<TRecovery>(session_, ss(recoveryFolder()));
 
     QtSettingsStore settings;
-    std::vector<std::string> stored;
     if (const auto read = settings.readText(kRecentKey); read.value)
-        for (const QString& path : qs(*read.value).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            stored.push_back(ss(path));
-    recent_ = TRecentDocuments(stored);
+        recent_ = TRecentDocuments(readStoredRecentDocuments(*read.value));
     fillRecentMenu();
 }
 
@@ -134,21 +133,38 @@ void TDesignerWindow::wireDesktopDialogs()
         assignMnemonics(dialog);
 }
 
-void TDesignerWindow::Speichern1Click()
+void TDesignerWindow::Speichern1Click() { saveCurrentDocument(); }
+
+bool TDesignerWindow::saveCurrentDocument()
 {
-    if (!session_.document().hasDocument()) {
-        SaveClassDocument();
-        return;
+    if (session_.document().hasDocument())
+        return saveDocumentTo(pathText(session_.document().path()));
+    const auto name = ui_.saveFileName(this, fileDialogOptions(TDesignerSession::documentDialog(true)));
+    return name && saveDocumentTo(*name);
+}
+
+bool TDesignerWindow::mayDiscardWork()
+{
+    const std::optional<std::string> question = session_.unsavedWorkQuestion();
+    if (!question)
+        return true;
+    switch (ui_.askUnsavedChanges(this, qs(*question))) {
+    case TUnsavedChoice::Save:
+        return saveCurrentDocument();
+    case TUnsavedChoice::Discard:
+        return true;
+    case TUnsavedChoice::Cancel:
+        break;
     }
-    saveDocumentTo(qs(session_.document().path()));
+    return false;
 }
 
 bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
 {
-    const TResult<std::string> written = session_.saveDocument(ss(confirmedPath));
+    const TResult<std::string> written = session_.saveDocument(pathBytes(confirmedPath));
     if (!written)
         return false;
-    rememberDocument(qs(written.value()));
+    rememberDocument(pathText(written.value()));
     return true;
 }
 
@@ -174,17 +190,14 @@ void TDesignerWindow::refreshDocumentState()
 
 void TDesignerWindow::rememberDocument(const QString& path)
 {
-    recent_.add(ss(path));
+    recent_.add(pathBytes(path));
     storeRecentDocuments();
 }
 
 void TDesignerWindow::storeRecentDocuments()
 {
-    QStringList paths;
-    for (const std::string& path : recent_.paths())
-        paths << qs(path);
     QtSettingsStore settings;
-    if (const TResult<void> written = settings.writeText(kRecentKey, ss(paths.join(QLatin1Char('\n')))); !written)
+    if (const TResult<void> written = settings.writeText(kRecentKey, storedRecentDocuments(recent_.paths())); !written)
         statusBar()->showMessage(qs(written.failure().text));
     fillRecentMenu();
 }
@@ -196,20 +209,25 @@ void TDesignerWindow::fillRecentMenu()
     for (const std::string& path : recent_.paths()) {
         ++number;
         const QString key = number < 10 ? QStringLiteral("&%1").arg(number) : QStringLiteral("1&0");
-        QAction* entry = ZuletztGeoeffnet1->addAction(key + QStringLiteral("  ") + QDir::toNativeSeparators(qs(path)));
+        // Shown as messages show names: no reversed text, no line break; "&" is no mnemonic here.
+        QString shown = qs(displayText(path, kMenuPathCharacters));
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = ZuletztGeoeffnet1->addAction(key + QStringLiteral("  ") + QDir::toNativeSeparators(shown));
         entry->setObjectName(QStringLiteral("Zuletzt%1").arg(number));
-        entry->setData(qs(path));
-        connect(entry, &QAction::triggered, this, [this, path = qs(path)] { OpenRecentDocument(path); });
+        entry->setData(pathText(path));
+        connect(entry, &QAction::triggered, this, [this, path = pathText(path)] { OpenRecentDocument(path); });
     }
     ZuletztGeoeffnet1->setEnabled(number > 0);
 }
 
 void TDesignerWindow::OpenRecentDocument(const QString& path)
 {
+    if (!mayDiscardWork())
+        return;
     if (!QFileInfo::exists(path)) {
-        recent_.remove(ss(path));
+        recent_.remove(pathBytes(path));
         storeRecentDocuments();
-        showMessage(TOutcome::information(missingRecentDocumentMessage(ss(QDir::toNativeSeparators(path)))));
+        showMessage(TOutcome::information(missingRecentDocumentMessage(pathBytes(QDir::toNativeSeparators(path)))));
         return;
     }
     OpenClassDocument(path);
@@ -221,11 +239,32 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
         statusBar()->showMessage(qs(*text));
 }
 
-void TDesignerWindow::closeEvent(QCloseEvent* event)
+void TDesignerWindow::keepUnsavedWork()
 {
-    // Closing never asks; unsaved work waits in the recovery file for the next start.
     if (shown_)
         showRecoveryText(recovery_->close());
+}
+
+void TDesignerWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing asks only when the recovery cannot keep unsaved work for the next start.
+    if (shown_) {
+        if (const std::optional<std::string> failed = recovery_->close()) {
+            showRecoveryText(failed);
+            const std::string question = *failed + "\n\n" + session_.unsavedWorkQuestion().value_or(std::string());
+            switch (ui_.askUnsavedChanges(this, qs(question))) {
+            case TUnsavedChoice::Save:
+                if (saveCurrentDocument())
+                    break;
+                [[fallthrough]];
+            case TUnsavedChoice::Cancel:
+                event->ignore();
+                return;
+            case TUnsavedChoice::Discard:
+                break;
+            }
+        }
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -5,8 +5,10 @@
 #include "ui/CodePane.h"
 #include "ui/CompileWorker.h"
 #include "model/Texts.h"
-#include "ui/QtText.h"
 #include "ui/CompilerDialog.h"
+#include "ui/DiagnosticsDialog.h"
+#include "ui/QtText.h"
+#include "ui/ReportList.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace zentaric::ui {
@@ -30,6 +33,8 @@ void TDesignerWindow::connectExportCommands()
     compileBusy_->setMaximumWidth(160);
     statusBar()->addPermanentWidget(compileBusy_);
     compileBusy_->hide();
+    diagnostics_ = new TDiagnosticsDialog(this);
+    connect(diagnostics_, &TDiagnosticsDialog::chosen, this, &TDesignerWindow::showDiagnostic);
 
     connect(Klassenspeichern1, &QAction::triggered, this, [this] { ExportClassClick(); });
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ExportClassClick(); });
@@ -48,7 +53,7 @@ void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    session_.exportClass(ss(fileName), quellcode->lines());
+    session_.exportClass(pathBytes(fileName), quellcode->lines());
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }
@@ -96,9 +101,45 @@ void TDesignerWindow::compileDone(const TCompileVerdict& verdict)
 {
     session_.compileFinished();
     compileBusy_->hide();
-    const QString text = verdict.hint.empty() ? qs(verdict.message) : qs(verdict.message + "\n\n" + verdict.hint);
-    ui_.report(this, qs(verdict.caption), text, qs(verdict.details));
+    // Messages the design can be corrected by are listed at their places; any other result is told
+    // in a box, with the compiler's output below.
+    if (const TCompileReport report = session_.compileReport(verdict); report.worthListing()) {
+        diagnostics_->fill(report, verdict.hint);
+        diagnostics_->show();
+        diagnostics_->raise();
+    } else {
+        const QString text = verdict.hint.empty() ? qs(verdict.message) : qs(verdict.message + "\n\n" + verdict.hint);
+        ui_.report(this, qs(verdict.caption), text, qs(verdict.details));
+    }
     emit compileFinished(verdict.success);
+}
+
+void TDesignerWindow::showDiagnostic(const TReportedDiagnostic& diagnostic)
+{
+    const TDesignLocation& at = diagnostic.location;
+    const int row = static_cast<int>(at.index);
+    // The row of its list is selected and the generated line shown; the class header's field
+    // takes the focus on its page.
+    if (at.part == TDesignPart::Property && row < Eigenschaften->rowCount())
+        Eigenschaften->selectRow(row);
+    else if (at.part == TDesignPart::Method && row < Methoden->rowCount())
+        Methoden->selectRow(row);
+    if (diagnostic.paneLine && static_cast<int>(*diagnostic.paneLine) < quellcode->QsciScintilla::lines()) {
+        const int line = static_cast<int>(*diagnostic.paneLine);
+        QString text = quellcode->text(line);
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        quellcode->ensureLineVisible(line);
+        quellcode->setSelection(line, 0, line, static_cast<int>(text.size()));
+    }
+    if (at.part == TDesignPart::ClassHeader) {
+        PageControl1->setCurrentIndex(0);
+        txtKlassenname->setFocus();
+    } else if (diagnostic.paneLine) {
+        PageControl1->setCurrentIndex(1);
+    } else {
+        PageControl1->setCurrentIndex(0);
+    }
 }
 
 } // namespace zentaric::ui

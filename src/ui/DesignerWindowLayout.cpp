@@ -121,6 +121,7 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
     connectFields();
     connectCommands();
     connectExportCommands();
+    connectUpdateCommand();
     buildDesktopCommands();
     resize(925, 833 + menuBar()->sizeHint().height());
 }

@@ -6,6 +6,8 @@
 #include "ui/QtSettingsStore.h"
 #include "ui/CodePane.h"
 #include "ui/DesignListModel.h"
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
 #include "ui/QtText.h"
 
 #include <QAction>
@@ -15,9 +17,11 @@
 #include <QMainWindow>
 #include <QSplitter>
 #include <QStyle>
+#include <QThreadPool>
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace zentaric::ui {
@@ -64,10 +68,30 @@ std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
 
 } // namespace
 
+struct TPreviewDock::TWorkerResult {
+    std::uint64_t revision = 0;
+    std::shared_ptr<const Lines> lines;
+    TPaneStyle style;
+    std::shared_ptr<const Lines> base;            // the lines the edits start from
+    std::optional<std::vector<TLineEdit>> edits;  // none: the whole text is replaced
+    std::vector<TNameFinding> findings;
+    QStringList shownFindings;                    // the list's lines, capped
+    std::map<TNamePlace, std::map<int, QString>> rowMarks;
+    QStringList classMarks;
+};
+
+// The worker's way back to the dock: posted to while the dock lives, under the lock.
+struct TPreviewDock::TChannel {
+    std::mutex lock;
+    TPreviewDock* dock = nullptr;
+};
+
 TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store)
     : QDockWidget(QStringLiteral("Vorschau"), &window), session_(session),
-      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this))
+      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this)),
+      channel_(std::make_shared<TChannel>())
 {
+    channel_->dock = this;
     setObjectName(QStringLiteral("Vorschau"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
@@ -120,7 +144,12 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
     restoreWidth_ = storedWidth(*store_);
 }
 
-TPreviewDock::~TPreviewDock() = default;
+TPreviewDock::~TPreviewDock()
+{
+    // A worker still running drops its result.
+    const std::lock_guard<std::mutex> held(channel_->lock);
+    channel_->dock = nullptr;
+}
 
 void TPreviewDock::mark(const TMarkTargets& targets)
 {
@@ -148,55 +177,126 @@ void TPreviewDock::scheduleUpdate()
         timer_.start();
 }
 
+namespace {
+
+// A finding line far longer than the list can show (a name of thousands of characters) is cut
+// for the list; the whole text stays in the mark's tooltip.
+constexpr int kMaxFindingLineShown = 500;
+
+QString shownLine(const QString& line)
+{
+    return line.size() <= kMaxFindingLineShown ? line : line.left(kMaxFindingLineShown) + QChar(0x2026);
+}
+
+// Runs on the worker: nothing here touches a widget or the session.
+std::shared_ptr<TPreviewDock::TWorkerResult> previewOf(const TClassModel& model, std::uint64_t revision,
+                                                 std::shared_ptr<const Lines> base)
+{
+    auto result = std::make_shared<TPreviewDock::TWorkerResult>();
+    result->revision = revision;
+    PaneWriter source;
+    PaneWriter example([](std::string_view) {}); // the example is not shown
+    // Generate as the button would, without asking: Delphi's unit is Unit1.
+    const GenerateResult generated = GenerateInto(model, source, example, kDefaultUnitName);
+    result->lines = std::make_shared<const Lines>(generated ? source.take() : Lines{});
+    result->style = generated ? generated->sourceStyle : TPaneStyle{};
+    if (base) {
+        result->base = std::move(base);
+        result->edits = lineEdits(*result->base, *result->lines, kMaxDiffChanges);
+    }
+    result->findings = nameFindings(model);
+    const std::size_t count = result->findings.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TNameFinding& finding = result->findings[i];
+        const QString line = qs(findingLine(finding));
+        if (i < std::size_t{TPreviewDock::kMaxShownFindings})
+            result->shownFindings << shownLine(line);
+        if (finding.place == TNamePlace::ClassName) {
+            result->classMarks << line;
+        } else {
+            QString& mark = result->rowMarks[finding.place][finding.index];
+            if (!mark.isEmpty())
+                mark += QLatin1Char('\n');
+            mark += line;
+        }
+    }
+    if (count > std::size_t{TPreviewDock::kMaxShownFindings})
+        result->shownFindings << qs(formatMessage(kMoreFindings, {std::to_string(count - TPreviewDock::kMaxShownFindings)}));
+    return result;
+}
+
+} // namespace
+
 void TPreviewDock::updateNow()
 {
     timer_.stop();
     if (!isVisible())
         return;
-    const TClassModel& model = session_.model();
-    PaneWriter source;
-    PaneWriter example([](std::string_view) {}); // the example is not shown
-    // Generate as the button would, without asking: Delphi's unit is Unit1.
-    const GenerateResult result = GenerateInto(model, source, example, kDefaultUnitName);
-    showLines(result ? source.take() : Lines{}, result ? result->sourceStyle : TPaneStyle{});
-    showFindings(nameFindings(model));
+    if (running_) {
+        timer_.start(); // once the running update is done, the design as it is then
+        return;
+    }
+    running_ = true;
+    // The copy is what the key pays for: a pass over the design, no generating.
+    auto work = [model = session_.model(), revision = session_.revision(), base = shown_, channel = channel_] {
+        std::shared_ptr<TWorkerResult> result = previewOf(model, revision, base);
+        const std::lock_guard<std::mutex> held(channel->lock);
+        if (TPreviewDock* dock = channel->dock)
+            QMetaObject::invokeMethod(dock, [dock, result] { dock->showResult(result); }, Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start(std::move(work));
+}
+
+void TPreviewDock::showResult(const std::shared_ptr<TWorkerResult>& result)
+{
+    running_ = false;
+    if (!isVisible())
+        return;
+    // A design changed meanwhile waits for its own update: an older one is not shown.
+    if (result->revision != session_.revision()) {
+        if (!timer_.isActive())
+            timer_.start();
+        return;
+    }
+    showLines(*result);
+    showFindings(*result);
     emit updated();
 }
 
-void TPreviewDock::showLines(Lines lines, const TPaneStyle& style)
+void TPreviewDock::showLines(const TWorkerResult& result)
 {
-    if (shownStyle_ != style) {
-        pane_->setStyler(style.styler, style.caseSensitive);
-        shownStyle_ = style;
+    if (shownStyle_ != result.style) {
+        pane_->setStyler(result.style.styler, result.style.caseSensitive);
+        shownStyle_ = result.style;
     }
     // The marks show what the last update changed, so an update that changed nothing clears them.
     pane_->markerDeleteAll(kChangeMarker);
+    const Lines& lines = *result.lines;
     if (shown_ && *shown_ == lines)
         return;
 
     const auto firstLine = pane_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
     const auto xOffset = pane_->SendScintilla(QsciScintilla::SCI_GETXOFFSET);
     pane_->setReadOnly(false);
-    std::optional<std::vector<TLineEdit>> edits;
-    if (shown_)
-        edits = lineEdits(*shown_, lines, kMaxDiffChanges);
-    if (edits) {
+    // The edits were worked out against what the pane shows; against anything else they are not used.
+    if (shown_ && result.base == shown_ && result.edits) {
+        const std::vector<TLineEdit>& edits = *result.edits;
         // From the last to the first, so that the lines before an edit keep their numbers.
-        for (auto it = edits->rbegin(); it != edits->rend(); ++it) {
+        for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
             const auto start = pane_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, it->oldFirst);
             const auto end = pane_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, it->oldFirst + it->oldCount);
             const std::string bytes = paneBytes(lines, it->newFirst, it->newCount);
             pane_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
             pane_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, bytes.size(), bytes.c_str());
         }
-        for (const TLineEdit& edit : *edits) {
+        for (const TLineEdit& edit : edits) {
             // A line that went marks the line now in its place.
             const std::size_t count = std::max<std::size_t>(edit.newCount, edit.newFirst < lines.size() ? 1 : 0);
             for (std::size_t line = edit.newFirst; line < edit.newFirst + count; ++line)
                 pane_->markerAdd(static_cast<int>(line), kChangeMarker);
         }
     } else {
-        const bool marks = shown_.has_value(); // the first text is not a change
+        const bool marks = shown_ != nullptr; // the first text is not a change
         pane_->SendScintilla(QsciScintilla::SCI_SETTEXT, 0UL, paneBytes(lines, 0, lines.size()).c_str());
         if (marks)
             for (std::size_t line = 0; line < lines.size(); ++line)
@@ -205,43 +305,33 @@ void TPreviewDock::showLines(Lines lines, const TPaneStyle& style)
     pane_->setReadOnly(true);
     pane_->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, firstLine);
     pane_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, xOffset);
-    shown_ = std::move(lines);
+    shown_ = result.lines;
 }
 
-void TPreviewDock::showFindings(const std::vector<TNameFinding>& found)
+void TPreviewDock::showFindings(const TWorkerResult& result)
 {
-    if (found != shownFindings_) {
+    if (result.findings != shownFindings_) {
         findings_->clear();
-        for (const TNameFinding& finding : found)
-            findings_->addItem(qs(findingLine(finding)));
+        findings_->addItems(result.shownFindings);
     }
     // The marks are set again each time: rows may have moved under unchanged findings.
-    std::map<TTableModel*, std::map<int, QStringList>> rows;
-    QStringList classTexts;
-    for (const TNameFinding& finding : found) {
-        TTableModel* list = finding.place == TNamePlace::Property ? targets_.properties.data()
-                            : finding.place == TNamePlace::Method ? targets_.methods.data()
-                            : finding.place == TNamePlace::Event  ? targets_.events.data()
-                                                                  : nullptr;
-        if (finding.place == TNamePlace::ClassName)
-            classTexts << qs(findingLine(finding));
-        else if (list && finding.index < list->rowCount())
-            rows[list][finding.index] << qs(findingLine(finding));
-    }
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (TTableModel* list : {targets_.properties.data(), targets_.methods.data(), targets_.events.data()}) {
-        if (!list)
-            continue;
-        std::map<int, QString> marks;
-        for (const auto& [row, texts] : rows[list])
-            marks[row] = texts.join(QLatin1Char('\n'));
-        list->setMarks(marks, icon);
-    }
+    const std::map<int, QString> none;
+    const auto marksOf = [&](TNamePlace place) -> const std::map<int, QString>& {
+        const auto found = result.rowMarks.find(place);
+        return found == result.rowMarks.end() ? none : found->second;
+    };
+    if (targets_.properties)
+        targets_.properties->setMarks(marksOf(TNamePlace::Property), icon);
+    if (targets_.methods)
+        targets_.methods->setMarks(marksOf(TNamePlace::Method), icon);
+    if (targets_.events)
+        targets_.events->setMarks(marksOf(TNamePlace::Event), icon);
     if (classNameMark_) {
-        classNameMark_->setToolTip(classTexts.join(QLatin1Char('\n')));
-        classNameMark_->setVisible(!classTexts.isEmpty());
+        classNameMark_->setToolTip(result.classMarks.join(QLatin1Char('\n')));
+        classNameMark_->setVisible(!result.classMarks.isEmpty());
     }
-    shownFindings_ = found;
+    shownFindings_ = result.findings;
 }
 
 void TPreviewDock::clearMarks()

@@ -3,16 +3,20 @@
 // The live preview: a dock beside the designer that shows what Generate would write into the class
 // code pane for the design as it is now, and below it the findings of the name checks. It follows
 // the session's notices shortly after each change, asks nothing, and leaves the designer's own
-// panes and page alone.
+// panes and page alone. Generating and checking run on a worker with a copy of the design, so
+// that a key never waits for them; a result is shown only while the design is still the one it
+// was made from.
 
 #include "designer/DesignerSession.h"
 #include "generators/Generation.h"
 #include "model/NameChecks.h"
 
 #include <QDockWidget>
+#include <QStringList>
 #include <QPointer>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,9 +59,13 @@ public:
     // "&Vorschau" in the menu "&Ansicht".
     QAction* toggleAction() const { return toggleViewAction(); }
 
-    // Updates at once instead of when the pending update is due.
+    // Starts the update at once instead of when the pending one is due; it shows when the worker is done.
     void updateNow();
-    bool updatePending() const { return timer_.isActive(); }
+    // An update is due, running, or its result not yet shown.
+    bool updatePending() const { return timer_.isActive() || running_; }
+
+    // The findings list shows at most this many; one more line counts the rest.
+    static constexpr int kMaxShownFindings = 300;
 
     // How soon an update follows a change: changes within this time are shown together.
     static constexpr int kDelayMs = 30;
@@ -71,11 +79,16 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+public:
+    struct TWorkerResult; // what the worker made of one copy of the design
+
 private:
+    struct TChannel;
     void designChanged(const TDesignChange& change) override;
     void scheduleUpdate();
-    void showLines(Lines lines, const TPaneStyle& style);
-    void showFindings(const std::vector<TNameFinding>& found);
+    void showResult(const std::shared_ptr<TWorkerResult>& result);
+    void showLines(const TWorkerResult& result);
+    void showFindings(const TWorkerResult& result);
     void clearMarks();
     void saveWidth();
 
@@ -90,9 +103,11 @@ private:
     TMarkTargets targets_;
     QPointer<QAction> classNameMark_; // on the class name field, which may go first
     TDesignSubscription subscription_;
-    std::optional<Lines> shown_; // what the pane shows; none before the first update
+    std::shared_ptr<const Lines> shown_; // what the pane shows; none before the first update
     std::optional<TPaneStyle> shownStyle_;
     std::vector<TNameFinding> shownFindings_;
+    std::shared_ptr<TChannel> channel_; // the worker's way back, closed when the dock goes
+    bool running_ = false;
 };
 
 } // namespace zentaric::ui

@@ -1,6 +1,8 @@
 #include "ui/UserInteraction.h"
 
 #include "base/TextCoding.h"
+#include "ui/UpdateDiffDialog.h"
+#include "model/Texts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QFileDialog>
@@ -17,6 +20,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QUrl>
 
 namespace zentaric::ui {
@@ -121,6 +125,25 @@ std::optional<QString> QtUserInteraction::inputText(QWidget* owner, const QStrin
     return dialog.textValue();
 }
 
+TUnsavedChoice QtUserInteraction::askUnsavedChanges(QWidget* owner, const QString& text)
+{
+    // Standard buttons: the desktop's button layout puts them in its own order.
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QString::fromStdString(messageText(text.toStdString())),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Save)->setText(QString::fromUtf8(kSaveChangesSave));
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(kSaveChangesDiscard));
+    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(kSaveChangesCancel));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return TUnsavedChoice::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard))
+        return TUnsavedChoice::Discard;
+    return TUnsavedChoice::Cancel;
+}
+
 std::optional<QString> QtUserInteraction::openFileName(QWidget* owner, const TFileDialogOptions& options)
 {
     return fileName(owner, options, QFileDialog::AcceptOpen);
@@ -138,5 +161,22 @@ bool QtUserInteraction::printDialog(QWidget* owner, QPrinter& printer)
 }
 
 void QtUserInteraction::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+bool QtUserInteraction::question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                                 const QString& no)
+{
+    QMessageBox box(QMessageBox::Warning, title, QString::fromStdString(messageText(text.toStdString())),
+                    QMessageBox::NoButton, owner);
+    QPushButton* first = box.addButton(yes, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == first;
+}
+
+bool QtUserInteraction::confirmUpdate(QWidget* owner, const TClassFileUpdate& update)
+{
+    TUpdateDiffDialog dialog(update, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 } // namespace zentaric::ui

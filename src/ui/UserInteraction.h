@@ -2,6 +2,7 @@
 
 // Everything a window asks of the person goes through here, so that a test can answer in its place.
 
+#include "documents/ClassFileRegions.h"
 #include "model/Outcome.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct TFileDialogOptions {
     bool confirmOverwrite = false;
 };
 
+// The answers to the question before unsaved work would be discarded.
+enum class TUnsavedChoice { Save, Discard, Cancel };
+
 class IUserInteraction {
 public:
     virtual ~IUserInteraction() = default;
@@ -36,6 +40,8 @@ public:
     // A one-line input box; nullopt when the person cancels or closes it.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& defaultText) = 0;
+    // "Speichern", "Verwerfen", "Abbrechen" in the desktop's order; closing the box cancels.
+    virtual TUnsavedChoice askUnsavedChanges(QWidget* owner, const QString& text) = 0;
     // The full path confirmed in a file dialog; nullopt when cancelled.
     virtual std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
     virtual std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) = 0;
@@ -43,6 +49,11 @@ public:
     virtual bool printDialog(QWidget* owner, QPrinter& printer) = 0;
     // Hands an address ("mailto:", web) to the desktop's default program; its result is not reported.
     virtual void openUrl(const QUrl& url) = 0;
+    // A warning with two buttons; true for the first, false for the second or when closed.
+    virtual bool question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                          const QString& no) = 0;
+    // The diff view of a class file update; true when the person chose to update.
+    virtual bool confirmUpdate(QWidget* owner, const TClassFileUpdate& update) = 0;
 };
 
 // The box the outcome's kind asks for, with its caption and text.
@@ -57,10 +68,14 @@ public:
     void report(QWidget* owner, const QString& title, const QString& text, const QString& details) override;
     std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override;
+    TUnsavedChoice askUnsavedChanges(QWidget* owner, const QString& text) override;
     std::optional<QString> openFileName(QWidget* owner, const TFileDialogOptions& options) override;
     std::optional<QString> saveFileName(QWidget* owner, const TFileDialogOptions& options) override;
     bool printDialog(QWidget* owner, QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
+    bool question(QWidget* owner, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override;
+    bool confirmUpdate(QWidget* owner, const TClassFileUpdate& update) override;
 };
 
 } // namespace zentaric::ui

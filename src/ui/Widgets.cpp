@@ -5,6 +5,8 @@
 
 #include <QCompleter>
 
+#include <limits>
+
 namespace zentaric::ui {
 
 QString plainCaption(const QString& caption)
@@ -16,10 +18,18 @@ QString plainCaption(const QString& caption)
     return out;
 }
 
+namespace {
+
+// A line edit cuts at 32,767 characters by default; a field must hold whatever a document holds.
+void liftLengthLimit(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
+
+} // namespace
+
 QLineEdit* makeEdit(const QString& objectName, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
+    liftLengthLimit(edit);
     return edit;
 }
 
@@ -28,6 +38,7 @@ QComboBox* makeEditableBox(const QString& objectName, const QStringList& items, 
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setEditable(true);
+    liftLengthLimit(box->lineEdit());
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentIndex(-1);

@@ -50,6 +50,16 @@ std::string cppBody(const std::string& parameters = "")
            "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
 }
 
+// Pascal identifiers are ASCII.
+std::string delphiBody(const std::string& parameters = "")
+{
+    return "<Klassenname>TKunde</Klassenname>\n"
+           "<Eigenschaften><Eigenschaft><Name>Name</Name><AccessLevel>String</AccessLevel>"
+           "<Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n"
+           "<Methoden><Methode><Name>Speichern</Name><AccessLevel>public</AccessLevel><Return>kein</Return>"
+           "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
+}
+
 class CliExport : public Cli {
 protected:
     // A stand-in compiler: records its arguments beside the source, then runs body. "$out" is the
@@ -189,6 +199,54 @@ TEST_F(CliExport, CompileWithAStandInCompiler)
     }
 }
 
+// A mailed document whose imports or namespace would make the compiler read a file of the machine
+// is exported but not compiled: the stand-in never starts. check reports the same finding.
+TEST_F(CliExport, CompileRefusesImportsAndNamespacesThatAreNoNames)
+{
+    const std::string member = "<Eigenschaften><Eigenschaft><Name>Name</Name><AccessLevel>int</AccessLevel>"
+                               "<Datentyp>lesen</Datentyp></Eigenschaft></Eigenschaften>\n";
+    const auto body = [&](const std::string& nameSpace, const std::string& import) {
+        return "<Klassenname>Kunde</Klassenname>\n<Namespace>" + nameSpace + "</Namespace>\n<imports><using>" +
+               import + "</using></imports>\n" + member;
+    };
+    struct Case {
+        int language;
+        std::string body;
+        std::string source; // the class file exported
+        std::string finding;
+    };
+    const std::string header = "ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und "
+                               "Steuerzeichen).";
+    const Case cases[] = {
+        {7, body("Firma", "\"/etc/shadow\""), "Kunde.h", "Import 1: \"\"/etc/shadow\"\" " + header},
+        {7, body("Firma", "&lt;/dev/zero&gt;"), "Kunde.h", "Import 1: \"</dev/zero>\" " + header},
+        {7, body("Firma", "\"../../etc/passwd\""), "Kunde.h", "Import 1: \"\"../../etc/passwd\"\" " + header},
+        {7, body("Firma {\n#include \"/etc/shadow\"\nnamespace X", "vector"), "Kunde.h",
+         "Namespace: \"Firma {\uFFFD#include \"/etc/shadow\"\uFFFDnamespace X\" ist kein gültiger Namespace in C++."},
+        {2, body("Firma", "System;\n#error x"), "Kunde.cs",
+         "Import 1: \"System;\uFFFD#error x\" ist kein gültiger Import in C# für Framework 1.0 - 3.5."},
+        {6, body("", "java.util.*;\nimport x"), "Kunde.java",
+         "Import 1: \"java.util.*;\uFFFDimport x\" ist kein gültiger Import in Java."},
+        {1, body("", "System\nPublic Class X"), "Kunde.vb",
+         "Import 1: \"System\uFFFDPublic Class X\" ist kein gültiger Import in Visual Basic .Net."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finding);
+        const std::string doc = file("k.ztc", document(c.language, c.body));
+        const std::string src = target(c.source);
+        fs::remove(src + ".args");
+        const CliRun r = run({"compile", "--compiler", standIn(": > \"$out\"\n"), doc, target("Kunde")}, settingsEnv());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, kSaved + "Kompilierung nicht möglich: " + c.finding + "\n");
+        EXPECT_EQ(r.out, src + "\n");
+        EXPECT_FALSE(fs::exists(src + ".args")) << "the compiler ran";
+
+        const CliRun checked = run({"check", doc});
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out, c.finding + "\n");
+    }
+}
+
 // A C++ compiler whose name does not tell is asked for its version; a clang is not told the code page.
 TEST_F(CliExport, CppCompilerIsAskedWhatItIsWhenItsNameDoesNotTell)
 {
@@ -245,7 +303,7 @@ TEST_F(CliExport, CompileRefusals)
     };
     const Case cases[] = {
         {{"compile", "--compiler", "/bin/true", file("vb6.ztc", document(0, classBody())), target("Kunde")}, "",
-         target("Kunde.cls") + "\n", kSaved + "Kompiliert werden können nur Visual Basic .NET, C#, Java und C++.\n"},
+         target("Kunde.cls") + "\n", kSaved + "Kompiliert werden können nur Visual Basic .NET, C#, Delphi, Java und C++.\n"},
         {{"compile", csharp, target("Kunde")}, "PATH=/nonexistent", target("Kunde.cs") + "\n",
          kSaved + "Kein Compiler für diese Sprache gefunden. Bitte mit --compiler angeben.\n"},
         {{"compile", "--compiler", "", csharp, target("Kunde")}, "", target("Kunde.cs") + "\n",
@@ -276,8 +334,9 @@ TEST_F(CliExport, CompileRefusals)
     EXPECT_EQ(codePage.exitCode, 1);
     EXPECT_EQ(codePage.out, target("Kunde.cs") + "\nerror CS2016: Code page '1252' is invalid or not installed\n"
                                                  "Der Compiler endete mit dem Code 1.\n" + kFailed);
-    EXPECT_EQ(codePage.err,
-              kSaved + "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).\n");
+    // The compiler's message names no file: it has no place in the design.
+    EXPECT_EQ(codePage.err, kSaved + "Ohne Ort: Fehler: Code page '1252' is invalid or not installed\n"
+                                     "Dem C#-Compiler fehlt die Codepage 1252 (Debian: Paket libmono-i18n-west4.0-cil).\n");
 }
 
 TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)
@@ -296,13 +355,25 @@ TEST_F(CliExport, CompileWithTheCompilersOfThisMachine)
         {2, classBody("int ,"), false, "Kunde.cs.dll", "error CS"},
         {7, cppBody(), true, "Kunde.h.o", ""},
         {7, cppBody("int ,"), false, "Kunde.h.o", "error:"},
+        // Free Pascal in Delphi mode, the unit named as its file.
+        {3, delphiBody(), true, "Kunde.pas.units/Kunde.ppu", ""},
+        {4, delphiBody(), true, "Kunde.pas.units/Kunde.ppu", ""},
+        {5, delphiBody(), true, "Kunde.pas.units/Kunde.ppu", ""},
+        {3, delphiBody("a: Integer;;"), false, "Kunde.pas.units/Kunde.ppu", "Error:"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.output + (c.success ? " compiles" : " fails"));
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.output + (c.success ? " compiles" : " fails"));
         fs::remove(target(c.output));
-        const CliRun r = run({"compile", file("k.ztc", document(c.language, c.body)), target("Kunde")}, settingsEnv());
+        const CliRun r = run({"compile", "--unit", "Kunde", file("k.ztc", document(c.language, c.body)),
+                              target("Kunde")},
+                             settingsEnv());
         EXPECT_EQ(r.exitCode, c.success ? 0 : 1);
-        EXPECT_EQ(r.err, kSaved);
+        // Each of the compiler's messages on standard error at its place: the broken parameters are
+        // the method's.
+        if (c.success)
+            EXPECT_EQ(r.err, kSaved);
+        else
+            EXPECT_TRUE(r.err.starts_with(kSaved + "Methode 1: ")) << r.err;
         const std::string verdict = c.success ? kSucceeded : kFailed;
         ASSERT_GE(r.out.size(), verdict.size());
         EXPECT_EQ(r.out.substr(r.out.size() - verdict.size()), verdict) << r.out;

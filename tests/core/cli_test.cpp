@@ -17,8 +17,10 @@ const char* const kUsage =
     "       zentaric-cli enum [--comments xml|normal|none] DOCUMENT\n"
     "       zentaric-cli struct [--comments xml|normal|none] DOCUMENT\n"
     "       zentaric-cli export [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] DOCUMENT TARGET\n"
-    "       zentaric-cli compile [--comments xml|normal|none] [--enum] [--struct] [--compiler PATH] DOCUMENT TARGET\n"
-    "       zentaric-cli check DOCUMENT\n";
+    "       zentaric-cli compile [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] [--compiler PATH] DOCUMENT TARGET\n"
+    "       zentaric-cli check DOCUMENT\n"
+    "       zentaric-cli update [--comments xml|normal|none] [--enum] [--struct] [--unit NAME] [--check] [--diff] "
+    "[--force] DOCUMENT TARGET\n";
 
 // A C# class with a little of everything, an enumeration with a level the C# dialog offers and a
 // structure with one it does not.

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -327,4 +329,40 @@ TEST(CompileRun, BareCompilerNamesAreResolvedByTheDetectionRule)
         system.searchPath = c.searchPath;
         EXPECT_EQ(resolveCompilerProgram(c.program, system), c.resolved);
     }
+}
+
+// The compiler writes its messages in English, which the diagnostics are read in, whatever the
+// user's language; the character type, and with it how file names are read, stays the user's.
+TEST(CompileRun, CompilerMessagesAreInEnglish)
+{
+    using Env = std::vector<std::string>;
+    struct Row {
+        Env given;
+        Env passed;
+    };
+    const Row rows[] = {
+        {{"PATH=/usr/bin", "LANG=de_DE.UTF-8"}, {"PATH=/usr/bin", "LANG=de_DE.UTF-8", "LC_MESSAGES=C"}},
+        {{"LC_ALL=de_DE.UTF-8", "HOME=/h"}, {"HOME=/h", "LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=C"}},
+        {{"LC_CTYPE=de_DE.ISO-8859-1", "LC_ALL=de_DE.UTF-8"}, {"LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=C"}},
+        {{"LC_ALL=", "LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=de_DE.UTF-8", "LANGUAGE=de:en"},
+         {"LC_CTYPE=de_DE.UTF-8", "LC_MESSAGES=C"}},
+        {{}, {"LC_MESSAGES=C"}},
+        // Names that only begin like the ones replaced stay.
+        {{"LC_ALLES=x", "LANGUAGES=y"}, {"LC_ALLES=x", "LANGUAGES=y", "LC_MESSAGES=C"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.given.empty() ? std::string("(empty)") : r.given.front());
+        EXPECT_EQ(compilerEnvironment(r.given), r.passed);
+    }
+
+    TempFolder dir;
+    ::setenv("LANGUAGE", "de", 1);
+    const TCompilePlan plan = planFor(dir.path(), standIn(dir.path(), "env > \"$out\"\n"));
+    const TCompileVerdict verdict = runCompile(plan, 60);
+    ::unsetenv("LANGUAGE");
+    EXPECT_TRUE(verdict.success) << verdict.details;
+    const std::vector<std::string> seen = linesOf(readFile(plan.outputFile));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "LC_MESSAGES=C"), seen.end());
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& e) { return e.starts_with("LANGUAGE="); }),
+              0);
 }

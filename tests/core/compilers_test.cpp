@@ -1,4 +1,5 @@
 #include "OutcomeText.h"
+#include "TestFiles.h"
 #include "compilers/CompileCommand.h"
 #include "compilers/CompilerDetection.h"
 #include "compilers/CompilerSettings.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -67,17 +69,34 @@ TEST(CompilerSettings, RoundTripInOrderWithEmptyValues)
     MemoryStore store;
     const TCompilerPaths paths = pathsOf("C:\\vb\\vbc.exe", "", "/usr/bin/javac", "/usr/bin/g++");
     EXPECT_EQ(failureText(writeCompilerPaths(store, paths)), "(kein Fehler)");
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Delphi_Compiler",
+                                                      "Java_Compiler", "Cpp_Compiler"}));
     EXPECT_EQ(store.values.at("Cpp_Compiler"), "/usr/bin/g++");
     EXPECT_EQ(store.values.at("CS_Compiler"), "");
 
     const TReadPathsResult read = readCompilerPaths(store);
     EXPECT_EQ(read.error, std::nullopt);
     EXPECT_EQ(read.paths, paths);
-    EXPECT_EQ(store.reads,
-              (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Java_Compiler", "Cpp_Compiler"}));
+    EXPECT_EQ(store.reads, (std::vector<std::string>{"VB_Compiler", "CS_Compiler", "Delphi_Compiler",
+                                                     "Java_Compiler", "Cpp_Compiler"}));
     EXPECT_EQ(compilerPathFor(read.paths, TTargetLanguage::Cpp), "/usr/bin/g++");
+}
+
+// The three Delphi variants keep one setting: written once, from the first of them, and read into all.
+TEST(CompilerSettings, DelphiVariantsShareOneSetting)
+{
+    MemoryStore store;
+    const TCompilerPaths paths = compilerPaths({{TTargetLanguage::Delphi7, "/usr/bin/fpc"},
+                                                {TTargetLanguage::Delphi2007, "/anders/fpc"},
+                                                {TTargetLanguage::DelphiNet, ""}});
+    ASSERT_TRUE(writeCompilerPaths(store, paths));
+    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(), "Delphi_Compiler"), 1);
+    EXPECT_EQ(store.values.at("Delphi_Compiler"), "/usr/bin/fpc");
+
+    const TReadPathsResult read = readCompilerPaths(store);
+    EXPECT_EQ(std::count(store.reads.begin(), store.reads.end(), "Delphi_Compiler"), 1);
+    for (TTargetLanguage delphi : {TTargetLanguage::Delphi7, TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
+        EXPECT_EQ(compilerPathFor(read.paths, delphi), "/usr/bin/fpc");
 }
 
 TEST(CompilerSettings, MissingValuesReadEmptyAndWrongTypeStopsReading)
@@ -100,7 +119,7 @@ TEST(CompilerSettings, FailedWriteNamesValueAndStops)
     EXPECT_EQ(failureText(writeCompilerPaths(store, pathsOf("vb", "cs", "java", "cpp"))),
               "Fehler beim Setzen der Daten für 'CS_Compiler'");
     EXPECT_EQ(store.writes, (std::vector<std::string>{"VB_Compiler", "CS_Compiler"}));
-    EXPECT_EQ(store.values.count("Java_Compiler"), 0u);
+    EXPECT_EQ(store.values.count("Delphi_Compiler"), 0u);
 }
 
 TEST(CompilerSettings, TimeLimit)
@@ -155,10 +174,10 @@ TEST(CompilerDetection, WindowsDirectory)
                                                   "C:\\WINDOWS\\Microsoft.NET\\Framework\\v2*"}));
     EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Java, system),
               "C:\\Program Files (x86)\\Java\\jdk1.6.0_03\\bin\\javac.exe");
-    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
-                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
+    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6})
         EXPECT_EQ(DetectCompilerPath(other, system), "");
-    // No C++ compiler comes with Windows: the search path is asked, programs named with ".exe".
+    // No C++ or Delphi compiler comes with Windows: the search path is asked, programs named with ".exe";
+    // Delphi's own dcc32 after Free Pascal.
     std::vector<std::string> asked;
     // Relative entries name folders below the current one and are skipped.
     system.searchPath = "C:\\MinGW\\bin;.\\tools;bin;C:\\LLVM\\bin\\";
@@ -170,6 +189,13 @@ TEST(CompilerDetection, WindowsDirectory)
     EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Cpp, system), "C:\\LLVM\\bin\\clang++.exe");
     EXPECT_EQ(asked, (std::vector<std::string>{"C:\\MinGW\\bin\\g++.exe", "C:\\LLVM\\bin\\g++.exe",
                                                "C:\\MinGW\\bin\\clang++.exe", "C:\\LLVM\\bin\\clang++.exe"}));
+    system.isExecutable = [](const std::string& p) { return p == "C:\\MinGW\\bin\\dcc32.exe"; };
+    for (TTargetLanguage delphi : {TTargetLanguage::Delphi7, TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
+        EXPECT_EQ(DetectCompilerPath(delphi, system), "C:\\MinGW\\bin\\dcc32.exe");
+    system.isExecutable = [](const std::string& p) {
+        return p == "C:\\MinGW\\bin\\dcc32.exe" || p == "C:\\LLVM\\bin\\fpc.exe";
+    };
+    EXPECT_EQ(DetectCompilerPath(TTargetLanguage::Delphi7, system), "C:\\LLVM\\bin\\fpc.exe");
 
     entry.clear(); // no framework folder: two backslashes before the program
     EXPECT_EQ(DetectCompilerPath(TTargetLanguage::CSharp, system), "C:\\WINDOWS\\Microsoft.NET\\Framework\\\\csc.exe");
@@ -200,6 +226,9 @@ TEST(CompilerDetection, SearchPathWithoutWindowsDirectory)
          "/b/javac"},
         {TTargetLanguage::CSharp, ".:/b", {"./csc", "/b/mcs"}, "/b/mcs"},
         {TTargetLanguage::Delphi7, "/a", {"/a/javac", "/a/csc", "/a/mcs"}, ""},
+        // Free Pascal for the three Delphi variants; dcc32 only on Windows.
+        {TTargetLanguage::Delphi7, "/a:/b", {"/b/fpc", "/a/dcc32"}, "/b/fpc"},
+        {TTargetLanguage::DelphiNet, "/a", {"/a/dcc32"}, ""},
         // g++ anywhere on the path before clang++, clang++ before c++.
         {TTargetLanguage::Cpp, "/a:/b", {"/a/c++", "/a/clang++", "/b/g++"}, "/b/g++"},
         {TTargetLanguage::Cpp, "/a:/b", {"/a/c++", "/b/clang++"}, "/b/clang++"},
@@ -322,9 +351,50 @@ TEST(CompileCommand, CompilerCallPerLanguageAndPlatform)
         EXPECT_EQ(plan->outputFile, r.output);
         EXPECT_EQ(plan->exampleLine, r.exampleLine ? std::optional<std::string>(r.parameterText) : std::nullopt);
     }
-    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6, TTargetLanguage::Delphi7,
-                                  TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
+    for (TTargetLanguage other : {TTargetLanguage::None, TTargetLanguage::VB6})
         EXPECT_FALSE(planCompile(other, "/bin/compiler", "/k/K.cs", TPlatform::Other).has_value());
+}
+
+// Free Pascal in Delphi mode and Delphi's dcc32 compile the unit alone into a folder of the compile's
+// own; the output file is the unit's, named after the class file.
+TEST(CompileCommand, DelphiCompilerCall)
+{
+    using Args = std::vector<std::string>;
+    struct Row {
+        TTargetLanguage language;
+        const char* program;
+        TPlatform platform;
+        const char* file;
+        Args arguments;
+        const char* folder;
+        const char* output;
+    };
+    const Row rows[] = {
+        {TTargetLanguage::Delphi7, "/usr/bin/fpc", TPlatform::Other, "/k/Mein Kunde.pas",
+         {"-Mdelphi", "-Fccp1252", "-vq", "-FU/k/Mein Kunde.pas.units", "/k/Mein Kunde.pas"}, "/k/Mein Kunde.pas.units",
+         "/k/Mein Kunde.pas.units/Mein Kunde.ppu"},
+        {TTargetLanguage::DelphiNet, "C:\\FPC\\bin\\fpc.exe", TPlatform::Windows, "C:\\K\\Kunde.pas",
+         {"-Mdelphi", "-Fccp1252", "-vq", "-FUC:\\K\\Kunde.pas.units", "C:\\K\\Kunde.pas"}, "C:\\K\\Kunde.pas.units",
+         "C:\\K\\Kunde.pas.units/Kunde.ppu"},
+        {TTargetLanguage::Delphi2007, "C:\\Delphi\\Bin\\DCC32.EXE", TPlatform::Windows, "C:\\K\\Kunde.pas",
+         {"-Q", "-H", "-W", "-NC:\\K\\Kunde.pas.units", "C:\\K\\Kunde.pas"}, "C:\\K\\Kunde.pas.units",
+         "C:\\K\\Kunde.pas.units/Kunde.dcu"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.program);
+        const auto plan = planCompile(r.language, r.program, r.file, r.platform);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->arguments, r.arguments);
+        EXPECT_EQ(plan->outputFolder, r.folder);
+        EXPECT_EQ(plan->outputFile, r.output);
+        EXPECT_EQ(plan->wrongCompiler, std::nullopt);
+        EXPECT_EQ(plan->exampleLine, std::nullopt);
+    }
+    const auto javac = planCompile(TTargetLanguage::Delphi7, "/usr/bin/javac", "/k/K.pas", TPlatform::Other);
+    ASSERT_TRUE(javac.has_value());
+    EXPECT_EQ(javac->wrongCompiler, "Kompilierung nicht möglich: \"/usr/bin/javac\" ist der Java-Compiler, kein "
+                                    "Delphi-Compiler (erwartet: fpc). Bitte den Pfad in \"Compiler > Einstellungen\" "
+                                    "prüfen.");
 }
 
 // The parameter text's words as separate arguments and the file as one, on every platform; only GCC
@@ -559,6 +629,30 @@ TEST(CompileCommand, StaleOutputIsRemovedBeforeTheStart)
     EXPECT_EQ(refused->details, "Die Ausgabedatei \"" + plan.outputFile +
                                     "\" eines früheren Laufs kann nicht gelöscht werden. Directory not empty");
     fs::remove_all(dir);
+}
+
+// The folder of a compile's own output is made before the start, with the folders above it; a file in
+// its place stops the compile with the reason.
+TEST(CompileCommand, OutputFolderIsMadeBeforeTheStart)
+{
+    zentaric_test::TempFolder temp;
+    auto plan = planCompile(TTargetLanguage::Delphi7, "/usr/bin/fpc", (temp.path() / "neu" / "Kunde.pas").string(),
+                            TPlatform::Other);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(refuseBeforeStart(*plan), std::nullopt);
+    EXPECT_TRUE(fs::is_directory(temp.path() / "neu" / "Kunde.pas.units"));
+    EXPECT_EQ(refuseBeforeStart(*plan), std::nullopt); // made already: nothing to do
+
+    std::ofstream(temp.path() / "Datei") << "x";
+    plan = planCompile(TTargetLanguage::Delphi7, "/usr/bin/fpc", (temp.path() / "Datei" / "Kunde.pas").string(),
+                       TPlatform::Other);
+    const auto refused = refuseBeforeStart(*plan);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_FALSE(refused->success);
+    EXPECT_EQ(refused->message, "Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen "
+                                "es erneut.");
+    EXPECT_EQ(refused->details, "Der Ordner \"" + plan->outputFolder +
+                                    "\" für die Ausgabe des Compilers kann nicht angelegt werden. Not a directory");
 }
 
 // The command line reads the file where the designer writes it: the folder XDG_CONFIG_HOME names

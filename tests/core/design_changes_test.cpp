@@ -332,7 +332,8 @@ TEST(DesignChanges, NewClassTellsEachPartItEmptiesAndOpeningTellsAReset)
     s.newClass();
     EXPECT_EQ(started.recorder.told, (Texts{"Field ClassName", "before Removed Properties 0+2",
                                             "Removed Properties 0+2", "before Removed Events 0+1",
-                                            "Removed Events 0+1", "Choices", "Document"}));
+                                            "Removed Events 0+1", "Field EnumCode", "Field StructCode", "Choices",
+                                            "Document"}));
 
     started.recorder.told.clear();
     ASSERT_TRUE(s.openDocument(path));
@@ -412,11 +413,10 @@ TEST(SessionDocument, OpeningSavingAndNewClassDecideTheDocumentAndWhetherTheDesi
     s.setCommentStyle(TCommentStyle::NoComments); // a document does not keep it
     EXPECT_FALSE(s.isModified());
 
-    // Opening appends to the entries held: the design is not what the document holds.
+    // Opening replaces the design: the document alone, unmodified, whatever was held before.
+    s.addProperty(property("Dazu"));
     ASSERT_TRUE(s.openDocument(path));
-    EXPECT_EQ(s.model().properties.size(), 2u);
-    EXPECT_TRUE(s.isModified());
-    s.removeEntry(TDesignList::Properties, 1);
+    EXPECT_EQ(s.model().properties.size(), 1u);
     EXPECT_FALSE(s.isModified());
 
     started.recorder.told.clear();

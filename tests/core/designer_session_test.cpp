@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -287,7 +288,7 @@ TEST_F(DesignerSessionTest, OpeningACppDocumentShowsNoNotice)
     EXPECT_EQ(front.messages, std::vector<TOutcome>{});
 }
 
-TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
+TEST_F(DesignerSessionTest, NewClassStartsFromAnEmptyDesignKeepingTheLanguageAndItsPresets)
 {
     started();
     session.setClassName("Kunde");
@@ -297,12 +298,28 @@ TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
     session.addProperty({"A", "int", "lesen"});
     session.addMethod({"M", "public", "kein", "", ""});
     session.addEvent({"E", "public", ""});
+    session.setEnumName("Farbe");
+    session.setEnumFlags(true);
+    session.addEnumMember({"Rot", "1"});
     session.setEnumCode({"enum"});
+    session.setStructName("Punkt");
+    session.addStructMember({"X", "public", "int"});
+    session.setStructCode({"struct"});
     TClassModel expected = session.model();
     expected.className.clear();
     expected.properties.clear();
     expected.methods.clear();
     expected.events.clear();
+    // Nothing of the last class may end up in the new one.
+    expected.namespaceName.clear();
+    expected.imports.clear();
+    expected.enumModel.name.clear();
+    expected.enumModel.flags = false;
+    expected.enumModel.members.clear();
+    expected.enumCode.clear();
+    expected.structModel.name.clear();
+    expected.structModel.members.clear();
+    expected.structCode.clear();
     const std::vector<std::string> modifiers = session.choices().classModifiers;
 
     session.newClass();
@@ -311,6 +328,102 @@ TEST_F(DesignerSessionTest, NewClassResetsTheNameTheThreeListsAndTheTypeLists)
     EXPECT_TRUE(session.choices().returnTypes.empty());
     EXPECT_EQ(session.choices().classModifiers, modifiers);
     EXPECT_TRUE(front.messages.empty());
+}
+
+TEST_F(DesignerSessionTest, OpeningReplacesTheDesignWithTheDocumentAlone)
+{
+    // Whatever the design held before, the document opened is what a fresh designer shows of it.
+    TClassModel a;
+    a.language = TTargetLanguage::CSharp;
+    a.className = "A";
+    a.namespaceName = "Firma";
+    a.imports = {"System"};
+    a.properties = {{"Alt", "int", "lesen"}};
+    a.enumModel.name = "Farbe";
+    a.enumModel.members = {{"Rot", "1"}};
+    TClassModel b;
+    b.language = TTargetLanguage::Java;
+    b.className = "B";
+    b.classAccessLevel = "public";
+    b.properties = {{"Neu", "double", "lesen"}};
+    const std::string pathA = saved(a, "A.ztc");
+    const std::string pathB = saved(b, "B.ztc");
+
+    FreshSession alone;
+    ASSERT_TRUE(alone.session.firstShow(pathB));
+    const std::string expected = zentaric_test::dumpModel(alone.session.model());
+
+    const std::function<void(TDesignerSession&)> before[] = {
+        [&](TDesignerSession& s) { s.openDocument(pathA); },
+        [&](TDesignerSession& s) {
+            s.openDocument(pathA);
+            s.addProperty({"Dazu", "int", "lesen"});
+            s.setStructCode({"struct X {};"});
+        },
+        [&](TDesignerSession& s) { s.openDocument(pathB); },
+    };
+    for (std::size_t i = 0; i < std::size(before); ++i) {
+        SCOPED_TRACE(i);
+        FreshSession f;
+        f.session.firstShow(std::nullopt);
+        before[i](f.session);
+        ASSERT_TRUE(f.session.openDocument(pathB));
+        EXPECT_EQ(zentaric_test::dumpModel(f.session.model()), expected);
+        EXPECT_FALSE(f.session.isModified());
+        EXPECT_EQ(f.session.choices().propertyTypes, alone.session.choices().propertyTypes);
+    }
+}
+
+TEST_F(DesignerSessionTest, UnsavedWorkIsNamedInTheQuestionBeforeItWouldBeDiscarded)
+{
+    TClassModel kunde;
+    kunde.language = TTargetLanguage::CSharp;
+    kunde.className = "Kunde";
+    const std::string path = saved(kunde, "Kunde.ztc");
+    struct Case {
+        const char* what;
+        std::function<void(TDesignerSession&)> steps;
+        std::optional<std::string> question;
+    };
+    const Case cases[] = {
+        {"fresh start", [](TDesignerSession&) {}, std::nullopt},
+        {"typed without a document", [](TDesignerSession& s) { s.setClassName("X"); },
+         "Änderungen an „Unbenannt“ speichern?"},
+        {"opened", [&](TDesignerSession& s) { s.openDocument(path); }, std::nullopt},
+        {"opened and changed",
+         [&](TDesignerSession& s) {
+             s.openDocument(path);
+             s.addImport("System");
+         },
+         "Änderungen an „Kunde.ztc“ speichern?"},
+        {"changed and saved",
+         [&](TDesignerSession& s) {
+             s.openDocument(path);
+             s.addImport("System");
+             (void)s.saveDocument(path);
+         },
+         std::nullopt},
+        {"changed back",
+         [&](TDesignerSession& s) {
+             s.openDocument(path);
+             s.setClassName("Anders");
+             s.setClassName("Kunde");
+         },
+         std::nullopt},
+        {"new class after changes",
+         [](TDesignerSession& s) {
+             s.setClassName("X");
+             s.newClass();
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshSession f;
+        f.session.firstShow(std::nullopt);
+        c.steps(f.session);
+        EXPECT_EQ(f.session.unsavedWorkQuestion(), c.question);
+    }
 }
 
 TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits)
@@ -403,12 +516,12 @@ TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
     };
     const std::string title = "Als Klasse exportieren";
     const Case cases[] = {
-        {0, {title, "Visual Basic Klasse (*.cls)", "cls", false}},
-        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", false}},
-        {2, {title, "C# Klasse (*.cs)", "cs", false}},
-        {3, {title, "Delphi Klasse (*.pas)", "pas", false}},
-        {6, {title, "Java Klasse (*.java)", "java", false}},
-        {7, {title, "C++ Header (*.h)", "h", false}},
+        {0, {title, "Visual Basic Klasse (*.cls)", "cls", true}},
+        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", true}},
+        {2, {title, "C# Klasse (*.cs)", "cs", true}},
+        {3, {title, "Delphi Klasse (*.pas)", "pas", true}},
+        {6, {title, "Java Klasse (*.java)", "java", true}},
+        {7, {title, "C++ Header (*.h)", "h", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -452,6 +565,52 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     session.compileFinished();
     session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"});
     EXPECT_EQ(session.exportedFile(), "");
+}
+
+// One rule for the window and the command line: a design whose include or namespace could make
+// the compiler read a file of the machine is not compiled, nor a class file exported from one.
+TEST_F(DesignerSessionTest, CompileRefusesADesignWithAnImportOrNamespaceFinding)
+{
+    started();
+    session.selectLanguage(static_cast<int>(TTargetLanguage::Cpp));
+    session.setClassName("Kunde");
+    session.addImport("\"/etc/shadow\"");
+    const TCompilerPaths settings = compilerPaths({{TTargetLanguage::Cpp, "/nicht/da/g++"}});
+    const auto noDetection = [](TTargetLanguage) { return std::string(); };
+    const std::string refusal = "Kompilierung nicht möglich: Import 1: \"\"/etc/shadow\"\" ist kein gültiger "
+                                "Header-Name (<Name> oder \"Name\", relativ, ohne \"..\" und Steuerzeichen).";
+    const auto refused = [&] {
+        front.messages.clear();
+        for (TCompileControl control : {TCompileControl::ToolButton, TCompileControl::Button}) {
+            const TCompileStep step = session.compileStep(control, settings, noDetection);
+            EXPECT_EQ(step, (TCompileStep{TCompileStep::Kind::Message, refusal, "Hinweis", {}}));
+        }
+        EXPECT_EQ(session.startCompile("/nicht/da/g++"), std::nullopt);
+        EXPECT_FALSE(session.isCompiling());
+        EXPECT_EQ(front.texts(), (Texts{refusal, refusal, refusal}));
+    };
+
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).outcome,
+              TExportResult::Outcome::Written);
+    refused();
+    // The class file still holds the include after the design lost it.
+    session.removeEntry(TDesignList::Imports, 0);
+    refused();
+    // Exported again, it may be compiled; a finding of any other name does not stop it.
+    session.addProperty({"class", "int", "lesen"});
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).outcome,
+              TExportResult::Outcome::Written);
+    front.messages.clear();
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
+              TCompileStep::Kind::Compile);
+    EXPECT_TRUE(session.startCompile("/nicht/da/g++"));
+    session.compileFinished();
+    // A namespace that breaks its line, set after the export, stops it again.
+    session.setNamespaceName("Firma\n#include </dev/zero>");
+    front.messages.clear();
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).text,
+              "Kompilierung nicht möglich: Namespace: \"Firma\uFFFD#include </dev/zero>\" ist kein gültiger "
+              "Namespace in C++.");
 }
 
 TEST_F(DesignerSessionTest, DialogsKeepTheShownLevelOnlyWhileTheirListHoldsIt)
@@ -511,3 +670,56 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
 }
 
 } // namespace
+
+// A compiler's messages about the exported file are traced to the design while the file holds what
+// the design generates (with the unit name Generate was given); a hand-edited pane has no places.
+TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
+{
+    started();
+    session.selectLanguage(static_cast<int>(TTargetLanguage::Delphi7));
+    session.setClassName("TKunde");
+    ASSERT_TRUE(session.addProperty({"Name", "String", "schreiben/lesen"}));
+    ASSERT_TRUE(session.addMethod({"Summe", "public", "Integer", "a: Integer", ""}));
+    front.answer = "Kunde";
+    PaneWriter source;
+    PaneWriter example;
+    ASSERT_TRUE(session.generate(source, example).ok());
+    const Lines pane = source.take();
+    // The method's declaration, found by its text.
+    const auto declared = std::find_if(pane.begin(), pane.end(), [](const std::string& line) {
+        return line.find("class function Summe(a: Integer): Integer;") != std::string::npos;
+    });
+    ASSERT_NE(declared, pane.end());
+    const std::size_t line = static_cast<std::size_t>(declared - pane.begin()) + 1;
+    const std::vector<TDiagnostic> said{{TSeverity::Error, "Kunde.pas", line, 5, "", "Fehler hier"},
+                                        {TSeverity::Error, "", 0, 0, "", "Compilation aborted"}};
+
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), pane).outcome, TExportResult::Outcome::Written);
+    const TCompileVerdict verdict{false, "gescheitert", "Hinweis", "Ausgabe", "", said};
+    const TCompileReport report = session.compileReport(verdict);
+    ASSERT_EQ(report.diagnostics.size(), 2u);
+    EXPECT_EQ(report.diagnostics[0],
+              (TReportedDiagnostic{TDesignLocation::method(0), "Methode 1 \"Summe\"", "Fehler",
+                                   "Kunde.pas:" + std::to_string(line) + ":5", "Fehler hier", line - 1}));
+    EXPECT_EQ(report.diagnostics[1], (TReportedDiagnostic{TDesignLocation::none(), "Ohne Ort", "Fehler", "",
+                                                          "Compilation aborted", std::nullopt}));
+    EXPECT_EQ(report.output, "Ausgabe");
+    EXPECT_TRUE(report.worthListing());
+
+    // Exported as the command line does, generated straight into the file.
+    front.answer = "Kunde";
+    ASSERT_EQ(session.exportGenerated((folder / "Kunde").string(),
+                                      [&](PaneWriter& out) {
+                                          PaneWriter discarded = PaneWriter::discarding();
+                                          return session.generate(out, discarded).ok();
+                                      })
+                  .outcome,
+              TExportResult::Outcome::Written);
+    EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::method(0));
+
+    Lines edited = pane;
+    edited.insert(edited.begin(), "{ von Hand }");
+    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), edited).outcome, TExportResult::Outcome::Written);
+    EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
+    EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
+}

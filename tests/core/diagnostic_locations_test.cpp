@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace zentaric;
 using L = TDesignLocation;
@@ -39,21 +41,22 @@ TEST(DiagnosticLocations, ClassFileLinesPastTheHeader)
         const char* file;
         std::size_t line;
         L expected;
+        std::optional<std::size_t> paneLine; // the source pane's line, from 0
     } rows[] = {
-        {"/home/anna/Kunde.cls", 9, L::classHeader()}, // Attribute VB_Name = "Kunde"
-        {"/home/anna/Kunde.cls", 15, L::none()},
-        {"/home/anna/Kunde.cls", 16, L::property(0)},
-        {"/home/anna/Kunde.cls", 18, L::getterBody(0)},
-        {"/home/anna/Kunde.cls", 21, L::method(0)},
-        {"/home/anna/Kunde.cls", 22, L::methodBody(0)},
-        {"/home/anna/Kunde.cls", 24, L::method(0)},
-        {"/home/anna/Kunde.cls", 25, L::none()}, // past the end
-        {"/home/anna/Kunde.cls", 0, L::none()},  // no line given
-        {"Kunde.cls", 16, L::property(0)},       // Free Pascal names the file without its folder
-        {"C:\\Projekte (alt)\\KUNDE.CLS", 16, L::property(0)},
-        {"/home/anna/Basis.cls", 16, L::none()},
-        {"/home/anna/Kunde.cls.bak", 16, L::none()},
-        {"", 16, L::none()},
+        {"/home/anna/Kunde.cls", 9, L::classHeader(), std::nullopt}, // Attribute VB_Name = "Kunde"
+        {"/home/anna/Kunde.cls", 15, L::none(), 0},
+        {"/home/anna/Kunde.cls", 16, L::property(0), 1},
+        {"/home/anna/Kunde.cls", 18, L::getterBody(0), 3},
+        {"/home/anna/Kunde.cls", 21, L::method(0), 6},
+        {"/home/anna/Kunde.cls", 22, L::methodBody(0), 7},
+        {"/home/anna/Kunde.cls", 24, L::method(0), 9},
+        {"/home/anna/Kunde.cls", 25, L::none(), std::nullopt}, // past the end
+        {"/home/anna/Kunde.cls", 0, L::none(), std::nullopt},  // no line given
+        {"Kunde.cls", 16, L::property(0), 1},       // Free Pascal names the file without its folder
+        {"C:\\Projekte (alt)\\KUNDE.CLS", 16, L::property(0), 1},
+        {"/home/anna/Basis.cls", 16, L::none(), std::nullopt},
+        {"/home/anna/Kunde.cls.bak", 16, L::none(), std::nullopt},
+        {"", 16, L::none(), std::nullopt},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.file) + ":" + std::to_string(row.line));
@@ -62,6 +65,55 @@ TEST(DiagnosticLocations, ClassFileLinesPastTheHeader)
         ASSERT_EQ(located.size(), 1u);
         EXPECT_EQ(located[0].diagnostic, d);
         EXPECT_EQ(located[0].location, row.expected);
+        EXPECT_EQ(paneLineOf(d, tags, headerLines, "/home/anna/Kunde.cls"), row.paneLine);
+    }
+}
+
+// The command line's form: "{place}: {file}:{line}:{column}: {severity}: {text}", what the compiler
+// did not name left out with its colon.
+TEST(DiagnosticLocations, CommandLineForm)
+{
+    const struct {
+        TDiagnostic diagnostic;
+        L location;
+        const char* line;
+    } rows[] = {
+        {{TSeverity::Error, "/k/Kunde.cs", 41, 23, "CS0161", "not all code paths return a value"}, L::method(1),
+         "Methode 2: /k/Kunde.cs:41:23: Fehler: not all code paths return a value"},
+        {{TSeverity::Warning, "Kunde.java", 7, 0, "", "[rawtypes] found raw type"}, L::property(0),
+         "Eigenschaft 1: Kunde.java:7: Warnung: [rawtypes] found raw type"},
+        {{TSeverity::Note, "Kunde.pas", 3, 1, "", "Local variable not used"}, L::classHeader(),
+         "Klassenkopf: Kunde.pas:3:1: Hinweis: Local variable not used"},
+        {{TSeverity::Error, "", 0, 0, "CS2001", "Source file could not be found"}, L::none(),
+         "Ohne Ort: Fehler: Source file could not be found"},
+        {{TSeverity::Error, "Kunde.h", 0, 0, "", "No such file"}, L::none(), "Ohne Ort: Kunde.h: Fehler: No such file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(diagnosticLine({row.diagnostic, row.location}), row.line);
+    }
+}
+
+// The list is worth showing for a failure, or for a warning after a success, at a line of the class
+// file; anything else is read in the compiler's output.
+TEST(DiagnosticLocations, ReportWorthListing)
+{
+    const TReportedDiagnostic error{L::method(0), "Methode 1", "Fehler", "K.cs:3", "x", 2};
+    const TReportedDiagnostic warning{L::method(0), "Methode 1", "Warnung", "K.cs:3", "x", 2};
+    const TReportedDiagnostic note{L::method(0), "Methode 1", "Hinweis", "K.cs:3", "x", 2};
+    TReportedDiagnostic elsewhere = error;
+    elsewhere.paneLine.reset();
+    const struct {
+        bool success;
+        std::vector<TReportedDiagnostic> diagnostics;
+        bool listed;
+    } rows[] = {
+        {false, {error}, true},   {false, {note}, true},    {false, {elsewhere}, false}, {false, {}, false},
+        {true, {warning}, true}, {true, {note, error}, false}, {true, {}, false},
+    };
+    for (const auto& row : rows) {
+        const TCompileReport report{row.success, "", row.diagnostics, ""};
+        EXPECT_EQ(report.worthListing(), row.listed) << row.success << " " << row.diagnostics.size();
     }
 }
 

@@ -122,3 +122,29 @@ TEST(RecentDocuments, AStoredListIsTakenWithoutBlanksRepeatsOrExcess)
     EXPECT_EQ(recent.paths()[1], "/b.ztc");
     EXPECT_EQ(recent.paths()[9], "/x7.ztc");
 }
+
+TEST(RecentDocuments, TheStoredFormKeepsEveryNameWholeAndDropsRelativeEntries)
+{
+    // Written and read back: a line break, a "%", umlauts, bytes that are not UTF-8.
+    const std::vector<std::string> paths{"/k/zwei\nZeilen.ztc", "/k/100%.ztc", "/k/Übersicht.ztc", "/k/\xFF\xFE.ztc",
+                                         "/k/\xE2\x80\xAEgnp.ztc"};
+    const std::string stored = storedRecentDocuments(paths);
+    EXPECT_EQ(stored, "%\n/k/zwei%0AZeilen.ztc\n/k/100%25.ztc\n/k/%C3%9Cbersicht.ztc\n/k/%FF%FE.ztc\n"
+                      "/k/%E2%80%AEgnp.ztc");
+    EXPECT_EQ(readStoredRecentDocuments(stored), paths);
+
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::vector<std::string> paths;
+    };
+    const Case cases[] = {
+        {"earlier plain form", "/a.ztc\n/b.ztc", {"/a.ztc", "/b.ztc"}},
+        {"earlier form, a name cut by its line break", "/k/zwei\nZeilen.ztc\n/b.ztc", {"/k/zwei", "/b.ztc"}},
+        {"relative entry in the encoded form", "%\nKunde.ztc\n/b.ztc", {"/b.ztc"}},
+        {"a stray % stays", "%\n/k/50%.ztc\n/k/%zz", {"/k/50%.ztc", "/k/%zz"}},
+        {"nothing stored", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readStoredRecentDocuments(c.stored), c.paths) << c.what;
+}

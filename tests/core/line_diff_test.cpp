@@ -98,3 +98,37 @@ TEST(LineDiff, RandomTextsTurnIntoEachOtherWithFewestChanges)
         EXPECT_LE(changedLines(*edits), static_cast<std::size_t>(changes));
     }
 }
+
+// The unified diff as diff -u writes it: hunks merged when their context touches, ranges of one
+// line and of none, and a last line without its line end.
+TEST(LineDiff, UnifiedDiffOfTypicalChanges)
+{
+    struct Case {
+        const char* name;
+        TDiffSide before;
+        TDiffSide after;
+        std::string diff;
+    };
+    const Lines ten{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    Lines tenChanged = ten;
+    tenChanged[0] = "eins";
+    tenChanged[9] = "zehn";
+    Lines tenNear = ten;
+    tenNear[1] = "zwei";
+    tenNear[7] = "acht";
+    const Case cases[] = {
+        {"equal", {"a", ten}, {"b", ten}, ""},
+        {"new file", {"/dev/null", {}}, {"K.cs", {"x", "y"}}, "--- /dev/null\n+++ K.cs\n@@ -0,0 +1,2 @@\n+x\n+y\n"},
+        {"two hunks", {"K", ten}, {"K", tenChanged},
+         "--- K\n+++ K\n@@ -1,4 +1,4 @@\n-1\n+eins\n 2\n 3\n 4\n@@ -7,4 +7,4 @@\n 7\n 8\n 9\n-10\n+zehn\n"},
+        {"one hunk when the contexts touch", {"K", ten}, {"K", tenNear},
+         "--- K\n+++ K\n@@ -1,10 +1,10 @@\n 1\n-2\n+zwei\n 3\n 4\n 5\n 6\n 7\n-8\n+acht\n 9\n 10\n"},
+        {"one line removed", {"K", {"a"}}, {"K", {}}, "--- K\n+++ K\n@@ -1 +0,0 @@\n-a\n"},
+        {"line end added", {"K", {"a", "b"}, false}, {"K", {"a", "b"}},
+         "--- K\n+++ K\n@@ -1,2 +1,2 @@\n a\n-b\n\\ No newline at end of file\n+b\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(unifiedDiff(c.before, c.after), c.diff);
+    }
+}

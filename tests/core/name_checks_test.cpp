@@ -328,3 +328,195 @@ TEST(NameChecks, RulesOfTheirOwn)
     EXPECT_EQ(out, (Lines{reserved("KASSE", "Kassensprache"),
                           "Eigenschaft 1: \"_x\" ist kein gültiger Bezeichner in Kassensprache."}));
 }
+
+// Imports and the namespace stand each on a line of the class file the compiler reads: only the
+// forms the language reads there pass, so that no document can make the compiler read a file of
+// the machine or a line of its own.
+TEST(NameChecks, ImportsAndNamespacesOnlyInTheFormsTheLanguageReads)
+{
+    using T = TTargetLanguage;
+    struct Case {
+        TTargetLanguage language;
+        std::string import;
+        bool valid;
+    };
+    const Case imports[] = {
+        // C++: a relative header name in <> or "", or a bare name the generator puts in <>.
+        {T::Cpp, "<vector>", true}, {T::Cpp, "\"Kunde.h\"", true}, {T::Cpp, "string", true},
+        {T::Cpp, "<boost/any.hpp>", true}, {T::Cpp, "\"model/Kunde.h\"", true}, {T::Cpp, "<my header.h>", true},
+        {T::Cpp, "\"a..b.h\"", true}, {T::Cpp, "<.hidden>", true},
+        {T::Cpp, "\"/etc/shadow\"", false}, {T::Cpp, "</dev/zero>", false}, {T::Cpp, "/etc/passwd", false},
+        {T::Cpp, "\"../../etc/shadow\"", false}, {T::Cpp, "<sys/../../etc/shadow>", false},
+        {T::Cpp, "\"a\\..\\b.h\"", false}, {T::Cpp, "\"\\\\server\\share.h\"", false}, {T::Cpp, "\"C:x.h\"", false},
+        {T::Cpp, "\"..\"", false}, {T::Cpp, "<vector>\n#include \"/etc/shadow\"", false},
+        {T::Cpp, "<vec\ttor>", false}, {T::Cpp, "<a\x7F>", false}, {T::Cpp, "\"a\xC2\x85\"", false},
+        {T::Cpp, "<vector> int x;", false}, {T::Cpp, "\"a.h", false}, {T::Cpp, "<>", false}, {T::Cpp, "\"\"", false},
+        {T::Cpp, "", false}, {T::Cpp, "<a>b>", false}, {T::Cpp, "a>b", false}, {T::Cpp, "\"a\"b\"", false},
+        {T::Cpp, "<\xFF>", false},
+        // C#: a namespace, "static" and a type, or an alias for a type, generic ones too.
+        {T::CSharp, "System.Collections.Generic", true}, {T::CSharp, "System", true},
+        {T::CSharp, " System . Text ", true}, {T::CSharp, "global::System.Text", true},
+        {T::CSharp, "static System.Math", true}, {T::CSharp, "Texte = System.Text", true},
+        {T::CSharp, "Liste = System.Collections.Generic.List<int>", true},
+        {T::CSharp, "Tabelle = System.Collections.Generic.Dictionary<string, List<int[]>>", true},
+        {T::CSharp, "Zahl = System.Nullable<int?>", true}, {T::CSharp, "@class.Größe", true},
+        {T::CSharp, "System;", false}, {T::CSharp, "System.", false}, {T::CSharp, "System..Text", false},
+        {T::CSharp, "System\nusing Evil", false}, {T::CSharp, "System.Text // x", false},
+        {T::CSharp, "A = ", false}, {T::CSharp, "List<int>", false}, {T::CSharp, "A = B<int", false},
+        {T::CSharp, "1System", false}, {T::CSharp, "", false},
+        // Visual Basic .NET: namespaces, aliases with "(Of ...)", XML namespaces, several by commas.
+        {T::VBNet, "System.Text", true}, {T::VBNet, "Texte = System.Text", true},
+        {T::VBNet, "Liste = System.Collections.Generic.List(Of Integer)", true},
+        {T::VBNet, "L = System.Collections.Generic.Dictionary(of String, List(Of Integer))", true},
+        {T::VBNet, "<xmlns:k=\"http://example.org/kunde\">", true}, {T::VBNet, "<xmlns=\"urn:k\">", true},
+        {T::VBNet, "System, System.Text", true}, {T::VBNet, "[Global].[End]", true},
+        {T::VBNet, "System\r\nPublic Class X", false}, {T::VBNet, "<xmlns:k=\"a\nb\">", false},
+        {T::VBNet, "<xmlns:k=\"a\">x", false}, {T::VBNet, "<xmlns:k=\"a>", false}, {T::VBNet, "System,", false},
+        {T::VBNet, "System 'Kommentar", false},
+        // Java: a dotted name, ".*" at its end, "static" before either.
+        {T::Java, "java.util.List", true}, {T::Java, "java.util.*", true}, {T::Java, "static java.lang.Math.*", true},
+        {T::Java, "static java.lang.Math.max", true}, {T::Java, "com.$firma.Kunde", true},
+        {T::Java, "java.util.*.List", false}, {T::Java, "*", false}, {T::Java, "java.util.List;", false},
+        {T::Java, "java.util\n.List", false}, {T::Java, "java.util.List<T>", false},
+    };
+    for (const Case& c : imports) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.language)) + " import " + c.import);
+        TClassModel m = named(c.language, "Kunde");
+        m.imports = {c.language == T::Cpp ? "<string>" : "System", c.import};
+        const std::vector<TNameFinding> findings = nameFindings(m);
+        if (c.valid) {
+            EXPECT_EQ(printed(m), Lines{});
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].place, TNamePlace::Import);
+        EXPECT_EQ(findings[0].index, 1);
+    }
+
+    struct NamespaceCase {
+        TTargetLanguage language;
+        std::string name;
+        bool valid;
+    };
+    const NamespaceCase namespaces[] = {
+        {T::Cpp, "", true}, {T::Cpp, "firma", true}, {T::Cpp, "firma::kunden", true}, {T::Cpp, "a :: b", true},
+        {T::Cpp, "::firma", false}, {T::Cpp, "firma::", false}, {T::Cpp, "firma.kunden", false},
+        {T::Cpp, "firma {\n#include \"/etc/shadow\"\nnamespace x", false}, {T::Cpp, " ", false},
+        {T::Cpp, "Größe", false}, {T::Cpp, "a:b", false},
+        {T::CSharp, "", true}, {T::CSharp, "Firma.Kunden", true}, {T::CSharp, "Größe.@class", true},
+        {T::CSharp, "Firma::Kunden", false}, {T::CSharp, "Firma.", false}, {T::CSharp, "Firma\n{ }", false},
+        {T::CSharp, "Firma.Kunden;", false},
+        // Not written by these languages' generators: nothing to check.
+        {T::Java, "a\nb", true}, {T::VBNet, "a\nb", true}, {T::Delphi7, "a\nb", true},
+    };
+    for (const NamespaceCase& c : namespaces) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.language)) + " namespace " + c.name);
+        TClassModel m = named(c.language, "Kunde");
+        m.namespaceName = c.name;
+        const std::vector<TNameFinding> findings = nameFindings(m);
+        ASSERT_EQ(findings.size(), c.valid ? 0u : 1u);
+        if (!c.valid) {
+            EXPECT_EQ(findings[0].place, TNamePlace::Namespace);
+        }
+    }
+}
+
+TEST(NameChecks, ImportAndNamespaceFindingsAsPrinted)
+{
+    TClassModel cpp = named(TTargetLanguage::Cpp, "Kunde");
+    cpp.namespaceName = "firma\n#include </etc/shadow>";
+    cpp.imports = {"<vector>", "\"/etc/shadow\"", "</dev/zero>"};
+    EXPECT_EQ(printed(cpp),
+              (Lines{"Namespace: \"firma\uFFFD#include </etc/shadow>\" ist kein gültiger Namespace in C++.",
+                     "Import 2: \"\"/etc/shadow\"\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne "
+                     "\"..\" und Steuerzeichen).",
+                     "Import 3: \"</dev/zero>\" ist kein gültiger Header-Name (<Name> oder \"Name\", relativ, ohne "
+                     "\"..\" und Steuerzeichen)."}));
+    TClassModel java = named(TTargetLanguage::Java, "class");
+    java.imports = {"java.util.List;"};
+    EXPECT_EQ(printed(java), (Lines{reserved("class", kJava),
+                                    "Import 1: \"java.util.List;\" ist kein gültiger Import in Java."}));
+    // Where the generator writes no imports, none is checked.
+    for (TTargetLanguage language : {TTargetLanguage::VB6, TTargetLanguage::Delphi7, TTargetLanguage::DelphiNet}) {
+        TClassModel m = named(language, "Kunde");
+        m.imports = {"a\nb", "\"/etc/shadow\""};
+        EXPECT_EQ(printed(m), Lines{}) << static_cast<int>(language);
+    }
+}
+
+// A finding quotes at most 100 characters of a name, so that a name of megabytes is not printed whole.
+TEST(NameChecks, FindingsQuoteAtMostAHundredCharactersOfAName)
+{
+    const std::string huge = "1" + std::string(64 * 1024 * 1024, 'x');
+    const std::string quoted = "1" + std::string(99, 'x') + "\u2026";
+    TClassModel m = named(TTargetLanguage::CSharp, huge);
+    m.properties = {{"ä" + std::string(200, 'b') + " ", "int", "lesen"}};
+    m.imports = {std::string(150, 'y') + ";"};
+    EXPECT_EQ(printed(m),
+              (Lines{invalid(quoted, kCSharp),
+                     "Eigenschaft 1: \"ä" + std::string(99, 'b') + "\u2026\" ist kein gültiger Bezeichner in " + kCSharp +
+                         ".",
+                     "Import 1: \"" + std::string(100, 'y') + "\u2026\" ist kein gültiger Import in " + kCSharp + "."}));
+    // Exactly 100 characters are quoted whole.
+    const std::string hundred = "1" + std::string(99, 'x');
+    EXPECT_EQ(printed(named(TTargetLanguage::CSharp, hundred)), Lines{invalid(hundred, kCSharp)});
+}
+
+// What else keeps a class from compiling: a property without accessors where the language then writes
+// invalid code, a method without a return type or with "kein" in another case; each finding in its
+// row's place, after that row's name findings.
+TEST(NameChecks, CompileFindingsPerLanguage)
+{
+    const std::string kDelphi7 = "Delphi Win32 (4, 5, 6, 7)";
+    struct Row {
+        TTargetLanguage language;
+        const char* access;     // of property 1
+        const char* returnType; // of method 1
+        Lines findings;
+    };
+    const Row rows[] = {
+        {TTargetLanguage::Delphi7, "Lesen", "Integer",
+         {"Eigenschaft 1: Der Zugriff \"Lesen\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides "
+          "ist in " + kDelphi7 + " ungültig."}},
+        {TTargetLanguage::CSharp, "", "int",
+         {"Eigenschaft 1: Der Zugriff \"\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides ist in " +
+          kCSharp + " ungültig."}},
+        {TTargetLanguage::VBNet, "sonst", "kein",
+         {"Eigenschaft 1: Der Zugriff \"sonst\" schreibt weder Lesen noch Schreiben; eine Eigenschaft ohne beides "
+          "ist in " + kVBNet + " ungültig."}},
+        // Java, C++ and Visual Basic 6 write the field alone, which compiles.
+        {TTargetLanguage::Java, "Lesen", "int", {}},
+        {TTargetLanguage::Cpp, "", "int", {}},
+        {TTargetLanguage::VB6, "Lesen", "Long", {}},
+        {TTargetLanguage::Delphi7, "lesen", "", {"Methode 1: Der Rückgabetyp fehlt."}},
+        {TTargetLanguage::Java, "lesen", " \t", {"Methode 1: Der Rückgabetyp fehlt."}},
+        {TTargetLanguage::Cpp, "schreiben", "Kein",
+         {"Methode 1: \"Kein\" ist kein Datentyp in C++; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\"."}},
+        {TTargetLanguage::VB6, "schreiben/lesen", "KEIN",
+         {"Methode 1: \"KEIN\" ist kein Datentyp in " + kVB6 +
+          "; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\"."}},
+        {TTargetLanguage::CSharp, "schreiben/lesen", "kein", {}},
+        {TTargetLanguage::CSharp, "schreiben/lesen", "Keine", {}}, // a type of the user's, for all we know
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.access) + " / " + r.returnType);
+        TClassModel m = named(r.language, "Kunde");
+        m.properties = {{"Name", "int", r.access}};
+        m.methods = {{"Summe", "public", r.returnType, "", ""}};
+        EXPECT_EQ(printed(m), r.findings);
+    }
+
+    // In the order of the design: a row's name finding first, then the rows after it.
+    TClassModel m = named(TTargetLanguage::Delphi7, "Kunde");
+    m.properties = {{"begin", "Integer", "Lesen"}, {"Alter", "Integer", "lesen"}};
+    m.methods = {{"end", "public", "", "", ""}, {"Summe", "public", "Kein", "", ""}};
+    EXPECT_EQ(printed(m), (Lines{
+                              "Eigenschaft 1: \"begin\" ist ein reserviertes Wort in " + kDelphi7 + ".",
+                              "Eigenschaft 1: Der Zugriff \"Lesen\" schreibt weder Lesen noch Schreiben; eine "
+                              "Eigenschaft ohne beides ist in " + kDelphi7 + " ungültig.",
+                              "Methode 1: \"end\" ist ein reserviertes Wort in " + kDelphi7 + ".",
+                              "Methode 1: Der Rückgabetyp fehlt.",
+                              "Methode 2: \"Kein\" ist kein Datentyp in " + kDelphi7 +
+                                  "; eine Methode ohne Rückgabe hat den Rückgabetyp \"kein\".",
+                          }));
+}

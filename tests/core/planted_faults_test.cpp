@@ -1,7 +1,7 @@
 // Designs with one planted fault each, exported as the export writes them and compiled with the
-// real compiler: the first error the compiler reports is traced back to the planted row. A row
-// whose compiler is missing is skipped; scripts/setup.sh installs all of them except fpc
-// (Debian's fp-compiler).
+// real compiler: the first error the compiler reports is traced back to the planted row, and the
+// command line names it with that row's place. A row whose compiler is missing is skipped;
+// scripts/setup.sh installs all of them.
 
 #include "compilers/CompileCommand.h"
 #include "compilers/Diagnostics.h"
@@ -12,6 +12,7 @@
 #include "languages/ByLanguage.h"
 #include "languages/Languages.h"
 
+#include "CliFixture.h"
 #include "DesignLocationPrint.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,28 +152,33 @@ const Planted kRows[] = {
      L::property(0), "Eigenschaft 1 \"Name\""},
 };
 
-bool isDelphi(TTargetLanguage language)
-{
-    return language == TTargetLanguage::Delphi7 || language == TTargetLanguage::Delphi2007 ||
-           language == TTargetLanguage::DelphiNet;
-}
-
 struct Compiler {
     std::string program;
     std::vector<std::string> arguments;
 };
 
-// C#, Java and C++ as the compile command calls them; Delphi with Free Pascal in Delphi mode, the
-// unit alone, its output beside it.
+// As the compile command calls them: mcs, javac, g++ and Free Pascal, whose units go to a folder of
+// the compile's own, made here as the compile command makes it.
 Compiler compilerFor(TTargetLanguage language, const fs::path& file)
 {
-    if (isDelphi(language))
-        return {"fpc", {"-Mdelphi", "-Fccp1252", "-FU" + file.parent_path().string(), file.string()}};
     const std::string program = language == TTargetLanguage::CSharp ? "mcs"
                                 : language == TTargetLanguage::Java ? "javac"
-                                                                    : "g++";
+                                : language == TTargetLanguage::Cpp  ? "g++"
+                                                                    : "fpc";
     const auto plan = planCompile(language, program, file.string(), TPlatform::Other);
+    if (plan && !plan->outputFolder.empty())
+        fs::create_directories(plan->outputFolder);
     return {program, plan ? plan->arguments : std::vector<std::string>{}};
+}
+
+// The design with its fault, and the enumeration and structure code its dialogs would accept.
+TClassModel plantedDesign(const Planted& row)
+{
+    TClassModel m = cleanDesign(row.language);
+    row.plant(m);
+    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).value();
+    m.structCode = GenerateStruct(m.structModel, row.language, m.commentStyle);
+    return m;
 }
 
 class PlantedFault : public testing::TestWithParam<Planted> {};
@@ -181,10 +188,7 @@ class PlantedFault : public testing::TestWithParam<Planted> {};
 TEST_P(PlantedFault, FirstErrorIsTracedToThePlantedRow)
 {
     const Planted& row = GetParam();
-    TClassModel m = cleanDesign(row.language);
-    row.plant(m);
-    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).value();
-    m.structCode = GenerateStruct(m.structModel, row.language, m.commentStyle);
+    const TClassModel m = plantedDesign(row);
 
     zentaric_test::TempFolder temp;
     const TExportFormat* format = exportFormat(row.language);
@@ -223,4 +227,43 @@ TEST_P(PlantedFault, FirstErrorIsTracedToThePlantedRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(RealCompilers, PlantedFault, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Planted>& row) { return std::string(row.param.name); });
+
+namespace {
+
+class PlantedFaultCommandLine : public zentaric::testing_cli::Cli, public testing::WithParamInterface<Planted> {};
+
+} // namespace
+
+// zentaric-cli compile prints every message "{place}: {file}:{line}:{column}: {severity}: {text}" on
+// standard error; the first error names the planted row's place.
+TEST_P(PlantedFaultCommandLine, FirstErrorIsNamedWithItsPlace)
+{
+    const Planted& row = GetParam();
+    const std::string program = compilerFor(row.language, dir_ / "probe").program;
+    if (!onPath(program))
+        GTEST_SKIP() << program << " is not on PATH";
+    const std::string doc = file("Kunde.ztc", WriteClassDocument(plantedDesign(row)));
+    // A document keeps the enumeration and the structure, not their code: the dialogs write it again.
+    const auto r = run({"compile", "--enum", "--struct", "--unit", "Kunde", "--compiler", program, doc,
+                        (dir_ / "Kunde").string()});
+    std::string firstError;
+    std::istringstream err(r.err);
+    for (std::string line; firstError.empty() && std::getline(err, line);)
+        if (line.find(" Fehler: ") != std::string::npos)
+            firstError = line;
+    if (!row.expected) {
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(firstError, "") << r.err;
+        return;
+    }
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string place = locationPlace(*row.expected) + ": ";
+    ASSERT_TRUE(firstError.starts_with(place)) << r.err;
+    // mcs and fpc name the file without its folder, javac and g++ as they were given it.
+    const std::string file = "Kunde" + std::string(exportFormat(row.language)->defaultExtension) + ":";
+    EXPECT_NE(firstError.find(file, place.size()), std::string::npos) << firstError;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealCompilers, PlantedFaultCommandLine, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Planted>& row) { return std::string(row.param.name); });

@@ -27,12 +27,18 @@ TClassModel kunde(TTargetLanguage language)
     m.commentStyle = TCommentStyle::NormalForm;
     m.todoComments = true;
     const bool java = language == TTargetLanguage::Java;
-    if (!java) {
+    const bool delphi = language == TTargetLanguage::Delphi7 || language == TTargetLanguage::Delphi2007 ||
+                        language == TTargetLanguage::DelphiNet;
+    if (!java && !delphi) {
         m.namespaceName = "Firma";
         m.imports = {"System"};
     }
-    m.properties = {{"Name", "String", "schreiben/lesen"}, {"Größe", java ? "int" : "Int32", "lesen"}};
+    // Pascal identifiers are ASCII.
+    m.properties = {{"Name", "String", "schreiben/lesen"},
+                    {delphi ? "Groesse" : "Größe", java ? "int" : delphi ? "Integer" : "Int32", "lesen"}};
     m.methods = {{"Speichern", "public", "kein", "", ""}};
+    if (delphi)
+        m.methods.push_back({"Summe", "public", "Integer", "a: Integer; b: Integer", ""});
     return m;
 }
 
@@ -44,11 +50,14 @@ struct Compiled {
 
 Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const Lines& extraLines = {})
 {
-    const GenerateResult generated = Generate(kunde(language));
+    // A Delphi unit is named as its file, which Free Pascal insists on.
+    const GenerateResult generated = Generate(kunde(language), "Kunde");
     if (!generated || generated->panes.source.empty())
         return {"nothing generated", {}, {}};
     Lines pane = generated->panes.source;
-    pane.insert(pane.end(), extraLines.begin(), extraLines.end());
+    // A Pascal unit ends at "end.": what follows is not read.
+    const auto at = !pane.empty() && pane.back() == "end." ? pane.end() - 1 : pane.end();
+    pane.insert(at, extraLines.begin(), extraLines.end());
 
     // Confirmed without extension: the export appends it and the compiler gets the file written.
     const TExportResult exported = exportClassFile(language, "Kunde", pane, (dir / "Kunde").string());
@@ -57,7 +66,10 @@ Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const L
 
     const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
     if (compiler.empty())
-        return {"no compiler on the search path; scripts/setup.sh installs default-jdk-headless and mono-mcs", {}, {}};
+        return {"no compiler on the search path; scripts/setup.sh installs default-jdk-headless, mono-mcs and "
+                "fp-compiler",
+                {},
+                {}};
     const auto plan = planCompile(language, compiler, exported.path, currentPlatform());
     return {{}, runCompile(*plan, kDefaultTimeLimitSeconds), plan->outputFile};
 }
@@ -71,6 +83,9 @@ struct Case {
 const Case kCases[] = {
     {"Java with javac", TTargetLanguage::Java, "Kunde.class", "error:"},
     {"C# with mcs", TTargetLanguage::CSharp, "Kunde.cs.dll", "error CS"},
+    {"Delphi 7 with fpc", TTargetLanguage::Delphi7, "Kunde.pas.units/Kunde.ppu", "Fatal:"},
+    {"Delphi 2007 with fpc", TTargetLanguage::Delphi2007, "Kunde.pas.units/Kunde.ppu", "Fatal:"},
+    {"Delphi .NET with fpc", TTargetLanguage::DelphiNet, "Kunde.pas.units/Kunde.ppu", "Fatal:"},
 };
 
 } // namespace

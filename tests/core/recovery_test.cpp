@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -207,16 +208,54 @@ TEST(Recovery, AnUnreadableFileIsSetAsideAndNamed)
     TempFolder folder;
     DesignerRun run(folder);
     fs::create_directories(folder.path() / "data");
+    // One set aside earlier stays beside the new one.
     writeFile(run.recovery.setAsidePath(), "älter");
     writeFile(run.recovery.designPath(), "<Zentaric><Sprache>");
-    EXPECT_EQ(run.recovery.restore(),
-              "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter " + run.recovery.setAsidePath());
+    const std::string second = (folder.path() / "data" / "Wiederherstellung-unlesbar-2.ztc").string();
+    EXPECT_EQ(run.recovery.restore(), "Die Wiederherstellungsdatei war nicht lesbar; sie liegt jetzt unter " + second);
     ASSERT_EQ(run.front.messages.size(), 1u);
     EXPECT_EQ(run.front.messages[0].kind, TOutcomeKind::Error);
     EXPECT_FALSE(fs::exists(run.recovery.designPath()));
-    EXPECT_EQ(readFile(run.recovery.setAsidePath()), "<Zentaric><Sprache>");
+    EXPECT_EQ(readFile(second), "<Zentaric><Sprache>");
+    EXPECT_EQ(readFile(run.recovery.setAsidePath()), "älter");
     EXPECT_EQ(run.session.model().className, "");
     EXPECT_FALSE(run.session.document().hasDocument());
+}
+
+// The document path kept beside the design is read as documents are and trusted only as an
+// absolute path without control characters; otherwise the design comes back without a document.
+TEST(Recovery, AHostileDocumentPathFileRestoresTheDesignWithoutADocument)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> plant;
+        std::string document; // the document restored with the design
+    };
+    const Case cases[] = {
+        {"an absolute path", [](const std::string& f) { writeFile(f, "/home/k/Kunde.ztc"); }, "/home/k/Kunde.ztc"},
+        {"a relative path", [](const std::string& f) { writeFile(f, "Kunde.ztc"); }, ""},
+        {"a NUL inside", [](const std::string& f) { writeFile(f, std::string("/tmp/a.ztc\0/etc/b", 17)); }, ""},
+        {"a line break inside", [](const std::string& f) { writeFile(f, "/tmp/a.ztc\n/tmp/b.ztc"); }, ""},
+        {"oversized", [](const std::string& f) { writeFile(f, "/" + std::string(70'000, 'a')); }, ""},
+        {"a pipe, which must not block the start", [](const std::string& f) { ::mkfifo(f.c_str(), 0600); }, ""},
+        {"a link to /dev/zero", [](const std::string& f) { fs::create_symlink("/dev/zero", f); }, ""},
+        {"a folder", [](const std::string& f) { fs::create_directories(f); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        DesignerRun run(folder);
+        fs::create_directories(folder.path() / "data");
+        TClassModel kept;
+        kept.language = TTargetLanguage::Java;
+        kept.className = "Entwurf";
+        ASSERT_TRUE(SaveClassDocument(kept, run.recovery.designPath()).ok());
+        c.plant(run.recovery.documentPathFile());
+        ASSERT_TRUE(run.recovery.restore());
+        EXPECT_EQ(run.session.model().className, "Entwurf");
+        EXPECT_EQ(run.session.document().path(), c.document);
+        EXPECT_TRUE(run.session.isModified());
+    }
 }
 
 // The recovery file is written as saving writes a document: what saving refuses is not kept, and a

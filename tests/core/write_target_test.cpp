@@ -196,6 +196,63 @@ TEST(WriteTarget, LinksInAStickySharedFolderAreFollowedOnlyAsTheKernelRuleAllows
     }
 }
 
+// The same rule for each folder on the way: another user's link to a folder, planted in a sticky
+// shared folder anywhere in the path (or on the way a link of the writer leads), is not followed.
+TEST(WriteTarget, LinksToFoldersInAStickySharedFolderFollowTheSameRule)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to plant links as another user";
+    struct Case {
+        const char* name;
+        bool linkOfNobody;
+        const char* through;      // the path written, below the temporary folder
+        const char* victimFolder; // where it leads, below root's folder
+        const char* refusedLink;  // empty: followed
+    };
+    const Case cases[] = {
+        {"another user's link to a folder", true, "tmp/ordner/Kunde", "", "tmp/ordner"},
+        {"the same, a folder deeper", true, "tmp/ordner/unten/Kunde", "unten", "tmp/ordner"},
+        {"reached through the writer's own link", true, "eigen/ordner/Kunde", "", "tmp/ordner"},
+        {"the writer's own link to a folder", false, "tmp/ordner/Kunde", "", ""},
+        {"the writer's own, a folder deeper", false, "eigen/ordner/unten/Kunde", "unten", ""},
+    };
+    for (const Writer& writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer.name) + ": " + c.name);
+            TempFolder temp;
+            const fs::path shared = temp.path() / "tmp";
+            fs::create_directory(shared);
+            fs::permissions(shared, fs::perms(01777));
+            const fs::path rootFolder = temp.path() / "root-ordner";
+            fs::create_directories(rootFolder / "unten");
+            const fs::path linkPath = shared / "ordner";
+            if (c.linkOfNobody) {
+                ASSERT_TRUE(asNobody([&] { fs::create_symlink(rootFolder, linkPath); }));
+            } else {
+                fs::create_symlink(rootFolder, linkPath);
+            }
+            fs::create_symlink(shared, temp.path() / "eigen"); // root's own link, outside the shared folder
+            const std::string confirmed = (temp.path() / c.through).string();
+            const std::string target = writer.target(confirmed);
+            const std::string victimPath = (rootFolder / c.victimFolder / fs::path(target).filename()).string();
+            writeFile(victimPath, "gehört root");
+
+            const auto message = writer.write(samples::richModel(TCommentStyle::XmlFormat), confirmed);
+            if (*c.refusedLink == '\0') {
+                EXPECT_EQ(message, std::nullopt);
+                EXPECT_NE(readFile(victimPath), "gehört root");
+            } else {
+                const std::string link = (temp.path() / c.refusedLink).string();
+                EXPECT_EQ(message.value_or("(written)"),
+                          writer.message(target, "Der Verweis \"" + link +
+                                                     "\" liegt in einem Ordner, in den alle schreiben dürfen, und "
+                                                     "gehört einem anderen Benutzer; ihm wird nicht gefolgt."));
+                EXPECT_EQ(readFile(victimPath), "gehört root");
+            }
+        }
+    }
+}
+
 TEST(WriteTarget, RootReplacingAnotherUsersFileKeepsItsOwnerGroupAndMode)
 {
     if (::geteuid() != 0)

@@ -79,13 +79,13 @@ private slots:
     {
         QCOMPARE(dialog_->windowTitle(), QStringLiteral("Compiler"));
         const std::pair<const char*, const char*> labelled[] = {
-            {"txtVB", "VB.Net Compiler"}, {"txtCS", "C# Compiler"}, {"txtJava", "Java Compiler"},
-            {"txtCpp", "C++ Compiler"}};
+            {"txtVB", "VB.Net Compiler"}, {"txtCS", "C# Compiler"}, {"txtDelphi", "Delphi Compiler"},
+            {"txtJava", "Java Compiler"}, {"txtCpp", "C++ Compiler"}};
         for (const auto& [field, label] : labelled)
             QCOMPARE(edit(field)->accessibleName(), QString::fromUtf8(label));
         const std::pair<const char*, const char*> buttons[] = {
-            {"VBBrowse", "Durchsuchen"}, {"CSBrowse", "Durchsuchen"}, {"JavaBrowse", "Durchsuchen"},
-            {"CppBrowse", "Durchsuchen"},
+            {"VBBrowse", "Durchsuchen"}, {"CSBrowse", "Durchsuchen"}, {"DelphiBrowse", "Durchsuchen"},
+            {"JavaBrowse", "Durchsuchen"}, {"CppBrowse", "Durchsuchen"},
             {"btnOK", "OK"},             {"btnAbbrechen", "Abbrechen"}, {"btnAutoDetect", "Automatisch ermitteln"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(plainCaption(button(name)->text()), QString::fromUtf8(caption));
@@ -115,7 +115,14 @@ private slots:
         button("CSBrowse")->click();
         QCOMPARE(dialog_->path(TTargetLanguage::CSharp), QStringLiteral("/x/mcs"));
 
-        QCOMPARE(interaction_.fileDialogs.size(), 5u);
+        // The three Delphi variants share one field.
+        interaction_.openAnswers = {u"/x/fpc"_s};
+        button("DelphiBrowse")->click();
+        for (TTargetLanguage delphi : {TTargetLanguage::Delphi7, TTargetLanguage::Delphi2007, TTargetLanguage::DelphiNet})
+            QCOMPARE(dialog_->path(delphi), u"/x/fpc"_s);
+        QCOMPARE(edit("txtDelphi")->text(), u"/x/fpc"_s);
+
+        QCOMPARE(interaction_.fileDialogs.size(), 6u);
         for (const TFileDialogOptions& od : interaction_.fileDialogs) {
             QCOMPARE(od.title, QStringLiteral("Compiler auswählen"));
             QCOMPARE(od.filter, QStringLiteral("Anwendungen (*);;Alle Dateien (*)"));
@@ -139,7 +146,7 @@ private slots:
         button("btnAutoDetect")->click();
         QCOMPARE(fields(dialog_.get()), (QStringList{QString(), QStringLiteral("/usr/bin/mcs"),
                                                      QStringLiteral("/usr/bin/javac"), QStringLiteral("/usr/bin/clang++")}));
-        QCOMPARE(asked, (QList<int>{2, 1, 6, 7}));
+        QCOMPARE(asked, (QList<int>{2, 1, 6, 7, 3})); // one detection for the three Delphi variants
         QVERIFY(store_->writes.isEmpty());
     }
 
@@ -166,11 +173,12 @@ private slots:
         dialog_->show();
         dialog_->setPaths(pathsOf(QStringLiteral("/a/vbnc"), QString(), QStringLiteral("/b/javac"), QStringLiteral("/c/g++")));
         button("btnOK")->click();
-        QCOMPARE(store_->writes,
-                 (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Java_Compiler"_s, u"Cpp_Compiler"_s}));
+        QCOMPARE(store_->writes, (QStringList{u"VB_Compiler"_s, u"CS_Compiler"_s, u"Delphi_Compiler"_s,
+                                              u"Java_Compiler"_s, u"Cpp_Compiler"_s}));
         QCOMPARE(store_->values,
                  (std::map<std::string, std::string>{{"VB_Compiler", "/a/vbnc"},
                                                      {"CS_Compiler", ""},
+                                                     {"Delphi_Compiler", ""},
                                                      {"Java_Compiler", "/b/javac"},
                                                      {"Cpp_Compiler", "/c/g++"}}));
         QVERIFY(!dialog_->isVisible());

@@ -8,6 +8,8 @@
 #include "ui/DesignerWindow.h"
 #include "ui/NamespaceDialog.h"
 #include "ui/CompilerDialog.h"
+#include "ui/DiagnosticsDialog.h"
+#include "ui/ReportList.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,7 +190,7 @@ private slots:
         QCOMPARE(options.title, u"Als Klasse exportieren"_s);
         QCOMPARE(options.filter, filter);
         QCOMPARE(options.defaultSuffix, suffix);
-        QVERIFY(!options.confirmOverwrite);
+        QVERIFY(options.confirmOverwrite); // an exported file holds method bodies: replacing it asks
 
         Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
         text.insert(text.end(), lines.begin(), lines.end());
@@ -385,8 +388,10 @@ private slots:
         QTest::addColumn<bool>("staleOutput");
         QTest::addColumn<QString>("timeLimit");
         QTest::addColumn<QString>("details");
-        QTest::newRow("exit code 1") << QByteArray("echo 'Kunde.cs(3,1): error CS1002'; : > \"$out\"; exit 1\n") << false
-                                     << QString() << u"Kunde.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s;
+        // A message about another file has no place in the design: the box shows it.
+        QTest::newRow("exit code 1") << QByteArray("echo 'Anderes.cs(3,1): error CS1002'; : > \"$out\"; exit 1\n")
+                                     << false << QString()
+                                     << u"Anderes.cs(3,1): error CS1002\nDer Compiler endete mit dem Code 1."_s;
         QTest::newRow("code page missing")
             << QByteArray("echo \"error CS2016: Code page '1252' is invalid or not installed\"; exit 1\n") << false
             << QString()
@@ -483,6 +488,10 @@ private slots:
         // The umlauts of the property compile only when GCC is told the code page.
         QTest::newRow("C++") << 7 << QString() << u"Kunde.h.o"_s << QString();
         QTest::newRow("C++ with an error") << 7 << u"int ,"_s << u"Kunde.h.o"_s << u"error:"_s;
+        // Free Pascal in Delphi mode; its unit lands in a folder of the compile's own.
+        QTest::newRow("Delphi 7") << 3 << QString() << u"Kunde.pas.units/Kunde.ppu"_s << QString();
+        QTest::newRow("Delphi 7 with an error") << 3 << u"a: Integer;;"_s << u"Kunde.pas.units/Kunde.ppu"_s
+                                                << u"Error:"_s;
     }
     void generatedClassCompilesWithTheDetectedCompiler()
     {
@@ -496,8 +505,11 @@ private slots:
             form_->session().setNamespaceName("Firma");
         if (language == 2)
             form_->session().addImport("System");
-        c<QLineEdit>("txtProperty")->setText(u"Größe"_s);
-        c<QComboBox>("cboProDatatyp")->setEditText(language == 6 ? u"int"_s : language == 7 ? u"std::string"_s : u"Int32"_s);
+        c<QLineEdit>("txtProperty")->setText(language == 3 ? u"Groesse"_s : u"Größe"_s); // Pascal names are ASCII
+        c<QComboBox>("cboProDatatyp")->setEditText(language == 6   ? u"int"_s
+                                                   : language == 7 ? u"std::string"_s
+                                                   : language == 3 ? u"Integer"_s
+                                                                   : u"Int32"_s);
         c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
         c<QPushButton>("btnProperty")->click();
         c<QLineEdit>("txtMethode")->setText(u"Speichern"_s);
@@ -505,17 +517,38 @@ private slots:
         c<QComboBox>("cboMethodeReturn")->setEditText(u"kein"_s);
         c<QLineEdit>("txtParameter")->setText(parameters);
         c<QPushButton>("btnMethode")->click();
+        interaction_.inputAnswers = {u"Kunde"_s}; // Free Pascal takes a unit named as its file only
         c<QPushButton>("Button2")->click();
         exportAs(path(u"Kunde"_s));
         interaction_.messages.clear();
 
         compileWith(c<QPushButton>("Button3"));
-        QCOMPARE(interaction_.messages.size(), 1);
-        const TShownMessage shown = interaction_.messages.front();
-        QCOMPARE(shown.kind, u"report"_s);
-        QVERIFY2(shown.text == (compilerSays.isEmpty() ? kSucceeded : kFailed), qPrintable(shown.details));
-        QVERIFY2(shown.details.contains(compilerSays), qPrintable(shown.details));
         QCOMPARE(QFile::exists(path(output)), compilerSays.isEmpty());
+        auto* list = form_->diagnosticsDialog();
+        if (compilerSays.isEmpty()) {
+            QCOMPARE(interaction_.messages.size(), 1);
+            const TShownMessage shown = interaction_.messages.front();
+            QCOMPARE(shown.kind, u"report"_s);
+            QVERIFY2(shown.text == kSucceeded, qPrintable(shown.details));
+            QVERIFY(!list->isVisible());
+            return;
+        }
+        // The error is listed at the method its parameters broke, the compiler's output beside it;
+        // choosing it selects the method's row and its line in the class code.
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QVERIFY(list->isVisible());
+        QCOMPARE(control<QLabel>(list, u"lblErgebnis"_s)->text(), kFailed);
+        const QString said = control<QPlainTextEdit>(list, u"txtAusgabe"_s)->toPlainText();
+        QVERIFY2(said.contains(compilerSays), qPrintable(said));
+        auto* rows = control<TReportList>(list, u"lstMeldungen"_s);
+        QVERIFY(rows->rowCount() > 0);
+        QCOMPARE(rows->rowTexts(0).front(), u"Methode 1 \"Speichern\""_s);
+        QCOMPARE(rows->rowTexts(0).at(1), u"Fehler"_s);
+        list->choose(0);
+        QCOMPARE(c<TReportList>("Methoden")->selectedRow(), 0);
+        const QString line = pane("quellcode")->selectedText();
+        QVERIFY2(line.contains(u"Speichern"_s) && !line.contains(u"\n"_s), qPrintable(line));
+        QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
     }
 };
 

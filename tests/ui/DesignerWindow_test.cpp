@@ -292,11 +292,11 @@ private slots:
                                << basic << false << u"*.vb"_s;
         QTest::newRow("CSharp") << 2 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s << csLabels << csModifiers << csLevels
                                 << csharp << true << u"*.cs"_s;
-        QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
+        QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
                                  << pascal << true << u"*.pas"_s;
-        QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+        QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
                                     << csLevels << pascal << true << u"*.pas"_s;
-        QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDDD"_s << u"Keine Kommentare"_s << csLabels << csModifiers
+        QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
                                    << csLevels << pascal << true << u"*.pas"_s;
         QTest::newRow("Java") << 6 << u"DDEEDDEEEEEEEE"_s << u"Normalform"_s
                               << QStringList{u"Imports"_s, u"Java Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
@@ -596,12 +596,23 @@ private slots:
         control<QLineEdit>(windows_->dialogs.events, QStringLiteral("Parameter"))->setText(QStringLiteral("p"));
         control<QComboBox>(windows_->dialogs.events, QStringLiteral("Sichtbarkeit"))->setEditText(QStringLiteral("private"));
 
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         action(form_, QStringLiteral("NeueKlasse1"))->trigger();
 
         m.className.clear();
         m.methods.clear();
         m.properties.clear();
         m.events.clear();
+        // Nothing of the last class ends up in the new one.
+        m.namespaceName.clear();
+        m.imports.clear();
+        m.enumModel.name.clear();
+        m.enumModel.flags = false;
+        m.enumModel.members.clear();
+        m.enumCode.clear();
+        m.structModel.name.clear();
+        m.structModel.members.clear();
+        m.structCode.clear();
         QCOMPARE(dump(form_->session().model()), dump(m));
         QCOMPARE(pane("quellcode")->lines(), Lines{});
         QCOMPARE(pane("Example")->lines(), Lines{});
@@ -616,7 +627,8 @@ private slots:
         QCOMPARE(control<QComboBox>(windows_->dialogs.events, QStringLiteral("Sichtbarkeit"))->currentText(),
                  QStringLiteral("private"));
         QCOMPARE(box("Sprache")->currentIndex(), 2);
-        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{u"unsaved"_s, QString(),
+                                                               u"Änderungen an „Unbenannt“ speichern?"_s}}));
     }
 
     void generateWritesTheCoreOutputIntoThePanes_data()
@@ -777,11 +789,14 @@ private slots:
         start();
         enter(sampleModel(TTargetLanguage::CSharp));
         const QStringList before = dump(form_->session().model());
+        // "Verwerfen" lets the open go on; the design goes only once the document was read.
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         interaction_.openAnswers.push_back(path);
         c<QToolButton>("ToolButton4")->click();
 
         QCOMPARE(interaction_.messages,
-                 (QList<TShownMessage>{{QStringLiteral("error"), QString(), shown.arg(path)}}));
+                 (QList<TShownMessage>{{u"unsaved"_s, QString(), u"Änderungen an „Unbenannt“ speichern?"_s},
+                                       {QStringLiteral("error"), QString(), shown.arg(path)}}));
         QCOMPARE(dump(form_->session().model()), before);
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }

@@ -136,6 +136,7 @@ private slots:
         QVERIFY(c<CodePane>("quellcode")->text().contains(u"Kunde"_s));
         QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
 
+        asked.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         press(QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(c<QLineEdit>("txtKlassenname")->text(), QString());
 

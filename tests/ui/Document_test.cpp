@@ -6,8 +6,11 @@
 
 #include "documents/ClassDocument.h"
 #include "ui/DesignerWindow.h"
+#include "ui/TerminationWatch.h"
 #include "ui/Windows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -18,6 +21,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -67,6 +71,11 @@ private:
             qFatal("%s", saved.failure().text.c_str());
         return path(name);
     }
+    static QByteArray readAll(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+    }
     std::string storedClassName(const QString& file)
     {
         const TResult<TClassDocument> read = ReadClassDocumentFile(ss(file));
@@ -113,6 +122,7 @@ private slots:
         className()->setText(u"Entwurf"_s);
         QCOMPARE(title(), u"Zentaric 2.0"_s); // no document, no name
 
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         act(u"NeueKlasse1"_s)->trigger();
         open(writeDocument(u"Kunde.ztc"_s, "Kunde"));
         QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
@@ -122,14 +132,143 @@ private slots:
         className()->setText(u"Kunde"_s);
         QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // the design is what the document holds again
 
-        // Opening appends the lists to those held: the design is not what the document holds.
+        // Opening replaces the design: the other document alone, as it is stored.
         open(writeDocument(u"Konto.ztc"_s, "Konto"));
-        QCOMPARE(title(), u"Zentaric 2.0 - *Konto.ztc"_s);
-        QCOMPARE(control<TReportList>(form_, u"Eigenschaften"_s)->rowCount(), 2);
+        QCOMPARE(title(), u"Zentaric 2.0 - Konto.ztc"_s);
+        QCOMPARE(control<TReportList>(form_, u"Eigenschaften"_s)->rowCount(), 1);
 
         act(u"NeueKlasse1"_s)->trigger();
         QCOMPARE(title(), u"Zentaric 2.0"_s);
         QCOMPARE(form_->currentDocument(), QString());
+    }
+
+    void commandsThatReplaceTheDesignAskAboutUnsavedWork_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answerIndex");
+        QTest::newRow("new class, cancel") << u"new"_s << static_cast<int>(TUnsavedChoice::Cancel);
+        QTest::newRow("new class, discard") << u"new"_s << static_cast<int>(TUnsavedChoice::Discard);
+        QTest::newRow("new class, save") << u"new"_s << static_cast<int>(TUnsavedChoice::Save);
+        QTest::newRow("open, cancel") << u"open"_s << static_cast<int>(TUnsavedChoice::Cancel);
+        QTest::newRow("open, save") << u"open"_s << static_cast<int>(TUnsavedChoice::Save);
+        QTest::newRow("recent, cancel") << u"recent"_s << static_cast<int>(TUnsavedChoice::Cancel);
+        QTest::newRow("recent, discard") << u"recent"_s << static_cast<int>(TUnsavedChoice::Discard);
+    }
+
+    void commandsThatReplaceTheDesignAskAboutUnsavedWork()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answerIndex);
+        const auto answer = static_cast<TUnsavedChoice>(answerIndex);
+        const QString kunde = writeDocument(u"Kunde.ztc"_s, "Kunde");
+        const QString konto = writeDocument(u"Konto.ztc"_s, "Konto");
+        open(kunde);
+        open(konto); // unchanged: no question; "Zuletzt2" is Kunde.ztc
+        className()->setText(u"Geaendert"_s);
+        interaction_.messages.clear();
+        interaction_.fileDialogs.clear();
+
+        interaction_.unsavedAnswers.push_back(answer);
+        if (command == u"new"_s) {
+            act(u"NeueKlasse1"_s)->trigger();
+        } else if (command == u"open"_s) {
+            interaction_.openAnswers.push_back(kunde);
+            act(u"Einstellungenladen1"_s)->trigger();
+        } else {
+            act(u"Zuletzt2"_s)->trigger();
+        }
+
+        QCOMPARE(interaction_.messages,
+                 (QList<TShownMessage>{{u"unsaved"_s, QString(), u"Änderungen an „Konto.ztc“ speichern?"_s}}));
+        QCOMPARE(storedClassName(konto), answer == TUnsavedChoice::Save ? "Geaendert" : "Konto");
+        if (answer == TUnsavedChoice::Cancel) {
+            QCOMPARE(className()->text(), u"Geaendert"_s);
+            QCOMPARE(title(), u"Zentaric 2.0 - *Konto.ztc"_s);
+            QCOMPARE(interaction_.fileDialogs.size(), std::size_t{0}); // no open dialog either
+            QCOMPARE(interaction_.openAnswers.size(), command == u"open"_s ? std::size_t{1} : std::size_t{0});
+            interaction_.openAnswers.clear();
+        } else if (command == u"new"_s) {
+            QCOMPARE(className()->text(), QString());
+            QCOMPARE(title(), u"Zentaric 2.0"_s);
+        } else {
+            QCOMPARE(className()->text(), u"Kunde"_s);
+            QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s);
+        }
+    }
+
+    void savingWithoutADocumentBeforeANewClassAsksForTheName()
+    {
+        className()->setText(u"Entwurf"_s);
+        // A cancelled save dialog keeps the work: nothing was saved.
+        interaction_.unsavedAnswers = {TUnsavedChoice::Save, TUnsavedChoice::Save};
+        interaction_.saveAnswers = {std::nullopt, path(u"Entwurf.ztc"_s)};
+        act(u"NeueKlasse1"_s)->trigger();
+        QCOMPARE(className()->text(), u"Entwurf"_s);
+        act(u"NeueKlasse1"_s)->trigger();
+        QCOMPARE(storedClassName(path(u"Entwurf.ztc"_s)), "Entwurf");
+        QCOMPARE(className()->text(), QString());
+        QCOMPARE(interaction_.messages.size(), 2);
+        QCOMPARE(interaction_.messages[0].text, u"Änderungen an „Unbenannt“ speichern?"_s);
+    }
+
+    void fieldsHoldTextsLongerThanALineEditsDefaultLimit()
+    {
+        // What the document holds comes back byte for byte from a save in the designer.
+        TClassModel m;
+        m.language = TTargetLanguage::CSharp;
+        m.className = std::string(40'000, 'K');
+        m.baseClass = std::string(40'000, 'B');
+        m.classModifier = std::string(40'000, 'M');
+        m.classAccessLevel = std::string(40'000, 'A');
+        m.namespaceName = std::string(40'000, 'N');
+        m.properties = {{std::string(40'000, 'p'), std::string(40'000, 't'), "lesen"}};
+        const QString file = path(u"Lang.ztc"_s);
+        QVERIFY(!zentaric::SaveClassDocument(m, ss(file)).error);
+        const QByteArray before = readAll(file);
+        open(file);
+        QCOMPARE(title(), u"Zentaric 2.0 - Lang.ztc"_s);
+        QCOMPARE(className()->text().size(), 40'000);
+        act(u"Speichern1"_s)->trigger();
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void aCloseThatCannotKeepTheWorkAsksToSaveOrStay()
+    {
+        // The data folder's path is a file: the recovery cannot be written.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(QFileInfo(data).path()));
+        QFile blocker(data);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        className()->setText(u"Entwurf"_s);
+        interaction_.unsavedAnswers = {TUnsavedChoice::Cancel, TUnsavedChoice::Save};
+        interaction_.saveAnswers.push_back(path(u"Entwurf.ztc"_s));
+
+        QVERIFY(!form_->close()); // "Abbrechen": the designer stays with the work
+        QVERIFY(form_->isVisible());
+        QCOMPARE(interaction_.messages.size(), 1);
+        const QString asked = interaction_.messages[0].text;
+        QVERIFY2(asked.startsWith(u"Die Wiederherstellungsdatei kann nicht geschrieben werden: "_s), qPrintable(asked));
+        QVERIFY2(asked.endsWith(u"\n\nÄnderungen an „Unbenannt“ speichern?"_s), qPrintable(asked));
+
+        QVERIFY(form_->close()); // "Speichern": saved, then closed
+        QCOMPARE(storedClassName(path(u"Entwurf.ztc"_s)), "Entwurf");
+    }
+
+    void terminationKeepsUnsavedWork()
+    {
+        bool ended = false;
+        auto* watch = new TTerminationWatch(*form_, [&ended] { ended = true; });
+        QVERIFY(watch->isWatching());
+        className()->setText(u"Abgemeldet"_s);
+        QVERIFY(!QFile::exists(recoveryFile()));
+        // As the session's end sends it: the handler only wakes the loop, which keeps the work.
+        ::raise(SIGTERM);
+        QTRY_VERIFY(QFile::exists(recoveryFile()));
+        QCOMPARE(storedClassName(recoveryFile()), "Abgemeldet");
+        QVERIFY(ended);
+        delete watch;
     }
 
     void quickSaveWritesTheCurrentDocumentWithoutADialog()
@@ -298,6 +437,7 @@ private slots:
         QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
 
         // Going back to the start's design is no change any more: nothing is kept.
+        interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         act(u"NeueKlasse1"_s)->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!QFileInfo::exists(recoveryFile()));

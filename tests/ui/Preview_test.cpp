@@ -249,6 +249,40 @@ private slots:
         QCOMPARE(findingRows(), QStringList{u"Klassenname: Der Name fehlt."_s});
     }
 
+    void hostileDesignsNeverBlockAKeyAndCapTheFindingsList()
+    {
+        turnOn();
+        // 100,000 properties named "class": one finding each, the list shows the first few hundred.
+        TClassModel m;
+        m.language = TTargetLanguage::CSharp;
+        m.className = "Kunde";
+        m.properties.assign(100'000, TPropertyEntry{"class", "int", "schreiben/lesen"});
+        change([&] { designer_->openDocument(m); });
+        const QStringList rows = findingRows();
+        QCOMPARE(rows.size(), TPreviewDock::kMaxShownFindings + 1);
+        QCOMPARE(rows[0], u"Eigenschaft 1: \"class\" ist ein reserviertes Wort in C# für Framework 1.0 - 3.5."_s);
+        QCOMPARE(rows.last(), u"… und 199699 weitere Hinweise"_s);
+
+        // The key's change starts the work and returns; the pane follows once the worker is done.
+        auto* name = d<QLineEdit>("txtKlassenname");
+        QSignalSpy updated(dock(), &TPreviewDock::updated);
+        name->setText(u"Haendler"_s);
+        dock()->updateNow();
+        QVERIFY(dock()->updatePending());
+        QVERIFY(!dock()->pane()->text().contains(u"Haendler"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty() && !dock()->updatePending(), 20000);
+        QVERIFY(dock()->pane()->text().contains(u"class Haendler"_s));
+
+        // A 32,000-character class name: its findings are listed cut, the whole text stays in the mark.
+        const QString longName = u"1"_s + QString(31'999, u'x');
+        change([&] { name->setText(longName); });
+        const QStringList longRows = findingRows();
+        QVERIFY(!longRows.isEmpty());
+        QVERIFY2(longRows[0].size() <= 501, qPrintable(QString::number(longRows[0].size())));
+        auto* classMark = name->findChild<QAction*>(u"KlassennameHinweis"_s);
+        QVERIFY(classMark->toolTip().contains(longName));
+    }
+
     void keepsItsScrollPositionAndMarksChangedLines()
     {
         TClassModel m;

@@ -39,6 +39,7 @@ class ScriptedInteraction final : public IUserInteraction {
 public:
     QList<TShownMessage> messages;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<TUnsavedChoice> unsavedAnswers; // recorded as kind "unsaved"
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     struct PrintAnswer {
@@ -50,6 +51,9 @@ public:
     std::vector<TFileDialogOptions> fileDialogs;
     QList<QUrl> openedUrls;
     std::function<void()> whileAsking; // runs while an input box is open
+    std::deque<bool> questionAnswers;
+    std::deque<bool> updateAnswers;
+    std::vector<TClassFileUpdate> updatesShown; // what each diff view showed
 
     void information(QWidget*, const QString& title, const QString& text) override
     {
@@ -73,6 +77,17 @@ public:
             whileAsking();
         return next(inputAnswers, QStringLiteral("input"));
     }
+    TUnsavedChoice askUnsavedChanges(QWidget*, const QString& text) override
+    {
+        messages.append({QStringLiteral("unsaved"), QString(), text});
+        if (unsavedAnswers.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("unsaved"), QString()});
+            return TUnsavedChoice::Cancel;
+        }
+        const TUnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return answer;
+    }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions& options) override
     {
         fileDialogs.push_back(options);
@@ -82,6 +97,17 @@ public:
     {
         fileDialogs.push_back(options);
         return next(saveAnswers, QStringLiteral("save"));
+    }
+    bool question(QWidget*, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override
+    {
+        messages.append({QStringLiteral("question"), title, text + QLatin1Char('|') + yes + QLatin1Char('|') + no});
+        return nextAnswer(questionAnswers);
+    }
+    bool confirmUpdate(QWidget*, const TClassFileUpdate& update) override
+    {
+        updatesShown.push_back(update);
+        return nextAnswer(updateAnswers);
     }
     bool printDialog(QWidget*, QPrinter& printer) override
     {
@@ -102,6 +128,17 @@ public:
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
 
 private:
+    // An unscripted choice counts as the second button.
+    bool nextAnswer(std::deque<bool>& queue)
+    {
+        if (queue.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("choice"), QString()});
+            return false;
+        }
+        const bool answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
     std::optional<QString> next(std::deque<std::optional<QString>>& queue, const QString& what)
     {
         if (queue.empty()) {

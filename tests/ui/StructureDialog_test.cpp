@@ -168,6 +168,7 @@ private slots:
         dialog_->show();
         QCOMPARE(dataType()->count(), 15);
         // "Neue Klasse" empties the designer's type list until a language is picked again.
+        designer_->interaction.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         action(designer_->form, u"NeueKlasse1"_s)->trigger();
         reshow();
         QCOMPARE(dataType()->count(), 0);
