@@ -273,14 +273,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!updated.isEmpty() && !dock()->updatePending(), 20000);
         QVERIFY(dock()->pane()->text().contains(u"class Haendler"_s));
 
-        // A 32,000-character class name: its findings are listed cut, the whole text stays in the mark.
+        // A 32,000-character class name: a finding quotes its first 100 characters, in the list and the mark.
         const QString longName = u"1"_s + QString(31'999, u'x');
         change([&] { name->setText(longName); });
         const QStringList longRows = findingRows();
         QVERIFY(!longRows.isEmpty());
         QVERIFY2(longRows[0].size() <= 501, qPrintable(QString::number(longRows[0].size())));
         auto* classMark = name->findChild<QAction*>(u"KlassennameHinweis"_s);
-        QVERIFY(classMark->toolTip().contains(longName));
+        QVERIFY(classMark->toolTip().contains(u"\""_s + longName.left(100) + u"…\""_s));
+        QVERIFY(!classMark->toolTip().contains(longName.left(101)));
     }
 
     void keepsItsScrollPositionAndMarksChangedLines()
