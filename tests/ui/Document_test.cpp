@@ -223,7 +223,7 @@ private slots:
         m.namespaceName = std::string(40'000, 'N');
         m.properties = {{std::string(40'000, 'p'), std::string(40'000, 't'), "lesen"}};
         const QString file = path(u"Lang.ztc"_s);
-        QVERIFY(!zentaric::SaveClassDocument(m, ss(file)).error);
+        QVERIFY(zentaric::SaveClassDocument(m, ss(file)).ok());
         const QByteArray before = readAll(file);
         open(file);
         QCOMPARE(title(), u"Zentaric 2.0 - Lang.ztc"_s);
