@@ -92,7 +92,7 @@ void BM_ExportClassFile(benchmark::State& state)
         PaneWriter example = PaneWriter::discarding();
         GenerateInto(model, source, example);
         source.finish();
-        if (file.finish().outcome != TExportResult::Outcome::Written) {
+        if (!file.finish()) {
             state.SkipWithError("the export failed");
             break;
         }

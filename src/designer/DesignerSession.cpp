@@ -248,8 +248,8 @@ std::size_t TDesignerSession::listSize(TDesignList list) const
 std::vector<TStatusRow> TDesignerSession::status()
 {
     TStatusSummary summary = statusSummary(model_);
-    if (summary.message)
-        show(TOutcome::information(*summary.message));
+    if (summary.notice)
+        show(*summary.notice);
     return std::move(summary.rows);
 }
 
@@ -390,7 +390,7 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
     TExportResult result = reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
-    if (result.outcome != TExportResult::Outcome::Written)
+    if (!result || result->empty())
         return result;
     // The pane's lines have their design locations only while they are what the design generates.
     PaneWriter source;
@@ -409,11 +409,11 @@ TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName
     source.recordTags();
     if (!generate(source)) {
         file.abandon();
-        return {};
+        return std::string();
     }
     source.finish();
     TExportResult result = reportExport(file.finish());
-    if (result.outcome == TExportResult::Outcome::Written)
+    if (result && !result->empty())
         keepExportedLocations(source.takeTags());
     return result;
 }
@@ -451,13 +451,15 @@ std::optional<std::size_t> TDesignerSession::exportedPaneLine(const TDiagnostic&
 TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled; its lines have no locations until told.
-    exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
+    exportedFile_ = result ? result.value() : std::string();
     exportedRefusal_.reset();
     exportedRefusal_ = compileRefusal();
     exportedTags_ = {};
     exportedHeaderLines_ = 0;
-    if (result.message)
-        show(*result.message);
+    if (!result)
+        show(result.failure());
+    else if (!result->empty())
+        show(TOutcome::information(kExportedText));
     return result;
 }
 

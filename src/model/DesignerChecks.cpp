@@ -41,7 +41,7 @@ TStatusSummary statusSummary(const TClassModel& model, const std::string& langua
 {
     TStatusSummary summary;
     if (!isLanguageIndex(static_cast<int>(model.language)))
-        summary.message = kStatusChooseLanguage;
+        summary.notice = TOutcome::information(kStatusChooseLanguage);
     summary.rows = {
         {kStatusLanguage, languageCaption},
         {kStatusProperties, std::to_string(model.properties.size())},

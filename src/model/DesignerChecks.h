@@ -27,7 +27,7 @@ struct TStatusRow {
 
 struct TStatusSummary {
     std::vector<TStatusRow> rows;
-    std::optional<std::string> message; // shown while the rows are filled: no language selected
+    std::optional<TOutcome> notice; // shown while the rows are filled: no language selected
 };
 
 // The language is named by its caption, empty for none.

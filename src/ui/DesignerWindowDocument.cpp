@@ -115,8 +115,8 @@ void TDesignerWindow::buildDesktopCommands()
     recovery_ = std::make_unique<TRecovery>(session_, ss(recoveryFolder()));
 
     QtSettingsStore settings;
-    if (const auto read = settings.readText(kRecentKey); read.value)
-        recent_ = TRecentDocuments(readStoredRecentDocuments(*read.value));
+    if (const auto read = settings.readText(kRecentKey); read && read.value())
+        recent_ = TRecentDocuments(readStoredRecentDocuments(*read.value()));
     fillRecentMenu();
 }
 

@@ -53,7 +53,7 @@ void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    session_.exportClass(pathBytes(fileName), quellcode->lines());
+    static_cast<void>(session_.exportClass(pathBytes(fileName), quellcode->lines())); // the session tells the outcome
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }

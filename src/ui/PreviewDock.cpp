@@ -40,10 +40,10 @@ constexpr int kMaxWidth = 8000;
 std::optional<int> storedWidth(ISettingsStore& store)
 {
     const ISettingsStore::ReadResult read = store.readText(kWidthSetting);
-    if (!read.value)
+    if (!read || !read.value())
         return std::nullopt;
     int width = 0;
-    const std::string& text = *read.value;
+    const std::string& text = *read.value();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
     // A value the person did not leave (edited by hand, cut off) keeps the dock's own width.
     if (error != std::errc{} || end != text.data() + text.size() || width < kMinWidth || width > kMaxWidth)
@@ -140,7 +140,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     window.addDockWidget(Qt::RightDockWidgetArea, this);
     const ISettingsStore::ReadResult shown = store_->readText(kShownSetting);
-    setVisible(shown.value && *shown.value == "1"); // off at the first start
+    setVisible(shown && shown.value() == "1"); // off at the first start
     restoreWidth_ = storedWidth(*store_);
 }
 

@@ -36,9 +36,7 @@ inline const Writer kAll[] = {
      [](const std::string& confirmed) { return exportFileName(*exportFormat(TTargetLanguage::VB6), confirmed); },
      [](const TClassModel& m, const std::string& confirmed) -> std::optional<std::string> {
          const TExportResult r = exportClassFile(TTargetLanguage::VB6, m.className, {"Option Explicit"}, confirmed);
-         if (r.outcome == TExportResult::Outcome::Written)
-             return std::nullopt;
-         return r.message ? r.message->text : "(no message)";
+         return r ? std::nullopt : std::optional<std::string>(r.failure().text);
      },
      [](const std::string& target, const std::string& reason) { return formatMessage(kCannotCreateFile, {target, reason}); }},
 };

@@ -122,7 +122,7 @@ TEST_F(CliExport, ExportWritesTheClassFileAndPrintsThePath)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, kSaved);
         EXPECT_EQ(r.out, target(c.written) + "\n");
-        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).bytes);
+        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).value());
     }
 }
 

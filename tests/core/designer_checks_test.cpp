@@ -49,7 +49,7 @@ TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
     m.properties = {{"A", "int", "lesen"}, {"B", "int", "lesen"}};
     m.events = {{"Changed", "public", ""}};
     const TStatusSummary s = statusSummary(m);
-    EXPECT_FALSE(s.message.has_value());
+    EXPECT_EQ(s.notice, std::nullopt);
     EXPECT_EQ(s.rows, (std::vector<TStatusRow>{{"Verwendetet Programmiersprache", "Java"},
                                                {"Eigenschaften", "2"},
                                                {"Methoden", "0"},
@@ -58,6 +58,6 @@ TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
                                                {"Klassenname", "Kunde"}}));
 
     const TStatusSummary none = statusSummary(TClassModel{});
-    EXPECT_EQ(none.message, "Bitte Sprache wählen");
+    EXPECT_EQ(none.notice, TOutcome::information("Bitte Sprache wählen", "Hinweis"));
     EXPECT_EQ(none.rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
 }

@@ -547,7 +547,7 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     front.messages.clear();
     session.setClassName("Kunde");
     const TExportResult exported = session.exportClass((folder / "Kunde").string(), {"public class Kunde {}"});
-    ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
+    ASSERT_EQ(exported, TExportResult((folder / "Kunde.cs").string()));
     EXPECT_EQ(session.exportedFile(), (folder / "Kunde.cs").string());
     EXPECT_EQ(front.messages,
               (std::vector<TOutcome>{TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis")}));
@@ -563,7 +563,7 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
 
     // A failed export forgets the file exported before.
     session.compileFinished();
-    session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"});
+    EXPECT_FALSE(session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"}).ok());
     EXPECT_EQ(session.exportedFile(), "");
 }
 
@@ -590,16 +590,14 @@ TEST_F(DesignerSessionTest, CompileRefusesADesignWithAnImportOrNamespaceFinding)
         EXPECT_EQ(front.texts(), (Texts{refusal, refusal, refusal}));
     };
 
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).outcome,
-              TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).ok());
     refused();
     // The class file still holds the include after the design lost it.
     session.removeEntry(TDesignList::Imports, 0);
     refused();
     // Exported again, it may be compiled; a finding of any other name does not stop it.
     session.addProperty({"class", "int", "lesen"});
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).outcome,
-              TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).ok());
     front.messages.clear();
     EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
               TCompileStep::Kind::Compile);
@@ -694,7 +692,7 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     const std::vector<TDiagnostic> said{{TSeverity::Error, "Kunde.pas", line, 5, "", "Fehler hier"},
                                         {TSeverity::Error, "", 0, 0, "", "Compilation aborted"}};
 
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), pane).outcome, TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), pane).ok());
     const TCompileVerdict verdict{false, "gescheitert", "Hinweis", "Ausgabe", "", said};
     const TCompileReport report = session.compileReport(verdict);
     ASSERT_EQ(report.diagnostics.size(), 2u);
@@ -712,14 +710,13 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
                                       [&](PaneWriter& out) {
                                           PaneWriter discarded = PaneWriter::discarding();
                                           return session.generate(out, discarded).ok();
-                                      })
-                  .outcome,
-              TExportResult::Outcome::Written);
+                                      }),
+              TExportResult((folder / "Kunde.pas").string()));
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::method(0));
 
     Lines edited = pane;
     edited.insert(edited.begin(), "{ von Hand }");
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), edited).outcome, TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), edited).ok());
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
     EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
 }

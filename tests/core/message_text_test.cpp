@@ -63,9 +63,9 @@ TEST(MessageText, ReaderAndExportMessagesQuoteByTheRule)
     for (const auto& [line, quoted] : exported) {
         SCOPED_TRACE(quoted);
         const TExportResult r = exportClassFile(TTargetLanguage::CSharp, "Kunde", {"// Kunde", line}, target);
-        EXPECT_EQ(r.message, TOutcome::information("Die Klasse wurde nicht exportiert: Das Zeichen " + quoted +
+        EXPECT_EQ(r, TExportResult(TOutcome::information("Die Klasse wurde nicht exportiert: Das Zeichen " + quoted +
                                                     " in Zeile 2 kann in der Windows-Codepage 1252 nicht gespeichert "
-                                                    "werden."));
+                                                    "werden.")));
         EXPECT_FALSE(std::filesystem::exists(target));
     }
 }

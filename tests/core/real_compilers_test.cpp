@@ -61,8 +61,8 @@ Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const L
 
     // Confirmed without extension: the export appends it and the compiler gets the file written.
     const TExportResult exported = exportClassFile(language, "Kunde", pane, (dir / "Kunde").string());
-    if (exported.outcome != TExportResult::Outcome::Written)
-        return {exported.message ? exported.message->text : "not exported", {}, {}};
+    if (!exported || exported->empty())
+        return {exported ? "not exported" : exported.failure().text, {}, {}};
 
     const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
     if (compiler.empty())
@@ -70,7 +70,7 @@ Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const L
                 "fp-compiler",
                 {},
                 {}};
-    const auto plan = planCompile(language, compiler, exported.path, currentPlatform());
+    const auto plan = planCompile(language, compiler, exported.value(), currentPlatform());
     return {{}, runCompile(*plan, kDefaultTimeLimitSeconds), plan->outputFile};
 }
 

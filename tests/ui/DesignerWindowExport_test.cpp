@@ -194,7 +194,7 @@ private slots:
 
         Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
         text.insert(text.end(), lines.begin(), lines.end());
-        QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).bytes));
+        QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).value()));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, kSaved)});
         QCOMPARE(form_->exportedFileName(), path(written));
     }
