@@ -1,5 +1,4 @@
-// The real zentaric-cli binary on small class documents. Generated texts are compared with what the
-// core gives for the same model, so these tests check the command line, not the generators.
+// The real zentaric-cli binary on small class documents.
 
 #include "CliFixture.h"
 #include "generators/EnumStructGenerators.h"
@@ -117,15 +116,56 @@ TEST_F(Cli, GenerateWithTheEnumerationAndStructureTakenOver)
     const CliRun r = run({"generate", "--enum", "--struct", "--comments", "normal", file("k.ztc", bytes)});
 
     // The C# enumeration dialog keeps "internal"; the structure dialog does not offer "Friend".
-    TClassModel m = openedModel(bytes);
-    m.commentStyle = TCommentStyle::NormalForm;
-    m.enumModel.accessLevel = "internal";
-    m.structModel.accessLevel = "private";
-    m.enumCode = GenerateEnum(m.enumModel, m.language, m.commentStyle).value();
-    m.structCode = GenerateStruct(m.structModel, m.language, m.commentStyle);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, joined(Generate(m)->panes.source));
+    EXPECT_EQ(r.out, "using System;\n"
+                     "  \n"
+                     "  \n"
+                     "namespace Firma\n"
+                     "{\n"
+                     "    #region Enums\n"
+                     "    // Größe\n"
+                     "    [Flags]\n"
+                     "    internal enum Größe\n"
+                     "    {\n"
+                     "        Klein = 1,\n"
+                     "        Groß,\n"
+                     "    }\n"
+                     "    #endregion\n"
+                     "//---Kunde-----\n"
+                     "      class Kunde\n"
+                     "    {\n"
+                     "    #region Structs\n"
+                     "    // Punkt\n"
+                     "        private struct Punkt\n"
+                     "        {\n"
+                     "            public Int32 X;\n"
+                     "        }\n"
+                     "    #endregion\n"
+                     "        private String fName ;\n"
+                     "    #region Properties\n"
+                     "//---Name-----\n"
+                     "        public String Name\n"
+                     "        {\n"
+                     "            get\n"
+                     "            {\n"
+                     "                return fName;\n"
+                     "            }\n"
+                     "            set\n"
+                     "            {\n"
+                     "                fName = value;\n"
+                     "            }\n"
+                     "        }\n"
+                     "    #endregion\n"
+                     "//---Speichern-----\n"
+                     "        public void Speichern()\n"
+                     "        {\n"
+                     "\n"
+                     "            \n"
+                     "            \n"
+                     "        }\n"
+                     "    }\n"
+                     "}\n");
 }
 
 TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
@@ -134,11 +174,21 @@ TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
     const std::string doc = file("k.ztc", bytes);
 
     const CliRun gen = run({"generate", "--enum", doc});
-    TClassModel m = openedModel(bytes);
-    m.enumCode.clear();
     EXPECT_EQ(gen.exitCode, 0);
     EXPECT_EQ(gen.err, "Bitte geben Sie einen Namen ein.\n");
-    EXPECT_EQ(gen.out, joined(Generate(m)->panes.source));
+    EXPECT_EQ(gen.out, "    ''' <summary>\n"
+                       "    '''K\n"
+                       "    ''' </summary>\n"
+                       "  Class K\n"
+                       "    #Region \"Structs\"\n"
+                       "\n"
+                       "    #End Region\n"
+                       "\n"
+                       "    #Region \"Properties\"\n"
+                       "    #End Region\n"
+                       "    #Region \"Methods\"\n"
+                       "    #End Region\n"
+                       "End Class\n");
 
     const CliRun en = run({"enum", doc});
     EXPECT_EQ(en.exitCode, 1);
@@ -152,21 +202,26 @@ TEST_F(Cli, EnumAndStructPrintTheirDialogsCodePane)
     // dialog does offer "Friend" and keeps it.
     const std::string bytes = document(1, kClassBody);
     const std::string doc = file("k.ztc", bytes);
-    TClassModel m = openedModel(bytes);
-    m.enumModel.accessLevel = "Public";
-    ASSERT_EQ(m.structModel.accessLevel, "Friend");
 
     const CliRun en = run({"enum", "--comments", "normal", doc});
     EXPECT_EQ(en.exitCode, 0);
     EXPECT_EQ(en.err, "");
-    const TResult<Lines> expectedEnum = GenerateEnum(m.enumModel, m.language, TCommentStyle::NormalForm);
-    ASSERT_TRUE(expectedEnum.ok());
-    EXPECT_EQ(en.out, joined(expectedEnum.value()));
+    EXPECT_EQ(en.out, "    ' Größe\n"
+                      "    <flags()> _\n"
+                      "    Public Enum Größe\n"
+                      "        Klein = 1\n"
+                      "        Groß\n"
+                      "    End Enum\n");
 
     const CliRun st = run({"struct", doc});
     EXPECT_EQ(st.exitCode, 0);
     EXPECT_EQ(st.err, "");
-    EXPECT_EQ(st.out, joined(GenerateStruct(m.structModel, m.language, m.commentStyle)));
+    EXPECT_EQ(st.out, "        ''' <summary>\n"
+                      "        '''Punkt\n"
+                      "        ''' </summary>\n"
+                      "    Friend Structure Punkt\n"
+                      "        public X As Int32\n"
+                      "    End Structure\n");
 }
 
 TEST_F(Cli, DelphiUnitName)
