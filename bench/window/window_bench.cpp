@@ -58,6 +58,8 @@ public:
     {
         return std::nullopt;
     }
+    bool question(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return true; }
+    bool confirmUpdate(QWidget*, const TClassFileUpdate&) override { return true; }
     TUnsavedChoice askUnsavedChanges(QWidget*, const QString&) override { return TUnsavedChoice::Discard; }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }
