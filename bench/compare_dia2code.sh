@@ -8,22 +8,14 @@
 # average around every run: figures taken above load 1 are marked.
 #   bench/compare_dia2code.sh            RUNS=... sets the runs per command (default: at least 3 s each)
 set -euo pipefail
-root="$(git -C "$(dirname "$0")" rev-parse --show-toplevel)"
 # The Dia diagram writer lives in the shared folder beside the checkout; GEN_DIA names another copy.
-gen_dia="${GEN_DIA:-$root/../shared/bench/gen_dia.py}"
+gen_dia="${GEN_DIA:-$(git -C "$(dirname "$0")" rev-parse --show-toplevel)/../shared/bench/gen_dia.py}"
 [ -f "$gen_dia" ] || { echo "Missing the Dia diagram writer: $gen_dia" >&2; exit 1; }
 
-ZENTARIC_BENCH_TARGETS="zentaric-cli zentaric_floor" "$root/bench/run.sh" --build-only
-cli="$root/build-bench/bin/zentaric-cli"
+export ZENTARIC_BENCH_TARGETS="zentaric-cli zentaric_floor"
+# shellcheck source=bench/side_by_side.sh
+. "$(dirname "$0")/side_by_side.sh"
 floor="$root/build-bench/bin/zentaric_floor"
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-load() { cut -d' ' -f1 /proc/loadavg; }
-
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 summary="$work/summary.tsv"
 for n in ${SIZES:-500 5000 10000 50000}; do
     dia="$work/k$n.dia"

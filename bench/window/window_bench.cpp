@@ -60,6 +60,7 @@ public:
     }
     bool question(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return true; }
     bool confirmUpdate(QWidget*, const TClassFileUpdate&) override { return true; }
+    int choose(QWidget*, const QString&, const QString&, const QStringList&) override { return -1; }
     TUnsavedChoice askUnsavedChanges(QWidget*, const QString&) override { return TUnsavedChoice::Discard; }
     std::optional<QString> openFileName(QWidget*, const TFileDialogOptions&) override { return std::nullopt; }
     std::optional<QString> saveFileName(QWidget*, const TFileDialogOptions&) override { return saveAs; }

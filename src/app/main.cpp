@@ -1,5 +1,6 @@
 #include "languages/Languages.h"
 #include "ui/DesktopConventions.h"
+#include "ui/QtText.h"
 #include "ui/TerminationWatch.h"
 #include "ui/UserInteraction.h"
 #include "ui/Windows.h"
@@ -46,10 +47,11 @@ int main(int argc, char* argv[])
         std::fputs("zentaric: Qt's German texts are missing (qt6-translations-l10n); its dialogs stay English\n",
                    stderr);
 
-    const QStringList arguments = QApplication::arguments();
+    // The document's name as the system gave it (Qt's arguments lose bytes that are not UTF-8);
+    // QApplication has taken its own options out of argv already.
     zentaric::ui::QtUserInteraction interaction;
     const zentaric::ui::TApplicationWindows windows =
-        zentaric::ui::createWindows(interaction, arguments.size() > 1 ? arguments.at(1) : QString());
+        zentaric::ui::createWindows(interaction, argc > 1 ? zentaric::ui::pathText(argv[1]) : QString());
     new zentaric::ui::TTerminationWatch(*windows.designer); // owned by the designer
     windows.designer->show();
     return QApplication::exec();

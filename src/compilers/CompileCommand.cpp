@@ -71,12 +71,18 @@ TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage languag
     if (!isLanguageIndex(static_cast<int>(language)))
         return {Kind::Message, kChooseLanguageText, kChooseLanguageCaption, {}};
     if (exportedFile.empty())
-        return {Kind::Message, toolButton ? kExportFirstText : kSaveFirstText, kExportFirstCaption, {}};
-    const std::string path = toolButton ? compilerPathFor(settings, language) : detect(language);
-    if (path.empty())
-        return toolButton ? TCompileStep{Kind::OpenSettings, {}, {}, {}}
-                          : TCompileStep{Kind::AskForPath, kAskPathPrompt, kAskPathCaption, {}};
-    return {Kind::Compile, {}, {}, path};
+        return toolButton ? TCompileStep{Kind::ExportFirst, kExportFirstQuestion, kExportFirstCaption, {}}
+                          : TCompileStep{Kind::Message, kSaveFirstText, kExportFirstCaption, {}};
+    if (!toolButton) {
+        const std::string found = detect(language);
+        return found.empty() ? TCompileStep{Kind::AskForPath, kAskPathPrompt, kAskPathCaption, {}}
+                             : TCompileStep{Kind::Compile, {}, {}, found};
+    }
+    if (std::string set = compilerPathFor(settings, language); !set.empty())
+        return {Kind::Compile, {}, {}, std::move(set)};
+    const std::string found = detect(language);
+    return found.empty() ? TCompileStep{Kind::OpenSettings, {}, {}, {}}
+                         : TCompileStep{Kind::CompileDetected, {}, {}, found};
 }
 
 namespace {

@@ -26,7 +26,9 @@ enum class TCompileControl {
 struct TCompileStep {
     enum class Kind {
         Message,      // show text with caption and stop
-        OpenSettings, // open the compiler dialog and stop
+        ExportFirst,  // nothing exported yet: offer the export (text, caption), then start again
+        OpenSettings, // no compiler set or detected: open the compiler dialog, compile after its OK
+        CompileDetected, // keep compilerPath as the language's setting, then compile with it
         AskForPath,   // ask with caption and text (prompt); the answer, empty on cancel, is the path
         Compile,      // compile with compilerPath, also when it is empty
     };
@@ -38,7 +40,8 @@ struct TCompileStep {
 };
 
 // The checks of a compile control, in order; the first that fails decides. `settings` are the
-// compiler dialog's fields, `detect` the detection the button uses.
+// compiler dialog's fields, `detect` the detection the button uses, and the tool button where its
+// setting is empty.
 TCompileStep compileCommandStep(TCompileControl control, TTargetLanguage language, const std::string& exportedFile,
                                 const TCompilerPaths& settings,
                                 const std::function<std::string(TTargetLanguage)>& detect);

@@ -45,7 +45,10 @@ std::vector<std::string> numberedIds(const std::vector<Entry>& entries, std::str
 
 std::string indentOf(std::string_view line)
 {
-    return std::string(line.substr(0, std::min(line.find_first_not_of(' '), line.size())));
+    std::size_t blanks = 0;
+    while (blanks < line.size() && line[blanks] == ' ')
+        ++blanks;
+    return std::string(line.substr(0, blanks));
 }
 
 std::string_view trimmed(std::string_view line)
@@ -259,14 +262,15 @@ bool TUntouchedRegions::operator()(std::string_view id, std::string_view content
         name = id.substr(kPropertyPrefix.size(), id.size() - kPropertyPrefix.size() - kGetterSuffix.size());
     }
     // A numbered id may be the name itself or the name of a later member of the same name.
-    std::vector<std::string_view> names{name};
+    std::string_view names[2] = {name, {}};
+    std::size_t count = 1;
     const std::size_t blank = name.rfind(' ');
     if (blank != std::string_view::npos && blank + 1 < name.size() &&
         name.find_first_not_of("0123456789", blank + 1) == std::string_view::npos)
-        names.push_back(name.substr(0, blank));
+        names[count++] = name.substr(0, blank);
     for (const std::string& pattern : *templates) {
-        for (const std::string_view n : names) {
-            if (matches(pattern, n, content))
+        for (std::size_t i = 0; i < count; ++i) {
+            if (matches(pattern, names[i], content))
                 return true;
         }
     }

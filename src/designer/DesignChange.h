@@ -43,6 +43,7 @@ struct TDesignChange {
         Choices,  // the choice lists the designer offers
         Document, // the current document or what it holds, which decide whether the design is modified
         Reset,    // the whole design replaced: a document opened
+        History,  // what undo and redo offer changed
     };
     Kind kind = Kind::Reset;
     TDesignField field = TDesignField::Language;

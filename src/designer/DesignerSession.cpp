@@ -7,8 +7,11 @@
 #include "model/MessageFormat.h"
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 namespace zentaric {
 namespace {
@@ -56,7 +59,109 @@ decltype(auto) visitList(Model& m, TDesignList list, Visit&& visit)
     return visit(m.structModel.members);
 }
 
+const char* entryName(TDesignList list)
+{
+    static constexpr const char* names[] = {kEntryImport,    kEntryProperty,   kEntryMethod,
+                                            kEntryEvent,     kEntryEnumMember, kEntryStructMember};
+    return names[static_cast<int>(list)];
+}
+
+const char* listName(TDesignList list)
+{
+    static constexpr const char* names[] = {kListImports, kListProperties,   kListMethods,
+                                            kListEvents,  kListEnumMembers, kListStructMembers};
+    return names[static_cast<int>(list)];
+}
+
+std::string stepText(const char* form, const char* what) { return formatMessage(form, {what}); }
+
+// The name a duplicate is told apart by.
+std::string& nameOf(TPropertyEntry& e) { return e.name; }
+std::string& nameOf(TMethodEntry& e) { return e.name; }
+std::string& nameOf(TEventEntry& e) { return e.name; }
+std::string& nameOf(std::string& import) { return import; }
+std::string& nameOf(TEnumMember& e) { return e.name; }
+std::string& nameOf(TStructMember& e) { return e.name; }
+
+std::string folded(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// "Name" and "Name7" give "Name2", "Name3", ...: the first that TAKEN does not hold.
+std::string freeName(const std::string& name, const std::vector<std::string>& taken)
+{
+    std::size_t stemEnd = name.size();
+    while (stemEnd > 0 && std::isdigit(static_cast<unsigned char>(name[stemEnd - 1])))
+        --stemEnd;
+    const std::string stem = name.substr(0, stemEnd);
+    for (std::size_t number = 2;; ++number) {
+        std::string candidate = stem + std::to_string(number);
+        if (std::ranges::find(taken, folded(candidate)) == taken.end())
+            return candidate;
+    }
+}
+
 } // namespace
+
+std::string TDesignerSession::fieldStepText(TDesignField field)
+{
+    static constexpr const char* names[] = {
+        kFieldLanguage,       kFieldClassName,         kFieldBaseClass,     kFieldClassModifier,
+        kFieldCommentStyle,   kFieldClassAccessLevel,  kFieldTodoComments,  kFieldNamespace,
+        kFieldEnumName,       kFieldEnumFlags,         kFieldEnumAccessLevel, kFieldStructName,
+        kFieldStructAccessLevel, kFieldEnumCode,       kFieldStructCode};
+    return stepText(kStepChange, names[static_cast<int>(field)]);
+}
+
+bool TDesignerSession::mergesTyping(TDesignField field)
+{
+    switch (field) {
+    case TDesignField::ClassName:
+    case TDesignField::BaseClass:
+    case TDesignField::NamespaceName:
+    case TDesignField::EnumName:
+    case TDesignField::StructName:
+    case TDesignField::EnumCode:
+    case TDesignField::StructCode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDesignerSession::record(TUndoStep step)
+{
+    if (!replaying_)
+        history_.push(std::move(step));
+}
+
+void TDesignerSession::undo()
+{
+    replaying_ = true;
+    history_.undo();
+    replaying_ = false;
+    tell(TDesignChange::of(TDesignChange::Kind::History));
+}
+
+void TDesignerSession::redo()
+{
+    replaying_ = true;
+    history_.redo();
+    replaying_ = false;
+    tell(TDesignChange::of(TDesignChange::Kind::History));
+}
+
+void TDesignerSession::endStep()
+{
+    history_.endGroup();
+    tell(TDesignChange::of(TDesignChange::Kind::History));
+}
+
+void TDesignerSession::resetHistory() { history_.clear(); }
 
 TDesignSubscription TDesignerSession::subscribe(IDesignListener& listener)
 {
@@ -95,6 +200,7 @@ bool TDesignerSession::firstShow(const std::optional<std::string>& documentPath)
 
 void TDesignerSession::startWithoutDocument()
 {
+    resetHistory();
     if (keepsSaved_)
         document_.startWithoutDocument(model_);
     else
@@ -121,20 +227,37 @@ void TDesignerSession::applyChoices(const TLanguageProfile* profile)
 void TDesignerSession::selectLanguage(int languageIndex)
 {
     // The profile's rules decide which fields change; each that did is told, then the choice.
-    const TCommentStyle commentStyle = model_.commentStyle;
-    const std::string accessLevel = model_.classAccessLevel;
-    const bool enumCodeEmpty = model_.enumCode.empty();
+    const TLanguageState before = languageState();
     const std::optional<std::string> notice = applyProfileToModel(model_, languageIndex);
     applyChoices(languageProfile(languageIndex));
-    if (model_.commentStyle != commentStyle)
-        changed(TDesignChange::ofField(TDesignField::CommentStyle));
-    if (model_.classAccessLevel != accessLevel)
-        changed(TDesignChange::ofField(TDesignField::ClassAccessLevel));
-    if (model_.enumCode.empty() != enumCodeEmpty)
-        changed(TDesignChange::ofField(TDesignField::EnumCode));
-    changed(TDesignChange::ofField(TDesignField::Language));
+    const TLanguageState after = languageState();
+    putLanguageState(after, &before);
+    record({kStepLanguage, [this, before, after] { putLanguageState(before, &after); },
+            [this, before, after] { putLanguageState(after, &before); }, -1});
     if (notice)
         show(TOutcome::notice(*notice));
+}
+
+TDesignerSession::TLanguageState TDesignerSession::languageState() const
+{
+    return {model_.language, model_.commentStyle, model_.classAccessLevel, model_.enumCode, choices_, exportDialog_};
+}
+
+void TDesignerSession::putLanguageState(const TLanguageState& state, const TLanguageState* was)
+{
+    model_.language = state.language;
+    model_.commentStyle = state.commentStyle;
+    model_.classAccessLevel = state.classAccessLevel;
+    model_.enumCode = state.enumCode;
+    choices_ = state.choices;
+    exportDialog_ = state.exportDialog;
+    if (state.commentStyle != was->commentStyle)
+        changed(TDesignChange::ofField(TDesignField::CommentStyle));
+    if (state.classAccessLevel != was->classAccessLevel)
+        changed(TDesignChange::ofField(TDesignField::ClassAccessLevel));
+    if (state.enumCode != was->enumCode)
+        changed(TDesignChange::ofField(TDesignField::EnumCode));
+    changed(TDesignChange::ofField(TDesignField::Language));
 }
 
 bool TDesignerSession::addChecked(const std::vector<std::string>& messages)
@@ -163,16 +286,56 @@ bool TDesignerSession::admits(const TStructMember& entry)
 }
 
 template <class Entry>
-bool TDesignerSession::insertEntry(std::size_t row, const Entry& entry)
+void TDesignerSession::putEntry(std::size_t row, const Entry& entry)
 {
-    if (!admits(entry))
-        return false;
     std::vector<Entry>& entries = entriesOf(model_, &entry);
-    row = std::min(row, entries.size());
     const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Inserted, listOf(&entry), row, 1);
     changing(change);
     entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(row), entry);
     changed(change);
+}
+
+template <class Entry>
+void TDesignerSession::setEntry(std::size_t row, const Entry& entry)
+{
+    entriesOf(model_, &entry)[row] = entry;
+    changed(TDesignChange::ofRows(TDesignChange::Kind::Changed, listOf(&entry), row, 1));
+}
+
+void TDesignerSession::dropEntry(TDesignList list, std::size_t row)
+{
+    visitList(model_, list, [&](auto& entries) {
+        const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Removed, list, row, 1);
+        changing(change);
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(row));
+        changed(change);
+    });
+}
+
+void TDesignerSession::shiftEntry(TDesignList list, std::size_t from, std::size_t to)
+{
+    visitList(model_, list, [&](auto& entries) {
+        const TDesignChange change = TDesignChange::ofMove(list, from, to);
+        changing(change);
+        const auto at = [&entries](std::size_t row) { return entries.begin() + static_cast<std::ptrdiff_t>(row); };
+        if (from < to)
+            std::rotate(at(from), at(from + 1), at(to + 1));
+        else
+            std::rotate(at(to), at(from), at(from + 1));
+        changed(change);
+    });
+}
+
+template <class Entry>
+bool TDesignerSession::insertEntry(std::size_t row, const Entry& entry)
+{
+    if (!admits(entry))
+        return false;
+    row = std::min(row, entriesOf(model_, &entry).size());
+    putEntry(row, entry);
+    const TDesignList list = listOf(&entry);
+    record({stepText(kStepAdd, entryName(list)), [this, list, row] { dropEntry(list, row); },
+            [this, row, entry] { putEntry(row, entry); }, -1});
     return true;
 }
 
@@ -184,8 +347,10 @@ bool TDesignerSession::replaceEntry(std::size_t row, const Entry& entry)
         return false;
     if (entries[row] == entry)
         return true;
-    entries[row] = entry;
-    changed(TDesignChange::ofRows(TDesignChange::Kind::Changed, listOf(&entry), row, 1));
+    Entry before = entries[row];
+    setEntry(row, entry);
+    record({stepText(kStepChange, entryName(listOf(&entry))), [this, row, before] { setEntry(row, before); },
+            [this, row, entry] { setEntry(row, entry); }, -1});
     return true;
 }
 
@@ -205,27 +370,20 @@ void TDesignerSession::removeEntry(TDesignList list, std::size_t row)
     visitList(model_, list, [&](auto& entries) {
         if (row >= entries.size())
             return;
-        const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Removed, list, row, 1);
-        changing(change);
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(row));
-        changed(change);
+        auto removed = entries[row];
+        dropEntry(list, row);
+        record({stepText(kStepRemove, entryName(list)), [this, row, removed] { putEntry(row, removed); },
+                [this, list, row] { dropEntry(list, row); }, -1});
     });
 }
 
 void TDesignerSession::moveEntry(TDesignList list, std::size_t from, std::size_t to)
 {
-    visitList(model_, list, [&](auto& entries) {
-        if (from >= entries.size() || to >= entries.size() || from == to)
-            return;
-        const TDesignChange change = TDesignChange::ofMove(list, from, to);
-        changing(change);
-        const auto at = [&entries](std::size_t row) { return entries.begin() + static_cast<std::ptrdiff_t>(row); };
-        if (from < to)
-            std::rotate(at(from), at(from + 1), at(to + 1));
-        else
-            std::rotate(at(to), at(from), at(from + 1));
-        changed(change);
-    });
+    if (from >= listSize(list) || to >= listSize(list) || from == to)
+        return;
+    shiftEntry(list, from, to);
+    record({stepText(kStepMove, entryName(list)), [this, list, from, to] { shiftEntry(list, to, from); },
+            [this, list, from, to] { shiftEntry(list, from, to); }, -1});
 }
 
 void TDesignerSession::clearList(TDesignList list)
@@ -233,10 +391,51 @@ void TDesignerSession::clearList(TDesignList list)
     visitList(model_, list, [&](auto& entries) {
         if (entries.empty())
             return;
-        const TDesignChange change = TDesignChange::ofRows(TDesignChange::Kind::Removed, list, 0, entries.size());
-        changing(change);
-        entries.clear();
-        changed(change);
+        // The rows leave the model for the step, and come back by the same swap: nothing is copied.
+        using Kept = std::remove_reference_t<decltype(entries)>;
+        auto kept = std::make_shared<Kept>();
+        const auto swapRows = [this, list, kept](TDesignChange::Kind kind, std::size_t count) {
+            visitList(model_, list, [&](auto& rows) {
+                const TDesignChange change = TDesignChange::ofRows(kind, list, 0, count);
+                changing(change);
+                using Rows = std::remove_reference_t<decltype(rows)>;
+                if constexpr (std::is_same_v<Rows, Kept>)
+                    rows.swap(*kept);
+                changed(change);
+            });
+        };
+        const std::size_t count = entries.size();
+        swapRows(TDesignChange::Kind::Removed, count);
+        record({stepText(kStepClear, listName(list)), [swapRows, count] { swapRows(TDesignChange::Kind::Inserted, count); },
+                [swapRows, count] { swapRows(TDesignChange::Kind::Removed, count); }, -1});
+    });
+}
+
+std::optional<std::size_t> TDesignerSession::duplicateEntry(TDesignList list, std::size_t row)
+{
+    return visitList(model_, list, [&](auto& entries) -> std::optional<std::size_t> {
+        if (row >= entries.size())
+            return std::nullopt;
+        auto copy = entries[row];
+        // Properties, methods and events share one name space; the other lists each their own.
+        std::vector<std::string> taken;
+        const auto take = [&taken](auto& rows) {
+            for (auto& r : rows)
+                taken.push_back(folded(nameOf(r)));
+        };
+        const bool members = list == TDesignList::Properties || list == TDesignList::Methods || list == TDesignList::Events;
+        if (members) {
+            take(model_.properties);
+            take(model_.methods);
+            take(model_.events);
+        } else {
+            take(entries);
+        }
+        nameOf(copy) = freeName(nameOf(copy), taken);
+        beginStep(stepText(kStepDuplicate, entryName(list)));
+        const bool added = insertEntry(row + 1, copy);
+        endStep();
+        return added ? std::optional<std::size_t>(row + 1) : std::nullopt;
     });
 }
 
@@ -305,7 +504,17 @@ std::string TDesignerSession::unitNameAsked()
 
 TFileDialogSpec TDesignerSession::documentDialog(bool forSaving)
 {
-    return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving};
+    return {forSaving ? kSaveDocumentTitle : kOpenDocumentTitle, kDocumentFilter, "ztc", forSaving, {}};
+}
+
+TFileDialogSpec TDesignerSession::saveDialog() const
+{
+    TFileDialogSpec dialog = documentDialog(true);
+    if (document_.hasDocument())
+        dialog.proposedName = document_.documentName();
+    else if (!model_.className.empty())
+        dialog.proposedName = model_.className + ".ztc";
+    return dialog;
 }
 
 bool TDesignerSession::readDocument(const std::string& path)
@@ -350,6 +559,7 @@ bool TDesignerSession::openDocument(const std::string& path)
         document_.setDocument(documentPath, model_);
     else
         document_.setDocument(documentPath);
+    resetHistory();
     tell(TDesignChange::of(TDesignChange::Kind::Document));
     return true;
 }
@@ -359,6 +569,7 @@ bool TDesignerSession::restoreDesign(const std::string& designPath, const std::s
     if (!readDocument(designPath))
         return false;
     document_.setDocument(documentPath);
+    resetHistory();
     tell(TDesignChange::of(TDesignChange::Kind::Document));
     return true;
 }
@@ -374,6 +585,7 @@ TResult<std::string> TDesignerSession::saveDocument(const std::string& confirmed
         document_.setDocument(saved.value(), model_);
     else
         document_.setDocument(saved.value());
+    markClean();
     tell(TDesignChange::of(TDesignChange::Kind::Document));
     return saved;
 }
@@ -384,6 +596,9 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
         exportDialog_.filter = dialogFilter(format->filter);
         exportDialog_.defaultSuffix = std::string(format->defaultExtension.substr(1));
     }
+    exportDialog_.proposedName =
+        model_.className.empty() || exportDialog_.defaultSuffix.empty() ? std::string()
+                                                                        : model_.className + "." + exportDialog_.defaultSuffix;
     return exportDialog_;
 }
 
@@ -458,8 +673,8 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
     exportedHeaderLines_ = 0;
     if (!result)
         show(result.failure());
-    else if (!result->empty())
-        show(TOutcome::information(kExportedText));
+    else if (!exportedFile_.empty())
+        front_.classExported(exportedFile_, TOutcome::information(kExportedText));
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "designer/DiagnosticLocations.h"
 #include "designer/DesignChange.h"
 #include "designer/DocumentState.h"
+#include "designer/UndoStack.h"
 #include "documents/ClassFileExport.h"
 #include "generators/EnumStructGenerators.h"
 #include "generators/Generation.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentaric {
@@ -39,6 +41,12 @@ public:
                                                const std::string& defaultText) = 0;
     // Generate empties both code panes before it asks for the unit name.
     virtual void clearCodePanes() {}
+    // A class file was written to PATH; MESSAGE is what the export says of it.
+    virtual void classExported(const std::string& path, const TOutcome& message)
+    {
+        (void)path;
+        showMessage(message);
+    }
 };
 
 // The lists the designer's choice boxes offer; a profile without a list leaves the one shown.
@@ -56,6 +64,7 @@ struct TFileDialogSpec {
     std::string filter;
     std::string defaultSuffix; // without the dot
     bool confirmOverwrite = false;
+    std::string proposedName; // the file name the dialog starts with, without a folder; empty: none
     bool operator==(const TFileDialogSpec&) const = default;
 };
 
@@ -85,6 +94,23 @@ public:
     [[nodiscard]] TDesignSubscription subscribe(IDesignListener& listener);
     // Counts the changes of the design: equal revisions, the same design.
     std::uint64_t revision() const { return revision_; }
+
+    // Undo history: every change of the design through the session is one step, undone and redone
+    // exactly; consecutive setter calls on one text field are one step until endTyping() or another
+    // command. Open, restore and "Neue Klasse" start a new history; saving marks it clean.
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    const std::string& undoText() const { return history_.undoText(); }
+    const std::string& redoText() const { return history_.redoText(); }
+    void undo();
+    void redo();
+    void endTyping() { history_.closeTop(); }
+    // The changes until endStep() are one step named TEXT (a dialog's "Übernehmen").
+    void beginStep(std::string text) { history_.beginGroup(std::move(text)); }
+    void endStep();
+    void resetHistory();
+    void markClean() { history_.setClean(); }
+    const TUndoStack& history() const { return history_; }
 
     // Setters: a value equal to the one held changes nothing and tells nobody.
     void setClassName(std::string value) { setField(TDesignField::ClassName, model_.className, std::move(value)); }
@@ -134,6 +160,9 @@ public:
     void moveEntry(TDesignList list, std::size_t from, std::size_t to);
     void clearList(TDesignList list);
     std::size_t listSize(TDesignList list) const;
+    // A copy of the row just below it, named with the first of "Name2", "Name3", ... no entry of
+    // the lists its name is checked against holds (case aside); the row of the copy, or nullopt.
+    std::optional<std::size_t> duplicateEntry(TDesignList list, std::size_t row);
 
     // The first show: the start language, then the document named at start, if any. False when that
     // document could not be opened (its error shown); the designer then stays with the start language.
@@ -170,6 +199,8 @@ public:
 
     // Class documents.
     static TFileDialogSpec documentDialog(bool forSaving);
+    // The save dialog proposes the current document's name, or the class name ("Kunde.ztc").
+    TFileDialogSpec saveDialog() const;
     // Opening replaces the design with what a fresh designer shows after opening the document, only
     // when the whole document was read; otherwise the error shows and the design stays. The
     // document opened becomes the current one, unmodified.
@@ -180,7 +211,9 @@ public:
     // the document at DOCUMENTPATH (none when empty), whatever it holds.
     bool restoreDesign(const std::string& designPath, const std::string& documentPath);
     const TDocumentState& document() const { return document_; }
-    // Whether the design differs from what the current document holds; cheap beside saving.
+    // Whether the design differs from what the current document holds (a class never saved: from the
+    // new design); cheap beside saving. Not the history's clean mark: a name typed and deleted again
+    // leaves steps behind but changes nothing to save.
     bool isModified() const { return document_.isModified(model_); }
 
     // Export: the dialog as the language's format sets it (a language without one leaves it as the
@@ -263,9 +296,37 @@ private:
     {
         if (target == value)
             return;
-        target = std::move(value);
+        T before = std::exchange(target, std::move(value));
         changed(TDesignChange::ofField(field));
+        const auto put = [this, field, &target](const T& v) {
+            target = v;
+            changed(TDesignChange::ofField(field));
+        };
+        record({fieldStepText(field), [put, before] { put(before); }, [put, after = target] { put(after); },
+                mergesTyping(field) ? static_cast<int>(field) : -1});
     }
+    static std::string fieldStepText(TDesignField field);
+    static bool mergesTyping(TDesignField field);
+    void record(TUndoStep step);
+    // The list operations as undo and redo replay them: no checks, no history.
+    template <class Entry>
+    void putEntry(std::size_t row, const Entry& entry);
+    template <class Entry>
+    void setEntry(std::size_t row, const Entry& entry);
+    void dropEntry(TDesignList list, std::size_t row);
+    void shiftEntry(TDesignList list, std::size_t from, std::size_t to);
+    // What a language's profile changes besides the model's lists.
+    struct TLanguageState {
+        TTargetLanguage language;
+        TCommentStyle commentStyle;
+        std::string classAccessLevel;
+        Lines enumCode;
+        TDesignerChoices choices;
+        TFileDialogSpec exportDialog;
+    };
+    TLanguageState languageState() const;
+    // Tells each part that differs from WAS.
+    void putLanguageState(const TLanguageState& state, const TLanguageState* was);
     void toListeners(void (IDesignListener::*told)(const TDesignChange&), const TDesignChange& change);
     void changing(const TDesignChange& change);
     void changed(const TDesignChange& change);
@@ -280,13 +341,15 @@ private:
     std::shared_ptr<detail::TListeners> listeners_ = std::make_shared<detail::TListeners>();
     std::uint64_t revision_ = 0;
     // Export asks before it replaces a file, as saving does: exported files hold people's method bodies.
-    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true};
+    TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true, {}};
     std::string exportedFile_;
     std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
     TLineTags exportedTags_;             // the design location of each generated line of that file
     std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
     std::string generatedUnitName_ = kDefaultUnitName;
     bool compiling_ = false;
+    TUndoStack history_;
+    bool replaying_ = false; // undo or redo runs: what changes is not a new step
 };
 
 } // namespace zentaric

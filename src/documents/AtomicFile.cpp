@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -289,13 +290,29 @@ void AtomicFileWriter::write(std::string_view bytes)
         fail(errno);
 }
 
+namespace {
+TAtomicWriteFault writeFault = nullptr;
+
+bool faultAt(TAtomicWriteStep step, const std::string& target) { return writeFault && writeFault(step, target); }
+} // namespace
+
+TAtomicWriteFault setAtomicWriteFault(TAtomicWriteFault fault) { return std::exchange(writeFault, fault); }
+
 TResult<void> AtomicFileWriter::commit()
 {
     if (failure_ || fd_ < 0)
         return TOutcome::error(failure_.value_or(reasonOf(EBADF)));
+    if (faultAt(TAtomicWriteStep::Written, target_.path)) {
+        fail(EIO);
+        return TOutcome::error(*failure_);
+    }
     // On disk before the rename, so that a crash leaves the old file or the whole new one.
     if (::fsync(fd_) != 0) {
         fail(errno);
+        return TOutcome::error(*failure_);
+    }
+    if (faultAt(TAtomicWriteStep::Synced, target_.path)) {
+        fail(EIO);
         return TOutcome::error(*failure_);
     }
     const int fd = fd_;

@@ -53,6 +53,14 @@ private:
     std::optional<std::string> failure_; // the reason of the first failure
 };
 
+// The points between the steps of a commit where a test may stop the write as a crash or a failing
+// disk would: the bytes are in the temporary file, then on disk, and the rename is next. The hook
+// returns true to fail the write there (with EIO); it may as well end the process.
+enum class TAtomicWriteStep { Written, Synced };
+using TAtomicWriteFault = bool (*)(TAtomicWriteStep step, const std::string& target);
+// None by default; the previous hook is returned.
+TAtomicWriteFault setAtomicWriteFault(TAtomicWriteFault fault);
+
 // The whole of a write in one call; a failure's text is the reason.
 TResult<void> writeFileAtomically(const std::string& path, std::string_view bytes);
 

@@ -66,6 +66,14 @@ bool encodeText(std::string_view line, std::size_t lineNumber, std::string& out,
 {
     std::size_t pos = 0;
     while (pos < line.size()) {
+        // Code is mostly ASCII, which the code page keeps byte for byte: copy such runs whole.
+        std::size_t run = pos;
+        while (run < line.size() && static_cast<unsigned char>(line[run]) < 0x80)
+            ++run;
+        out.append(line.data() + pos, run - pos);
+        pos = run;
+        if (pos == line.size())
+            break;
         const std::size_t start = pos;
         const auto decoded = decodeUtf8(line, pos);
         if (!decoded)

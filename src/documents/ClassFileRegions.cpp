@@ -64,8 +64,11 @@ struct TLineClass {
 // Marker lines may be indented in any way; their words are compared exactly.
 TLineClass classify(std::string_view content, std::string_view comment)
 {
-    const std::size_t at = content.find_first_not_of(" \t");
-    if (at == std::string_view::npos || content.substr(at, comment.size()) != comment)
+    // A plain loop: find_first_not_of with a set calls memchr for every blank of the indent.
+    std::size_t at = 0;
+    while (at < content.size() && (content[at] == ' ' || content[at] == '\t'))
+        ++at;
+    if (at == content.size() || content.substr(at, comment.size()) != comment)
         return {};
     const std::string_view rest = content.substr(at + comment.size());
     if (rest.starts_with(kBeginText))
@@ -226,6 +229,12 @@ void appendRemoved(std::string& out, std::string_view indent, std::string_view c
     }
 }
 
+// Two memchr passes: find_first_of with a set of two walks the text one character at a time.
+bool hasLineBreak(std::string_view text)
+{
+    return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
+
 class TComposer {
 public:
     TComposer(const TRegionFacts& facts, std::size_t sizeHint) : comment_(facts.comment) { out_.reserve(sizeHint); }
@@ -236,13 +245,30 @@ public:
         ++lines_;
         if (fault_ || lineBreak_)
             return;
-        if (text.find_first_of("\r\n") != std::string_view::npos) {
+        if (hasLineBreak(text)) {
             lineBreak_ = lines_;
             return;
         }
         const std::size_t from = out_.size();
         if (encodeClassFileLine(text, lines_, out_, fault_))
             hash_.addLine(std::string_view(out_).substr(from, out_.size() - from - 2));
+    }
+    // A region's begin or end line. The indent, the comment and the marker text are ASCII and the
+    // id is in code page bytes already, so the line is put together in place; an id the code page
+    // lacks (empty bytes) or with a line break takes the path that reports it.
+    void marker(std::string_view indent, std::string_view text, std::string_view id, std::string_view idBytes)
+    {
+        if (idBytes.empty() || hasLineBreak(idBytes)) {
+            line(std::string(indent) + std::string(comment_) + std::string(text) + std::string(id));
+            return;
+        }
+        ++lines_;
+        if (fault_ || lineBreak_)
+            return;
+        const std::size_t from = out_.size();
+        out_.append(indent).append(comment_).append(text).append(idBytes);
+        hash_.addLine(std::string_view(out_).substr(from));
+        out_.append("\r\n");
     }
     // Bytes of a region, ended by a line end, kept as they are.
     void bytes(std::string_view text)
@@ -256,7 +282,7 @@ public:
         std::string text;
         std::size_t n = lines_;
         for (const std::string& l : lines) {
-            if (l.find_first_of("\r\n") != std::string::npos) {
+            if (hasLineBreak(l)) {
                 lineBreak_ = n + 1;
                 return std::nullopt;
             }
@@ -378,7 +404,7 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
         for (; next < layout.regions.size() && layout.regions[next].first <= line; ++next) {
             const TRegionSlot& slot = layout.regions[next].second;
             const std::string& id = ids[next];
-            file.line(slot.indent + regionBeginLine(facts.comment, slot.id));
+            file.marker(slot.indent, kBeginText, slot.id, id);
             std::optional<std::string> initial = file.encode(slot.initial);
             if (!initial)
                 continue; // the fault is reported; nothing more of the file is needed
@@ -395,7 +421,7 @@ TResult<TClassFileUpdate> composeClassFileUpdate(const std::string& path, std::o
                     appendRemoved(moved, slot.indent, facts.comment, r, old->regions.at(r).content);
                 file.bytes(moved);
             }
-            file.line(slot.indent + regionEndLine(facts.comment, slot.id));
+            file.marker(slot.indent, kEndText, slot.id, id);
         }
     };
     for (std::size_t i = 0; i <= layout.lines.size(); ++i) {

@@ -29,6 +29,15 @@ inline constexpr const char* kRecoveryPathTooLong = "Der gespeicherte Dokumentpf
 inline constexpr const char* kRecoveryRestored = "Die ungesicherten Änderungen der letzten Sitzung wurden wiederhergestellt.";
 inline constexpr const char* kRecoveryRestoredOf =
     "Die ungesicherten Änderungen der letzten Sitzung an %s wurden wiederhergestellt.";
+// The recoveries of further earlier sessions, listed after the newest came back.
+inline constexpr const char* kRecoveryOthersTitle = "Wiederherstellung";
+inline constexpr const char* kRecoveryOthers =
+    "Es gibt noch ungesicherte Änderungen aus weiteren früheren Sitzungen:\n%s\n\nBehalten Sie sie, kommt bei "
+    "jedem Start ohne Dokument die neueste davon zurück; jede lässt sich auch mit \"Klasse öffnen\" öffnen.";
+inline constexpr const char* kRecoveryOtherEntry = "„%s“ vom %s (%s)";
+inline constexpr const char* kRecoveryOthersMore = "und %s weitere";
+inline constexpr const char* kRecoveryKeep = "Behalten";
+inline constexpr const char* kRecoveryDiscard = "Verwerfen";
 inline constexpr const char* kNotARegularFile = "Das ist keine gewöhnliche Datei";
 inline constexpr const char* kDocumentTooLarge = "Das Dokument ist größer als 64 MiB";
 // A parse fault: the reason, the line and the start of that line.
@@ -112,11 +121,13 @@ inline constexpr const char* kBadTimeLimit =
 // Compiling: the checks of the two compile controls.
 inline constexpr const char* kChooseLanguageText = "Bitte wählen Sie ein Sprache aus.";
 inline constexpr const char* kChooseLanguageCaption = "Sprache auswählen";
-inline constexpr const char* kExportFirstText = "Die Klasse muss vorher exportiert werden.";
 inline constexpr const char* kSaveFirstText = "Die Klasse muss vorher gespeichert werden.";
 inline constexpr const char* kExportFirstCaption = "Klasse speichern";
 inline constexpr const char* kAskPathCaption = "Hinweis";
 inline constexpr const char* kAskPathPrompt = "Bitte Compiler-Pfad angeben.";
+// The compile tool button offers the export it needs.
+inline constexpr const char* kExportFirstQuestion = "Die Klasse muss vorher exportiert werden. Jetzt exportieren?";
+inline constexpr const char* kExportNowAnswer = "Exportieren";
 
 // Compiling: the verdict.
 inline constexpr const char* kCompileCaption = "Hinweis";
@@ -163,6 +174,11 @@ inline constexpr const char* kEnumNameMissing = "Bitte geben Sie einen Namen ein
 // Exporting class files.
 inline constexpr const char* kExportDialogTitle = "Als Klasse exportieren";
 inline constexpr const char* kExportedText = "Klasse wurde erfolgreich gespeichert.";
+// The designer names the file: an export is no saving of the document.
+inline constexpr const char* kExportedTo = "Klasse nach „%s“ exportiert.";
+// The designer's status bar after saving and Generate.
+inline constexpr const char* kSavedTo = "Klasse in „%s“ gespeichert.";
+inline constexpr const char* kGenerated = "Quelltext generiert.";
 inline constexpr const char* kCannotCreateFile = "Datei \"%s\" kann nicht erstellt werden. %s";
 inline constexpr const char* kNotExportedBytes =
     "Die Klasse wurde nicht exportiert: Zeile %s enthält die Bytefolge %s, die kein gültiges Zeichen ist.";
@@ -311,5 +327,64 @@ inline constexpr const char* kSaveChangesCancel = "Abbrechen";
 inline constexpr const char* kMoreFindings = "… und %s weitere Hinweise";
 // The name of a design that belongs to no document yet.
 inline constexpr const char* kUntitledDocument = "Unbenannt";
+
+// Export when the class code pane was generated before the design's last change.
+inline constexpr const char* kPaneOlderThanDesign =
+    "Der Klassencode ist älter als der Entwurf: Seit der letzten Änderung wurde nicht generiert. "
+    "Der Klassencode kann auch Änderungen enthalten, die Sie selbst gemacht haben.";
+inline constexpr const char* kGenerateAndExport = "Generieren und exportieren";
+inline constexpr const char* kExportAnyway = "Trotzdem exportieren";
+inline constexpr const char* kCancelAnswer = "Abbrechen";
+// Compile when the exported class was written before the design's last change.
+inline constexpr const char* kExportOlderThanDesign =
+    "Die exportierte Klasse ist älter als der Entwurf: Seit dem Export wurde der Entwurf geändert.";
+inline constexpr const char* kCompileAnyway = "Trotzdem kompilieren";
+// The code panes' commands.
+inline constexpr const char* kCodeCopied = "Code kopiert.";
+inline constexpr const char* kFindCaption = "Suchen";
+inline constexpr const char* kFindPrompt = "Suchen nach:";
+inline constexpr const char* kNotFound = "„%s“ nicht gefunden.";
+// The steps of the undo history, as "Bearbeiten" names them: "%s" is the entry or field named below.
+inline constexpr const char* kUndoEntry = "&Rückgängig";
+inline constexpr const char* kUndoNamed = "&Rückgängig: %s";
+inline constexpr const char* kRedoEntry = "&Wiederherstellen";
+inline constexpr const char* kRedoNamed = "&Wiederherstellen: %s";
+inline constexpr const char* kStepAdd = "%s hinzufügen";
+inline constexpr const char* kStepRemove = "%s löschen";
+inline constexpr const char* kStepChange = "%s ändern";
+inline constexpr const char* kStepMove = "%s verschieben";
+inline constexpr const char* kStepDuplicate = "%s duplizieren";
+inline constexpr const char* kStepClear = "Liste leeren: %s";
+inline constexpr const char* kStepLanguage = "Sprache wählen";
+inline constexpr const char* kStepApply = "Übernehmen: %s";
+// The entries of each list, one and many, in the order of the lists.
+inline constexpr const char* kEntryImport = "Import";
+inline constexpr const char* kEntryProperty = "Eigenschaft";
+inline constexpr const char* kEntryMethod = "Methode";
+inline constexpr const char* kEntryEvent = "Ereignis";
+inline constexpr const char* kEntryEnumMember = "Enumerationswert";
+inline constexpr const char* kEntryStructMember = "Strukturelement";
+inline constexpr const char* kListImports = "Importe";
+inline constexpr const char* kListProperties = "Eigenschaften";
+inline constexpr const char* kListMethods = "Methoden";
+inline constexpr const char* kListEvents = "Ereignisse";
+inline constexpr const char* kListEnumMembers = "Enumerationswerte";
+inline constexpr const char* kListStructMembers = "Strukturelemente";
+// The fields, in the order of the design's fields.
+inline constexpr const char* kFieldLanguage = "Sprache";
+inline constexpr const char* kFieldClassName = "Klassenname";
+inline constexpr const char* kFieldBaseClass = "Basisklasse";
+inline constexpr const char* kFieldClassModifier = "Klassenmodifizierer";
+inline constexpr const char* kFieldCommentStyle = "Kommentarform";
+inline constexpr const char* kFieldClassAccessLevel = "Zugriffsebene der Klasse";
+inline constexpr const char* kFieldTodoComments = "ToDo-Kommentare";
+inline constexpr const char* kFieldNamespace = "Namespace";
+inline constexpr const char* kFieldEnumName = "Name der Enumeration";
+inline constexpr const char* kFieldEnumFlags = "Flags der Enumeration";
+inline constexpr const char* kFieldEnumAccessLevel = "Zugriffsebene der Enumeration";
+inline constexpr const char* kFieldStructName = "Name der Struktur";
+inline constexpr const char* kFieldStructAccessLevel = "Zugriffsebene der Struktur";
+inline constexpr const char* kFieldEnumCode = "Enumeration";
+inline constexpr const char* kFieldStructCode = "Struktur";
 
 } // namespace zentaric

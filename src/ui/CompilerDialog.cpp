@@ -166,13 +166,27 @@ void TCompilerDialog::btnAutoDetectClick()
         row->field->setText(qs(DetectCompilerPath(row->languages.front())));
 }
 
-void TCompilerDialog::btnOKClick()
+bool TCompilerDialog::keepFields(QWidget* owner)
 {
     if (const TResult<void> written = writeCompilerPaths(*store_, paths()); !written) {
-        ui_.error(this, qs(written.failure().text));
-        return;
+        ui_.error(owner, qs(written.failure().text));
+        return false;
     }
-    accept();
+    return true;
+}
+
+void TCompilerDialog::keepDetected(TTargetLanguage language, const QString& path)
+{
+    if (QLineEdit* edit = field(language)) {
+        edit->setText(path);
+        keepFields(parentWidget());
+    }
+}
+
+void TCompilerDialog::btnOKClick()
+{
+    if (keepFields(this))
+        accept();
 }
 
 } // namespace zentaric::ui

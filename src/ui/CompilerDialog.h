@@ -41,6 +41,8 @@ public:
     // Detection for "Automatisch ermitteln" and for the designer's "Klasse Kompilieren".
     std::string DetectCompilerPath(TTargetLanguage language) const;
     void setDetection(std::function<std::string(TTargetLanguage)> detect) { detect_ = std::move(detect); }
+    // A detected path becomes the language's field and is kept as "OK" keeps the fields.
+    void keepDetected(TTargetLanguage language, const QString& path);
 
     // Handlers.
     void browseClick(TTargetLanguage language);
@@ -54,6 +56,8 @@ private:
         QPushButton* browse;
     };
     QLineEdit* field(TTargetLanguage language) const;
+    // Writes the fields to the store; false, and told, when they cannot be written.
+    bool keepFields(QWidget* owner);
 
     IUserInteraction& ui_;
     std::unique_ptr<ISettingsStore> store_;

@@ -28,6 +28,19 @@ QString cell(const std::vector<Entry>& entries, const std::array<std::string Ent
     return qs(entries[r].*columns[c]);
 }
 
+// The row with one cell changed, through the session's replace.
+template <class Entry, std::size_t N>
+bool replaceCell(TDesignerSession& session, const std::vector<Entry>& entries,
+                 const std::array<std::string Entry::*, N>& columns, std::size_t row, std::size_t column,
+                 std::string text)
+{
+    if (row >= entries.size() || column >= N)
+        return false;
+    Entry entry = entries[row];
+    entry.*columns[column] = std::move(text);
+    return session.replaceEntry(row, entry);
+}
+
 int columnsOf(TDesignList list)
 {
     switch (list) {
@@ -79,7 +92,7 @@ QVariant TTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(index.row(), index.column());
     const auto row = static_cast<std::size_t>(index.row());
     if (index.column() != 0 || row >= marks_.size() || marks_[row].isEmpty())
@@ -144,6 +157,38 @@ TDesignListModel::TDesignListModel(TDesignerSession& session, TDesignList list, 
     : TTableModel(columnsOf(list), parent), session_(session), list_(list), rows_(int(session.listSize(list))),
       subscription_(session.subscribe(*this))
 {
+}
+
+Qt::ItemFlags TDesignListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return TTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    return TTableModel::flags(index) | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
+}
+
+bool TDesignListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
+    std::string text = ss(value.toString());
+    const TClassModel& m = session_.model();
+    switch (list_) {
+    case TDesignList::Imports:
+        return column == 0 && row < m.imports.size() && session_.replaceEntry(row, text);
+    case TDesignList::Properties:
+        return replaceCell(session_, m.properties, kPropertyColumns, row, column, std::move(text));
+    case TDesignList::Methods:
+        return replaceCell(session_, m.methods, kMethodColumns, row, column, std::move(text));
+    case TDesignList::Events:
+        return replaceCell(session_, m.events, kEventColumns, row, column, std::move(text));
+    case TDesignList::EnumMembers:
+        return replaceCell(session_, m.enumModel.members, kEnumColumns, row, column, std::move(text));
+    case TDesignList::StructMembers:
+        break;
+    }
+    return replaceCell(session_, m.structModel.members, kStructColumns, row, column, std::move(text));
 }
 
 int TDesignListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

@@ -50,6 +50,13 @@ public:
     TDesignListModel(TDesignerSession& session, TDesignList list, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // A cell edited in place replaces its row through the session, with the list's add check: a
+    // refused value shows its messages and leaves the row as it was.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    TDesignerSession& session() const { return session_; }
+    TDesignList list() const { return list_; }
 
 private:
     QString cellText(int row, int column) const override;

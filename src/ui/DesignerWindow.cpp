@@ -30,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -46,7 +47,8 @@ constexpr std::size_t kPaneChunk = std::size_t{256} << 10;
 
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog)
 {
-    return {qs(dialog.title), qs(dialog.filter), qs(dialog.defaultSuffix), dialog.confirmOverwrite};
+    return {qs(dialog.title), qs(dialog.filter), qs(dialog.defaultSuffix), dialog.confirmOverwrite,
+            qs(dialog.proposedName), {}};
 }
 
 void TDesignerWindow::attachDialogs(const TDesignerDialogs& dialogs)
@@ -97,11 +99,12 @@ void TDesignerWindow::showEvent(QShowEvent* event)
 void TDesignerWindow::FormShow()
 {
     readCompilerSettings();
+    restoreWindowState();
     // Qt draws double-buffered already.
     session_.firstShow(std::nullopt);
     // Unsaved work of a run that ended without saving comes back, unless a document was asked for.
     if (commandLineDocument_.isEmpty())
-        showRecoveryText(recovery_->restore());
+        restoreUnsavedWork();
     else if (!OpenClassDocument(commandLineDocument_))
         return;
     txtKlassenname->setFocus();
@@ -273,11 +276,18 @@ void TDesignerWindow::connectFields()
 TDesignerWindow::~TDesignerWindow()
 {
     // The controls and the dialogs that edit the design go before the session: none of their last
-    // signals may reach it.
+    // signals may reach it. An open cell editor would commit when the closing window takes its focus.
+    endCellEdits(false);
     delete wiring_;
     for (QWidget* dialog : {static_cast<QWidget*>(dialogs_.events), static_cast<QWidget*>(dialogs_.namespaces),
                             static_cast<QWidget*>(dialogs_.structure), static_cast<QWidget*>(dialogs_.enumeration)})
         delete dialog;
+}
+
+void TDesignerWindow::endCellEdits(bool keep)
+{
+    for (TReportList* list : findChildren<TReportList*>())
+        list->endEditing(keep);
 }
 
 TDesignListModel* TDesignerWindow::propertyModel() const
@@ -289,14 +299,22 @@ TDesignListModel* TDesignerWindow::methodModel() const { return static_cast<TDes
 
 void TDesignerWindow::btnPropertyClick()
 {
-    session_.addProperty({ss(txtProperty->text()), ss(cboProDatatyp->currentText()), ss(cboProAccess->currentText())});
+    // The name empties, so that a second Enter adds no twin; type and access stay for the next one.
+    if (session_.addProperty({ss(txtProperty->text()), ss(cboProDatatyp->currentText()), ss(cboProAccess->currentText())}))
+        txtProperty->clear();
 }
 
 void TDesignerWindow::btnMethodeClick()
 {
-    session_.addMethod({ss(txtMethode->text()), ss(cboMethodeSichtbar->currentText()),
-                        ss(cboMethodeReturn->currentText()), ss(txtParameter->text()),
-                        ss(cboMethModi->currentText())});
+    const bool added = session_.addMethod({ss(txtMethode->text()), ss(cboMethodeSichtbar->currentText()),
+                                           ss(cboMethodeReturn->currentText()), ss(txtParameter->text()),
+                                           ss(cboMethModi->currentText())});
+    if (added) {
+        txtMethode->clear();
+        txtParameter->clear();
+        if (txtParameter->hasFocus())
+            txtMethode->setFocus();
+    }
 }
 
 void TDesignerWindow::Eintraglschen1Click()
@@ -350,22 +368,29 @@ void TDesignerWindow::Button2Click()
         quellcode->setStyler(result->sourceStyle.styler, result->sourceStyle.caseSensitive);
         Example->setPaneText(exampleText);
         quellcode->setPaneText(sourceText);
+        generatedRevision_ = session_.revision();
+        statusBar()->showMessage(qs(kGenerated));
     }
     PageControl1->setCurrentIndex(1);
 }
 
 void TDesignerWindow::SaveClassDocument()
 {
-    if (const auto name = ui_.saveFileName(this, fileDialogOptions(TDesignerSession::documentDialog(true))))
+    if (const auto name = ui_.saveFileName(this, inFolder(fileDialogOptions(session_.saveDialog()), kDocumentFolderKey))) {
+        rememberFolder(kDocumentFolderKey, *name);
         saveDocumentTo(*name);
+    }
 }
 
 void TDesignerWindow::OpenClassDocumentDialog()
 {
     if (!mayDiscardWork())
         return;
-    if (const auto name = ui_.openFileName(this, fileDialogOptions(TDesignerSession::documentDialog(false))))
+    const TFileDialogOptions options = inFolder(fileDialogOptions(TDesignerSession::documentDialog(false)), kDocumentFolderKey);
+    if (const auto name = ui_.openFileName(this, options)) {
+        rememberFolder(kDocumentFolderKey, *name);
         OpenClassDocument(*name);
+    }
 }
 
 bool TDesignerWindow::OpenClassDocument(const QString& path)

@@ -10,11 +10,14 @@
 #include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -54,6 +57,10 @@ struct TDesignerDialogs {
     TEnumerationDialog* enumeration = nullptr;
     TCompilerDialog* compiler = nullptr;
 };
+
+// The settings that keep the folder each file dialog last confirmed.
+inline constexpr const char* kDocumentFolderKey = "Document_Folder";
+inline constexpr const char* kExportFolderKey = "Export_Folder";
 
 // The file dialog a command opens, as the person's side takes it.
 TFileDialogOptions fileDialogOptions(const TFileDialogSpec& dialog);
@@ -113,16 +120,24 @@ public:
     // The document last opened or saved, or restored with the recovery file; empty when none.
     QString currentDocument() const { return pathText(session_.document().path()); }
     void PrintPane(bool sourcePane);
-    // Export: "Als Klassen exportieren" and its tool button.
-    void ExportClassClick();
+    // Export: "Als Klassen exportieren" and its tool button; true when a file was written.
+    bool ExportClassClick();
     void PrepareExportDialog();
-    void SaveDialog1CanClose(const QString& fileName);
+    bool SaveDialog1CanClose(const QString& fileName);
     // "Klassendatei aktualisieren …": the document's class file, asked for the first time.
     void UpdateClassFileClick();
-    // Compile: the tool button reads the compiler settings, the button detects the compiler.
+    // Compile: the tool button (F7) reads the compiler settings, detecting the compiler where none
+    // is set, and offers the export it needs; the button detects the compiler each time.
     void tbtn_CompileClick();
     void Button3Click();
     void CompileClassFile(const QString& compilerPath);
+    // "Bearbeiten": the session's undo history.
+    void UndoClick();
+    void RedoClick();
+    // "Code kopieren": the code pane that had the focus last, whole, to the clipboard; "Suchen …"
+    // finds a text in it from the cursor on.
+    void CopyCodeClick();
+    void FindInPaneClick();
     // A compile's message chosen in its list: its row selected, its line shown in the class code.
     void showDiagnostic(const TReportedDiagnostic& diagnostic);
     // The list of a compile's messages; shown after a compile that has some worth listing.
@@ -135,6 +150,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window's keys win over the keys a focused field binds itself (Ctrl+E, Ctrl+Z in a line edit).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The front's side of the session.
@@ -148,6 +165,7 @@ private:
     };
     std::array<TCapabilityControls, 10> capabilityControls() const;
     void clearCodePanes() override;
+    void classExported(const std::string& path, const TOutcome& message) override;
     // The session's side: each notice shows the part that changed.
     void designChanged(const TDesignChange& change) override;
     // A language was chosen: its profile (nullptr for none) goes into the controls and the dialogs.
@@ -167,6 +185,12 @@ private:
                                 CodePane*& pane, const QString& paneName);
     void connectCommands();
     void connectExportCommands();
+    // Export and compile go on with the design on screen: code from before the design's last change
+    // (FROM, the design it follows) is generated again, used as it is, or nothing happens, as the
+    // person answers the question TEXT, whose second answer is ANYWAY. Generate may refuse: cancelled.
+    enum class TAgeAnswer { Current, Regenerated, Anyway, Cancelled };
+    TAgeAnswer askWhenOlderThanDesign(const std::optional<std::uint64_t>& from, const char* text, const char* anyway);
+    bool paneFollowsDesign();
     void connectUpdateCommand();
     // The class file kept in the per-user settings for a document; empty when none.
     QString classFileOfDocument(const QString& document) const;
@@ -177,8 +201,19 @@ private:
     // message and ends the reading, start-up goes on.
     void readCompilerSettings();
     void showDialog(QWidget* dialog);
+    // Ends every edit in place of the window and its dialogs, its text kept in the design when KEEP.
+    void endCellEdits(bool keep);
     // The current document, the title, the recent documents and the recovery file (DesignerWindowDocument.cpp).
     void buildDesktopCommands();
+    void buildEditCommands();
+    // The undo entries name the step they would undo or redo.
+    void showHistory();
+    CodePane* focusedPane() const;
+    // Window geometry, splitters and the last folders of the file dialogs, in the per-user settings.
+    void restoreWindowState();
+    void storeWindowState();
+    TFileDialogOptions inFolder(TFileDialogOptions options, const char* folderKey) const;
+    void rememberFolder(const char* folderKey, const QString& chosen);
     void wireDesktopDialogs();
     bool saveDocumentTo(const QString& confirmedPath);
     // Quick save: the current document, or the save dialog without one. False when nothing was saved.
@@ -190,6 +225,8 @@ private:
     void storeRecentDocuments();
     void fillRecentMenu();
     void showRecoveryText(const std::optional<std::string>& text);
+    // A start without a document: the newest unsaved work of an earlier run back, the others offered.
+    void restoreUnsavedWork();
 
     IUserInteraction& ui_;
     TDesignerDialogs dialogs_;
@@ -238,6 +275,15 @@ private:
     QAction* Info1;
     QAction* Generieren1;
     QAction* Kompilieren1;
+    QAction* Rueckgaengig1;
+    QAction* Wiederherstellen1;
+    std::vector<std::pair<QKeySequence, QAction*>> windowKeys_; // the menu's keys, checked per key
+    CodePane* lastPane_ = nullptr;
+    std::optional<std::uint64_t> generatedRevision_; // the design the class code pane was generated from
+    // The design the exported class file follows: what was on screen when a generated pane was
+    // exported; none when the pane was never generated (it holds what the person put there).
+    std::optional<std::uint64_t> exportedRevision_;
+    QString lastSearch_;
     // Pages.
     QTabWidget* PageControl1;
     QTabWidget* tabFunktionen;

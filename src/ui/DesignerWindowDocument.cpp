@@ -4,16 +4,24 @@
 #include "ui/DesignerWindow.h"
 
 #include "base/TextCoding.h"
+#include "model/MessageFormat.h"
 #include "model/Texts.h"
+#include "ui/CodePane.h"
 #include "ui/QtSettingsStore.h"
 #include "ui/DesktopConventions.h"
 #include "ui/EventsDialog.h"
 #include "ui/QtText.h"
+#include "ui/EnumerationDialog.h"
 #include "ui/NamespaceDialog.h"
+#include "ui/StructureDialog.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QSplitter>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -27,11 +35,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
+
 namespace zentaric::ui {
 namespace {
 
 constexpr int kRecoveryInterval = 30'000; // ms: a crash loses at most this much work
 const char* const kRecentKey = "Recent_Documents";
+const char* const kGeometryKey = "Window_Geometry";
+const QString kSplitterKey = QStringLiteral("Splitter_");
 constexpr std::size_t kMenuPathCharacters = 200;
 
 QString recoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
@@ -92,6 +104,8 @@ void TDesignerWindow::buildDesktopCommands()
     setKeys(Beenden1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     setKeys(Info1, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
 
+    buildEditCommands();
+
     connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
     connect(Generieren1, &QAction::triggered, Button2, &QPushButton::click);
     connect(Kompilieren1, &QAction::triggered, this, [this] {
@@ -120,12 +134,166 @@ void TDesignerWindow::buildDesktopCommands()
     fillRecentMenu();
 }
 
+void TDesignerWindow::buildEditCommands()
+{
+    auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), menuBar());
+    edit->setObjectName(QStringLiteral("Bearbeiten1"));
+    menuBar()->insertMenu(menuBar()->actions().at(1), edit);
+    Rueckgaengig1 = insertMenuEntry(edit, nullptr, QStringLiteral("Rueckgaengig1"), qs(kUndoEntry));
+    Wiederherstellen1 = insertMenuEntry(edit, nullptr, QStringLiteral("Wiederherstellen1"), qs(kRedoEntry));
+    setKeys(Rueckgaengig1, QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Both usual redo keys, whichever the platform names.
+    setKeys(Wiederherstellen1, QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    if (const QKeySequence shiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); !Wiederherstellen1->shortcuts().contains(shiftZ))
+        Wiederherstellen1->setShortcuts(Wiederherstellen1->shortcuts() << shiftZ);
+    connect(Rueckgaengig1, &QAction::triggered, this, [this] { UndoClick(); });
+    connect(Wiederherstellen1, &QAction::triggered, this, [this] { RedoClick(); });
+    showHistory();
+    edit->addSeparator();
+    QAction* copy = insertMenuEntry(edit, nullptr, QStringLiteral("CodeKopieren1"), QStringLiteral("Code &kopieren"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction* find = insertMenuEntry(edit, nullptr, QStringLiteral("Suchen1"), QStringLiteral("&Suchen …"));
+    setKeys(find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(copy, &QAction::triggered, this, [this] { CopyCodeClick(); });
+    connect(find, &QAction::triggered, this, [this] { FindInPaneClick(); });
+
+    // A field's edit is one step until the focus leaves it; the code commands act on the pane
+    // that had the focus last.
+    connect(qApp, &QApplication::focusChanged, wiring_, [this](QWidget*, QWidget* now) {
+        session_.endTyping();
+        for (QWidget* w = now; w; w = w->parentWidget())
+            if (auto* pane = qobject_cast<CodePane*>(w); pane && pane->window() == this) {
+                lastPane_ = pane;
+                break;
+            }
+    });
+    qApp->installEventFilter(this);
+}
+
+void TDesignerWindow::showHistory()
+{
+    const auto entry = [](QAction* action, bool can, const std::string& step, const char* bare, const char* named) {
+        action->setEnabled(can);
+        action->setText(can && !step.empty() ? qs(formatMessage(named, {step})) : qs(bare));
+    };
+    entry(Rueckgaengig1, session_.canUndo(), session_.undoText(), kUndoEntry, kUndoNamed);
+    entry(Wiederherstellen1, session_.canRedo(), session_.redoText(), kRedoEntry, kRedoNamed);
+}
+
+void TDesignerWindow::UndoClick()
+{
+    session_.undo();
+    showHistory();
+}
+
+void TDesignerWindow::RedoClick()
+{
+    session_.redo();
+    showHistory();
+}
+
+CodePane* TDesignerWindow::focusedPane() const { return lastPane_ ? lastPane_ : quellcode; }
+
+void TDesignerWindow::CopyCodeClick()
+{
+    QApplication::clipboard()->setText(focusedPane()->text());
+    statusBar()->showMessage(qs(kCodeCopied));
+}
+
+void TDesignerWindow::FindInPaneClick()
+{
+    CodePane* pane = focusedPane();
+    const std::optional<QString> wanted = ui_.inputText(this, qs(kFindCaption), qs(kFindPrompt), lastSearch_);
+    if (!wanted || wanted->isEmpty())
+        return;
+    lastSearch_ = *wanted;
+    // From the cursor on, wrapping at the end; case aside.
+    if (!pane->findFirst(*wanted, false, false, false, true))
+        statusBar()->showMessage(qs(formatMessage(kNotFound, {ss(*wanted)})));
+    pane->setFocus();
+}
+
+void TDesignerWindow::restoreWindowState()
+{
+    QtSettingsStore settings;
+    const auto bytes = [&settings](const char* key) {
+        const auto read = settings.readText(key);
+        return read && read.value() ? QByteArray::fromBase64(QByteArray::fromStdString(*read.value())) : QByteArray();
+    };
+    if (const QByteArray geometry = bytes(kGeometryKey); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    // Only named splitters: an unnamed one has no key of its own.
+    for (QSplitter* splitter : findChildren<QSplitter*>())
+        if (!splitter->objectName().isEmpty())
+            if (const QByteArray state = bytes(qPrintable(kSplitterKey + splitter->objectName())); !state.isEmpty())
+                splitter->restoreState(state);
+}
+
+void TDesignerWindow::storeWindowState()
+{
+    QtSettingsStore settings;
+    const auto store = [&settings](const QString& key, const QByteArray& value) {
+        (void)settings.writeText(ss(key), value.toBase64().toStdString());
+    };
+    store(QString::fromLatin1(kGeometryKey), saveGeometry());
+    for (QSplitter* splitter : findChildren<QSplitter*>())
+        if (!splitter->objectName().isEmpty())
+            store(kSplitterKey + splitter->objectName(), splitter->saveState());
+}
+
+TFileDialogOptions TDesignerWindow::inFolder(TFileDialogOptions options, const char* folderKey) const
+{
+    QtSettingsStore settings;
+    if (const auto read = settings.readText(folderKey); read && read.value())
+        options.folder = qs(*read.value());
+    return options;
+}
+
+void TDesignerWindow::rememberFolder(const char* folderKey, const QString& chosen)
+{
+    QtSettingsStore settings;
+    (void)settings.writeText(folderKey, ss(QFileInfo(chosen).absolutePath()));
+}
+
+bool TDesignerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (windowKeys_.empty())
+        for (QAction* menu : menuBar()->actions())
+            if (menu->menu())
+                for (QAction* entry : menu->menu()->actions())
+                    for (const QKeySequence& keys : entry->shortcuts())
+                        windowKeys_.emplace_back(keys, entry);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const auto& [keys, entry] : windowKeys_) {
+        if (keys != pressed || !entry->isEnabled())
+            continue;
+        // The generated code panes are no part of the design: their own undo undoes their edits.
+        const bool ownUndo = entry == Rueckgaengig1 || entry == Wiederherstellen1;
+        if (ownUndo && (quellcode->isAncestorOf(widget) || widget == quellcode || Example->isAncestorOf(widget)
+                        || widget == Example))
+            return false;
+        event->ignore(); // not the field's: the shortcut runs
+        return true;
+    }
+    return false;
+}
+
 void TDesignerWindow::wireDesktopDialogs()
 {
     addOnEnter(dialogs_.events->findChild<QLineEdit*>(QStringLiteral("Ereignis")),
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
     addOnEnter(dialogs_.events->findChild<QLineEdit*>(QStringLiteral("Parameter")),
                dialogs_.events->findChild<QPushButton*>(QStringLiteral("Button1")));
+    for (const char* field : {"txtMemName", "txtMemWert"})
+        addOnEnter(dialogs_.enumeration->findChild<QLineEdit*>(QString::fromLatin1(field)),
+                   dialogs_.enumeration->findChild<QPushButton*>(QStringLiteral("btnAdd")));
+    addOnEnter(dialogs_.structure->findChild<QLineEdit*>(QStringLiteral("txtdtName")),
+               dialogs_.structure->findChild<QPushButton*>(QStringLiteral("btnAdd")));
     addOnEnter(dialogs_.namespaces->findChild<QLineEdit*>(QStringLiteral("txtusing")),
                dialogs_.namespaces->findChild<QPushButton*>(QStringLiteral("btnusing")));
     assignMnemonics(this);
@@ -165,6 +333,7 @@ bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
     if (!written)
         return false;
     rememberDocument(pathText(written.value()));
+    statusBar()->showMessage(qs(formatMessage(kSavedTo, {ss(QDir::toNativeSeparators(pathText(written.value())))})));
     return true;
 }
 
@@ -175,9 +344,13 @@ void TDesignerWindow::refreshDocumentState()
         return; // the design counts from the first show on
     // The recovery file follows whether there is unsaved work; the title's "*" says the same.
     const bool modified = recovery_->follow();
+    showHistory();
     if (session_.document().hasDocument()) {
         setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(session_.document().documentName()));
         setWindowModified(modified);
+    } else if (modified) {
+        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(kUntitledDocument));
+        setWindowModified(true);
     } else {
         setWindowModified(false);
         setWindowTitle(QStringLiteral("Zentaric 2.0"));
@@ -224,7 +397,8 @@ void TDesignerWindow::OpenRecentDocument(const QString& path)
 {
     if (!mayDiscardWork())
         return;
-    if (!QFileInfo::exists(path)) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(pathBytes(path), unknown)) {
         recent_.remove(pathBytes(path));
         storeRecentDocuments();
         showMessage(TOutcome::information(missingRecentDocumentMessage(pathBytes(QDir::toNativeSeparators(path)))));
@@ -239,15 +413,29 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
         statusBar()->showMessage(qs(*text));
 }
 
+void TDesignerWindow::restoreUnsavedWork()
+{
+    const TRecoveryStart start = recovery_->restore();
+    showRecoveryText(start.status);
+    // The others stay unless the person lets them go; closing the box keeps them.
+    if (!start.others.empty() &&
+        ui_.question(this, qs(kRecoveryOthersTitle), qs(keptRecoveriesText(start.others)), qs(kRecoveryDiscard),
+                     qs(kRecoveryKeep)))
+        recovery_->discard(start.others);
+}
+
 void TDesignerWindow::keepUnsavedWork()
 {
+    endCellEdits(true);
     if (shown_)
         showRecoveryText(recovery_->close());
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing asks only when the recovery cannot keep unsaved work for the next start.
+    // Closing asks only when the recovery cannot keep unsaved work for the next start. A cell still
+    // being edited belongs to that work.
+    endCellEdits(true);
     if (shown_) {
         if (const std::optional<std::string> failed = recovery_->close()) {
             showRecoveryText(failed);
@@ -264,6 +452,7 @@ void TDesignerWindow::closeEvent(QCloseEvent* event)
                 break;
             }
         }
+        storeWindowState();
     }
     QMainWindow::closeEvent(event);
 }

@@ -2,9 +2,10 @@
 
 #include "ui/DesignerWindow.h"
 
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/CompileWorker.h"
-#include "model/Texts.h"
 #include "ui/CompilerDialog.h"
 #include "ui/DiagnosticsDialog.h"
 #include "ui/QtText.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,18 +44,64 @@ void TDesignerWindow::connectExportCommands()
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
-void TDesignerWindow::ExportClassClick()
+TDesignerWindow::TAgeAnswer TDesignerWindow::askWhenOlderThanDesign(const std::optional<std::uint64_t>& from,
+                                                                     const char* text, const char* anyway)
 {
+    // Code never generated holds what the person put there.
+    if (!from || *from == session_.revision())
+        return TAgeAnswer::Current;
+    switch (ui_.choose(this, qs(kMessageCaption), qs(text), {qs(kGenerateAndExport), qs(anyway), qs(kCancelAnswer)})) {
+    case 0:
+        Button2Click();
+        return generatedRevision_ == session_.revision() ? TAgeAnswer::Regenerated : TAgeAnswer::Cancelled;
+    case 1:
+        return TAgeAnswer::Anyway;
+    default:
+        return TAgeAnswer::Cancelled;
+    }
+}
+
+bool TDesignerWindow::paneFollowsDesign()
+{
+    // An empty pane holds nothing of the person's: a class on screen is what they export, not an
+    // empty file.
+    if (!generatedRevision_ && !session_.model().className.empty() && quellcode->text().trimmed().isEmpty()) {
+        Button2Click();
+        return generatedRevision_.has_value();
+    }
+    return askWhenOlderThanDesign(generatedRevision_, kPaneOlderThanDesign, kExportAnyway) != TAgeAnswer::Cancelled;
+}
+
+bool TDesignerWindow::ExportClassClick()
+{
+    if (!paneFollowsDesign())
+        return false;
     PrepareExportDialog();
-    if (const auto chosen = ui_.saveFileName(this, fileDialogOptions(session_.exportDialog())))
-        SaveDialog1CanClose(*chosen);
+    if (const auto chosen = ui_.saveFileName(this, inFolder(fileDialogOptions(session_.exportDialog()), kExportFolderKey))) {
+        rememberFolder(kExportFolderKey, *chosen);
+        return SaveDialog1CanClose(*chosen);
+    }
+    return false;
 }
 
 void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
-void TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
+bool TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    static_cast<void>(session_.exportClass(pathBytes(fileName), quellcode->lines())); // the session tells the outcome
+    const TExportResult exported = session_.exportClass(pathBytes(fileName), quellcode->lines());
+    if (!exported || exported->empty())
+        return false;
+    // Past the question above, the person holds the pane for the design on screen.
+    exportedRevision_ = generatedRevision_ ? std::optional(session_.revision()) : std::nullopt;
+    return true;
+}
+
+void TDesignerWindow::classExported(const std::string& path, const TOutcome& message)
+{
+    TOutcome named = message;
+    named.text = formatMessage(kExportedTo, {ss(QDir::toNativeSeparators(qs(path)))});
+    statusBar()->showMessage(qs(named.text));
+    showMessage(named);
 }
 
 bool TDesignerWindow::isCompiling() const { return session_.isCompiling(); }
@@ -67,16 +115,44 @@ void TDesignerWindow::runCompileCommand(TCompileControl control)
     const TCompileStep step = session_.compileStep(
         control, dialogs_.compiler->paths(),
         [this](TTargetLanguage language) { return dialogs_.compiler->DetectCompilerPath(language); });
+    using Kind = TCompileStep::Kind;
+    if (step.kind == Kind::Message)
+        return;
+    // Each path back here has just exported, so the export is there and follows the design.
+    if (step.kind == Kind::ExportFirst) {
+        if (ui_.question(this, qs(step.caption), qs(step.text), qs(kExportNowAnswer), qs(kCancelAnswer)) &&
+            ExportClassClick())
+            runCompileCommand(control);
+        return;
+    }
+    switch (askWhenOlderThanDesign(exportedRevision_, kExportOlderThanDesign, kCompileAnyway)) {
+    case TAgeAnswer::Regenerated:
+        if (ExportClassClick())
+            runCompileCommand(control);
+        return;
+    case TAgeAnswer::Cancelled:
+        return;
+    case TAgeAnswer::Current:
+    case TAgeAnswer::Anyway:
+        break;
+    }
     switch (step.kind) {
-    case TCompileStep::Kind::Message:
+    case Kind::Message:
+    case Kind::ExportFirst:
         return;
-    case TCompileStep::Kind::OpenSettings:
-        showDialog(dialogs_.compiler);
+    case Kind::OpenSettings:
+        // An empty field after OK compiles too: the compile then says that no compiler was given.
+        if (dialogs_.compiler->exec() == QDialog::Accepted)
+            CompileClassFile(dialogs_.compiler->path(session_.model().language));
         return;
-    case TCompileStep::Kind::AskForPath:
+    case Kind::CompileDetected:
+        dialogs_.compiler->keepDetected(session_.model().language, qs(step.compilerPath));
+        CompileClassFile(qs(step.compilerPath));
+        return;
+    case Kind::AskForPath:
         CompileClassFile(ui_.inputText(this, qs(step.caption), qs(step.text), QString()).value_or(QString()));
         return;
-    case TCompileStep::Kind::Compile:
+    case Kind::Compile:
         CompileClassFile(qs(step.compilerPath));
         return;
     }

@@ -197,6 +197,7 @@ QWidget* TDesignerWindow::buildDesignerPage()
     split->setChildrenCollapsible(false);
 
     auto* lists = new QSplitter(Qt::Vertical, split);
+    lists->setObjectName(QStringLiteral("Splitter2"));
     lists->setChildrenCollapsible(false);
     Eigenschaften = new TReportList(QStringLiteral("Eigenschaften"),
                                     {{QStringLiteral("Name der Eigenschaft"), 182},
@@ -221,10 +222,11 @@ QWidget* TDesignerWindow::buildDesignerPage()
     MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), QStringLiteral("Liste löschen"));
     MethodenStatus = Methoden->addMenuEntry(QStringLiteral("Status2"), QStringLiteral("Status"));
     // The keyboard reaches the pop-up entries through the context-menu key; Delete removes a row.
-    for (QAction* remove : {EigenschaftLoeschen, MethodeLoeschen}) {
-        remove->setShortcut(QKeySequence::Delete);
-        remove->setShortcutContext(Qt::WidgetShortcut);
-    }
+    Eigenschaften->removeOnDelete(EigenschaftLoeschen);
+    Methoden->removeOnDelete(MethodeLoeschen);
+    for (TReportList* list : {Eigenschaften, Methoden})
+        list->addRowCommands();
+    Eigenschaften->setFixedChoices(2, {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)});
 
     tabFunktionen = new QTabWidget(split);
     tabFunktionen->setObjectName(QStringLiteral("tabFunktionen"));
@@ -319,8 +321,9 @@ QWidget* TDesignerWindow::buildPropertyPage()
                              QStringLiteral("Datentyp der Eigenschaft"));
     layout->addWidget(makeLabel(QStringLiteral("Datentyp"), cboProDatatyp, page));
     layout->addWidget(cboProDatatyp);
-    cboProAccess = withHint(makeEditableBox(QStringLiteral("cboProAccess"),
-                                            {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
+    // The access words are compared exactly: picked from the list, never typed or completed.
+    cboProAccess = withHint(makeFixedBox(QStringLiteral("cboProAccess"),
+                                         {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
                             QStringLiteral("Zugriffsart der Eigenschaft"));
     // Boxes with fixed items start on their first one, so the common entry needs no extra pick.
     cboProAccess->setCurrentIndex(0);

@@ -34,6 +34,8 @@ TEnumerationDialog::TEnumerationDialog(TDesignerSession& session, QWidget* paren
     Eintraglschen1 = lvEnums->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     KompletteListelschen1 = lvEnums->addMenuEntry(QStringLiteral("KompletteListelschen1"),
                                                   QStringLiteral("Komplette Liste löschen"));
+    lvEnums->removeOnDelete(Eintraglschen1);
+    lvEnums->addRowCommands();
     auto* memberGrid = new QGridLayout(members);
     memberGrid->addWidget(makeLabel(QStringLiteral("Name"), txtMemName, members), 0, 0);
     memberGrid->addWidget(txtMemName, 0, 1);
@@ -98,8 +100,12 @@ void TEnumerationDialog::showFields()
 
 void TEnumerationDialog::btnAddClick()
 {
-    // No check: any member is taken, and the fields keep their text.
-    session_.addEnumMember({ss(txtMemName->text()), ss(txtMemWert->text())});
+    // No check: any member is taken. The fields empty for the next one, which starts with its name.
+    if (session_.addEnumMember({ss(txtMemName->text()), ss(txtMemWert->text())})) {
+        txtMemName->clear();
+        txtMemWert->clear();
+        txtMemName->setFocus();
+    }
 }
 
 void TEnumerationDialog::Eintraglschen1Click()

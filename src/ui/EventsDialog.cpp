@@ -52,9 +52,10 @@ TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDial
     // The pop-up menu belongs to the whole dialog, the list included.
     Eintraglschen1 = Ereignisse->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     Alleslschen1 = Ereignisse->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
+    Ereignisse->removeOnDelete(Eintraglschen1);
+    Ereignisse->addRowCommands();
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(Eintraglschen1);
-    addAction(Alleslschen1);
+    addActions(Ereignisse->actions());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(inputs, 0, 0);
@@ -87,8 +88,9 @@ TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDial
 
 void TEventsDialog::Button1Click()
 {
-    // The fields keep their text.
-    session_.addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())});
+    // The name empties, so that a second Enter adds no twin; the rest stays for the next event.
+    if (session_.addEvent({ss(Ereignis->text()), ss(Sichtbarkeit->currentText()), ss(Parameter->text())}))
+        Ereignis->clear();
 }
 
 void TEventsDialog::Eintraglschen1Click()

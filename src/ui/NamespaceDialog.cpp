@@ -30,6 +30,8 @@ TNamespaceDialog::TNamespaceDialog(TDesignerSession& session, QWidget* parent)
     using_->horizontalHeader()->setStretchLastSection(true);
     Eintraglschen1 = using_->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
     Alleslschen1 = using_->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
+    using_->removeOnDelete(Eintraglschen1);
+    using_->addRowCommands();
     auto* entry = new QHBoxLayout;
     entry->addWidget(txtusing, 1);
     entry->addWidget(btnusing);

@@ -38,8 +38,31 @@ public:
 
     // Adds an entry to the list's pop-up menu (and to the keyboard's context-menu key).
     QAction* addMenuEntry(const QString& objectName, const QString& caption);
+    // For a list of the design: double-click, F2 or Enter edits the cell in place, "Duplizieren"
+    // (Ctrl+D) copies the row below it, "Nach oben" / "Nach unten" (Alt+Up / Alt+Down) and dragging
+    // move it; every one a step of the session, the row it lands on selected.
+    void addRowCommands();
+    // Delete runs REMOVE while the list has the focus.
+    void removeOnDelete(QAction* remove);
+    // The cells of COLUMN are edited with a fixed list of CHOICES, no free text.
+    void setFixedChoices(int column, const QStringList& choices);
+    // Ends an edit in place, its text given to the model when KEEP; the editor's own commit would
+    // come only when it loses the focus, which may be after the model's design is gone.
+    void endEditing(bool keep);
+    // The commands on the selected row, as the entries run them.
+    void duplicateSelected();
+    void moveSelected(int by);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    TDesignListModel* designModel() const;
+    void selectMovedRow(std::size_t row);
+
     TTableModel* model_;
 };
 

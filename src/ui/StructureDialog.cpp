@@ -5,6 +5,7 @@
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -33,6 +34,10 @@ TStructureDialog::TStructureDialog(TDesignerSession& session, QWidget* parent)
                                  {QStringLiteral("Name"), 120}},
                                 new TDesignListModel(session_, TDesignList::StructMembers, nullptr), members);
     lvContent->setAccessibleName(QStringLiteral("Mitglieder"));
+    QAction* removeMember = lvContent->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    lvContent->removeOnDelete(removeMember);
+    lvContent->addRowCommands();
+    connect(removeMember, &QAction::triggered, this, [this] { btnRemoveClick(); });
     lvContent->setMinimumWidth(lvContent->widenColumnsToContents() + 2 * lvContent->frameWidth());
     auto* memberGrid = new QGridLayout(members);
     memberGrid->addWidget(makeLabel(QStringLiteral("Datentyp"), cboDataTyp, members), 0, 0);
@@ -96,7 +101,8 @@ void TStructureDialog::showFields()
 
 void TStructureDialog::btnAddClick()
 {
-    session_.addStructMember({ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())});
+    if (session_.addStructMember({ss(cboDTZugriff->currentText()), ss(cboDataTyp->currentText()), ss(txtdtName->text())}))
+        txtdtName->clear();
 }
 
 void TStructureDialog::btnRemoveClick()

@@ -41,6 +41,10 @@ std::optional<QString> fileName(QWidget* owner, const TFileDialogOptions& option
     dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!options.folder.isEmpty())
+        dialog.setDirectory(options.folder);
+    if (!options.proposedName.isEmpty())
+        dialog.selectFile(options.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -72,6 +76,23 @@ void QtUserInteraction::information(QWidget* owner, const QString& title, const 
 void QtUserInteraction::notice(QWidget* owner, const QString& title, const QString& text)
 {
     messageBox(owner, QMessageBox::NoIcon, title, text);
+}
+
+int QtUserInteraction::choose(QWidget* owner, const QString& title, const QString& text, const QStringList& answers)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, QMessageBox::ActionRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.constFirst());
+        box.setEscapeButton(buttons.constLast());
+    }
+    box.exec();
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return -1;
 }
 
 void QtUserInteraction::error(QWidget* owner, const QString& text)

@@ -6,6 +6,7 @@
 #include "model/Outcome.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ struct TFileDialogOptions {
     QString filter;        // Qt filter text: "Name (*.ext);;Other (*.*)"
     QString defaultSuffix; // without the dot; added to a name typed without one
     bool confirmOverwrite = false;
+    QString proposedName; // the file name the dialog starts with; empty: none
+    QString folder;       // where the dialog opens; empty: where Qt chooses
 };
 
 // The answers to the question before unsaved work would be discarded.
@@ -37,6 +40,9 @@ public:
     virtual void error(QWidget* owner, const QString& text) = 0;
     // An information box that also shows a longer text to read, such as a compiler's output.
     virtual void report(QWidget* owner, const QString& title, const QString& text, const QString& details) = 0;
+    // A question whose answers are buttons, the first the default and the last the one Escape gives;
+    // the index of the answer chosen, -1 when the box was closed.
+    virtual int choose(QWidget* owner, const QString& title, const QString& text, const QStringList& answers) = 0;
     // A one-line input box; nullopt when the person cancels or closes it.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& defaultText) = 0;
@@ -66,6 +72,7 @@ public:
     void notice(QWidget* owner, const QString& title, const QString& text) override;
     void error(QWidget* owner, const QString& text) override;
     void report(QWidget* owner, const QString& title, const QString& text, const QString& details) override;
+    int choose(QWidget* owner, const QString& title, const QString& text, const QStringList& answers) override;
     std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override;
     TUnsavedChoice askUnsavedChanges(QWidget* owner, const QString& text) override;

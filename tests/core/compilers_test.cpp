@@ -271,7 +271,9 @@ TEST(CompileCommand, ChecksOfBothControls)
     std::vector<TTargetLanguage> detected;
     const auto detect = [&](TTargetLanguage l) {
         detected.push_back(l);
-        return l == TTargetLanguage::CSharp ? std::string("/found/mcs") : std::string();
+        return l == TTargetLanguage::CSharp ? std::string("/found/mcs")
+               : l == TTargetLanguage::Java ? std::string("/found/javac")
+                                            : std::string();
     };
     struct Row {
         C control;
@@ -285,16 +287,16 @@ TEST(CompileCommand, ChecksOfBothControls)
         {C::Button, TTargetLanguage::None, "/k/K.cs",
          {Kind::Message, "Bitte wählen Sie ein Sprache aus.", "Sprache auswählen", ""}},
         {C::ToolButton, TTargetLanguage::CSharp, "",
-         {Kind::Message, "Die Klasse muss vorher exportiert werden.", "Klasse speichern", ""}},
+         {Kind::ExportFirst, "Die Klasse muss vorher exportiert werden. Jetzt exportieren?", "Klasse speichern", ""}},
         {C::Button, TTargetLanguage::CSharp, "",
          {Kind::Message, "Die Klasse muss vorher gespeichert werden.", "Klasse speichern", ""}},
         {C::ToolButton, TTargetLanguage::CSharp, "/k/K.cs", {Kind::Compile, "", "", "/set/csc"}},
         {C::ToolButton, TTargetLanguage::VBNet, "/k/K.vb", {Kind::Compile, "", "", "/set/vbc"}},
-        {C::ToolButton, TTargetLanguage::Java, "/k/K.java", {Kind::OpenSettings, "", "", ""}},
+        {C::ToolButton, TTargetLanguage::Java, "/k/K.java", {Kind::CompileDetected, "", "", "/found/javac"}},
         {C::ToolButton, TTargetLanguage::Delphi7, "/k/K.pas", {Kind::OpenSettings, "", "", ""}},
         {C::ToolButton, TTargetLanguage::Cpp, "/k/K.h", {Kind::Compile, "", "", "/set/g++"}},
         {C::Button, TTargetLanguage::CSharp, "/k/K.cs", {Kind::Compile, "", "", "/found/mcs"}},
-        {C::Button, TTargetLanguage::Java, "/k/K.java",
+        {C::Button, TTargetLanguage::Delphi7, "/k/K.pas",
          {Kind::AskForPath, "Bitte Compiler-Pfad angeben.", "Hinweis", ""}},
     };
     for (const Row& r : rows) {
@@ -302,8 +304,9 @@ TEST(CompileCommand, ChecksOfBothControls)
                      std::to_string(static_cast<int>(r.language)));
         EXPECT_EQ(compileCommandStep(r.control, r.language, r.exported, settings, detect), r.step);
     }
-    // Only the button detects, and only once it got past the first two checks.
-    EXPECT_EQ(detected, (std::vector<TTargetLanguage>{TTargetLanguage::CSharp, TTargetLanguage::Java}));
+    // Detection runs only past the first two checks, and for the tool button only where its setting is empty.
+    EXPECT_EQ(detected, (std::vector<TTargetLanguage>{TTargetLanguage::Java, TTargetLanguage::Delphi7,
+                                                      TTargetLanguage::CSharp, TTargetLanguage::Delphi7}));
 }
 
 TEST(CompileCommand, CompilerCallPerLanguageAndPlatform)

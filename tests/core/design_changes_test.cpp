@@ -61,6 +61,8 @@ std::string describe(const TDesignChange& c)
         return "Document";
     case Kind::Reset:
         return "Reset";
+    case Kind::History:
+        return "History";
     }
     return "?";
 }

@@ -494,8 +494,8 @@ TEST_F(DesignerSessionTest, StatusWithoutALanguageAsksForOne)
 TEST_F(DesignerSessionTest, DocumentDialogs)
 {
     const std::string filter = "Zentaric Klasse (*.ztc);;Alle Dateien (*.*)";
-    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true}));
-    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false}));
+    EXPECT_EQ(TDesignerSession::documentDialog(true), (TFileDialogSpec{"Klasse speichern", filter, "ztc", true, ""}));
+    EXPECT_EQ(TDesignerSession::documentDialog(false), (TFileDialogSpec{"Klasse öffnen", filter, "ztc", false, ""}));
 }
 
 TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
@@ -516,12 +516,12 @@ TEST_F(DesignerSessionTest, ExportDialogFollowsTheLanguagesFormat)
     };
     const std::string title = "Als Klasse exportieren";
     const Case cases[] = {
-        {0, {title, "Visual Basic Klasse (*.cls)", "cls", true}},
-        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", true}},
-        {2, {title, "C# Klasse (*.cs)", "cs", true}},
-        {3, {title, "Delphi Klasse (*.pas)", "pas", true}},
-        {6, {title, "Java Klasse (*.java)", "java", true}},
-        {7, {title, "C++ Header (*.h)", "h", true}},
+        {0, {title, "Visual Basic Klasse (*.cls)", "cls", true, ""}},
+        {1, {title, "Visual Basic.Net Klasse (*.vb)", "vb", true, ""}},
+        {2, {title, "C# Klasse (*.cs)", "cs", true, ""}},
+        {3, {title, "Delphi Klasse (*.pas)", "pas", true, ""}},
+        {6, {title, "Java Klasse (*.java)", "java", true, ""}},
+        {7, {title, "C++ Header (*.h)", "h", true, ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -539,10 +539,12 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     started();
     const TCompilerPaths settings{};
     const auto noDetection = [](TTargetLanguage) { return std::string(); };
-    TCompileStep step = session.compileStep(TCompileControl::ToolButton, settings, noDetection);
-    EXPECT_EQ(step.kind, TCompileStep::Kind::Message);
+    // The tool button's step offers the export, which the window asks about; the button's says so.
+    EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
+              TCompileStep::Kind::ExportFirst);
+    EXPECT_EQ(session.compileStep(TCompileControl::Button, settings, noDetection).kind, TCompileStep::Kind::Message);
     EXPECT_EQ(front.messages, (std::vector<TOutcome>{
-                                  TOutcome::information("Die Klasse muss vorher exportiert werden.", "Klasse speichern")}));
+                                  TOutcome::information("Die Klasse muss vorher gespeichert werden.", "Klasse speichern")}));
 
     front.messages.clear();
     session.setClassName("Kunde");
@@ -719,4 +721,24 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), edited).ok());
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
     EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
+}
+
+TEST_F(DesignerSessionTest, ADocumentWhoseNameIsNotUtf8OpensAndSavesBackUnderItsName)
+{
+    started();
+    TClassModel m;
+    m.language = TTargetLanguage::Java;
+    m.className = "Kunde";
+    const std::string path = saved(m, "K\xfcnde.ztc");
+    ASSERT_TRUE(session.openDocument(path));
+    EXPECT_EQ(session.document().path(), path);
+    session.setClassName("Kunde 2");
+    EXPECT_EQ(session.saveDocument(session.document().path()), path);
+    Texts names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, Texts{"K\xfcnde.ztc"});
+    const TResult<TClassDocument> back = ReadClassDocumentFile(path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->className, "Kunde 2");
 }

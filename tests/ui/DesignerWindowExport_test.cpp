@@ -36,7 +36,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSaved = u"Klasse wurde erfolgreich gespeichert."_s;
+// The designer names the file it exported to.
+QString exportedTo(const QString& file) { return u"Klasse nach „%1“ exportiert."_s.arg(QDir::toNativeSeparators(file)); }
 const QString kSucceeded = u"Kompilierung erfolgreich!"_s;
 const QString kFailed =
     u"Kompilierung nicht erfolgreich. Bitte überprüfen Sie Ihren Quellcode und versuchen es erneut."_s;
@@ -195,7 +196,7 @@ private slots:
         Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
         text.insert(text.end(), lines.begin(), lines.end());
         QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).value()));
-        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, kSaved)});
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, exportedTo(path(written)))});
         QCOMPARE(form_->exportedFileName(), path(written));
     }
 
@@ -248,8 +249,6 @@ private slots:
                                                   << u"Bitte wählen Sie ein Sprache aus."_s;
         QTest::newRow("button, no language") << false << -1 << true << u"Sprache auswählen"_s
                                              << u"Bitte wählen Sie ein Sprache aus."_s;
-        QTest::newRow("tool button, not exported") << true << 2 << false << u"Klasse speichern"_s
-                                                   << u"Die Klasse muss vorher exportiert werden."_s;
         QTest::newRow("button, not exported") << false << 2 << false << u"Klasse speichern"_s
                                               << u"Die Klasse muss vorher gespeichert werden."_s;
     }
@@ -277,22 +276,118 @@ private slots:
         QVERIFY(!form_->isCompiling());
     }
 
-    void toolButtonWithoutPathOpensTheSettingsOnly()
+    // F7 in one step: the export it needs is offered, a compiler not set is detected, else asked for
+    // in the compiler dialog.
+    void toolButtonGetsWhatTheCompileNeeds_data()
     {
-        exportAs(path(u"Kunde"_s));
-        interaction_.messages.clear();
-        compilerDialog()->setPaths(pathsOf(standIn(""), QString(), standIn("")));
-        QWidget* shown = nullptr;
-        QTimer::singleShot(0, this, [&shown] {
-            shown = QApplication::activeModalWidget();
-            if (shown)
-                shown->close();
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("exportNow"); // the answer when the export is offered
+        QTest::addColumn<bool>("set");       // the compiler is in the settings
+        QTest::addColumn<bool>("detects");
+        QTest::addColumn<int>("dialog"); // -1: not expected; 0: cancelled; 1: OK with the compiler
+        QTest::addColumn<bool>("compiles");
+        QTest::addColumn<QStringList>("said");
+        const QString offer =
+            u"question: Die Klasse muss vorher exportiert werden. Jetzt exportieren?|Exportieren|Abbrechen"_s;
+        const QString exported = u"information: "_s + exportedTo(u"%1"_s);
+        const QString succeeded = u"report: "_s + kSucceeded;
+        QTest::newRow("export first, yes") << false << true << true << false << -1 << true
+                                           << QStringList{offer, exported, succeeded};
+        QTest::newRow("export first, no") << false << false << true << false << -1 << false << QStringList{offer};
+        QTest::newRow("detection finds one") << true << false << false << true << -1 << true << QStringList{succeeded};
+        QTest::newRow("dialog OK") << true << false << false << false << 1 << true << QStringList{succeeded};
+        QTest::newRow("dialog cancelled") << true << false << false << false << 0 << false << QStringList{};
+    }
+    void toolButtonGetsWhatTheCompileNeeds()
+    {
+        QFETCH(bool, exported);
+        QFETCH(bool, exportNow);
+        QFETCH(bool, set);
+        QFETCH(bool, detects);
+        QFETCH(int, dialog);
+        QFETCH(bool, compiles);
+        QFETCH(QStringList, said);
+        const QString source = path(u"Kunde.cs"_s);
+        const QString compiler = standIn(": > \"$out\"\n");
+        compilerDialog()->setPaths(pathsOf(standIn(""), set ? compiler : QString(), standIn("")));
+        compilerDialog()->setDetection([&](TTargetLanguage l) {
+            return detects && l == TTargetLanguage::CSharp ? ss(compiler) : std::string();
         });
-        c<QToolButton>("tbtn_Compile")->click();
-        QCOMPARE(shown, static_cast<QWidget*>(compilerDialog()));
-        QVERIFY(!form_->isCompiling());
-        QCOMPARE(interaction_.messages, QList<TShownMessage>());
-        QVERIFY(!QFile::exists(path(u"Kunde.cs.args"_s)));
+        if (exported) {
+            exportAs(path(u"Kunde"_s));
+            interaction_.messages.clear();
+        } else {
+            interaction_.questionAnswers = {exportNow};
+            interaction_.saveAnswers = {path(u"Kunde"_s)};
+        }
+        QWidget* shown = nullptr;
+        if (dialog >= 0)
+            QTimer::singleShot(0, this, [&] {
+                shown = QApplication::activeModalWidget();
+                if (shown != compilerDialog())
+                    return;
+                if (dialog == 1) {
+                    compilerDialog()->setPaths(pathsOf(QString(), compiler, QString()));
+                    compilerDialog()->findChild<QPushButton*>(u"btnOK"_s)->click();
+                } else {
+                    compilerDialog()->reject();
+                }
+            });
+        compileWith(c<QToolButton>("tbtn_Compile"));
+
+        if (dialog >= 0)
+            QCOMPARE(shown, static_cast<QWidget*>(compilerDialog()));
+        QCOMPARE(QFile::exists(source), exported || exportNow);
+        QCOMPARE(QFile::exists(source + u".args"_s), compiles);
+        QStringList heard;
+        for (const TShownMessage& m : interaction_.messages)
+            heard.append(m.kind + u": "_s + m.text);
+        QCOMPARE(heard, said.replaceInStrings(u"%1"_s, QDir::toNativeSeparators(source)));
+        // A compiler detected or confirmed is the setting from now on.
+        if (compiles && !set) {
+            QCOMPARE(compilerDialog()->path(TTargetLanguage::CSharp), compiler);
+            QCOMPARE(QtSettingsStore().readText("CS_Compiler").value(), std::optional(ss(compiler)));
+        }
+    }
+
+    // Compiling a class exported before the design's last change asks as its export does.
+    void compileAsksWhenTheExportIsOlderThanTheDesign()
+    {
+        const QString source = path(u"Kunde.cs"_s);
+        const QString compiler = standIn(": > \"$out\"\n");
+        compilerDialog()->setPaths(pathsOf(QString(), compiler, QString()));
+        compilerDialog()->setDetection([&](TTargetLanguage) { return ss(compiler); });
+        c<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        c<QPushButton>("Button2")->click();
+        exportAs(path(u"Kunde"_s));
+        c<QLineEdit>("txtKlassenname")->setText(u"Kundin"_s);
+        interaction_.messages.clear();
+        const TShownMessage question{u"question"_s, u"Hinweis"_s,
+                                     u"Die exportierte Klasse ist älter als der Entwurf: Seit dem Export wurde der "
+                                     u"Entwurf geändert.|Generieren und exportieren|Trotzdem kompilieren|Abbrechen"_s};
+
+        interaction_.choiceAnswers = {2};
+        compileWith(c<QToolButton>("tbtn_Compile"));
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{question});
+        QVERIFY(!QFile::exists(source + u".args"_s));
+
+        interaction_.messages.clear();
+        interaction_.choiceAnswers = {1};
+        compileWith(c<QPushButton>("Button3")); // the button as well
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{question, report(kSucceeded, {})}));
+        QVERIFY(!readAll(source).contains("Kundin"));
+
+        // Generated and exported again, the class compiles without a further question, now and later.
+        QFile::remove(source + u".args"_s);
+        interaction_.messages.clear();
+        interaction_.choiceAnswers = {0};
+        interaction_.saveAnswers = {source};
+        compileWith(c<QToolButton>("tbtn_Compile"));
+        compileWith(c<QToolButton>("tbtn_Compile"));
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{question, info(u"Hinweis"_s, exportedTo(source)),
+                                                              report(kSucceeded, {}), report(kSucceeded, {})}));
+        QVERIFY(readAll(source).contains("Kundin"));
+        QVERIFY(QFile::exists(source + u".args"_s));
     }
 
     void toolButtonCompilesTheWrittenFileWithoutBlocking()
@@ -510,7 +605,7 @@ private slots:
                                                    : language == 7 ? u"std::string"_s
                                                    : language == 3 ? u"Integer"_s
                                                                    : u"Int32"_s);
-        c<QComboBox>("cboProAccess")->setEditText(u"schreiben/lesen"_s);
+        c<QComboBox>("cboProAccess")->setCurrentText(u"schreiben/lesen"_s);
         c<QPushButton>("btnProperty")->click();
         c<QLineEdit>("txtMethode")->setText(u"Speichern"_s);
         c<QComboBox>("cboMethodeSichtbar")->setEditText(u"public"_s);

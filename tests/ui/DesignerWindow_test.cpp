@@ -117,7 +117,7 @@ private:
     {
         edit("txtProperty")->setText(qs(p.name));
         box("cboProDatatyp")->setEditText(qs(p.dataType));
-        box("cboProAccess")->setEditText(qs(p.access));
+        box("cboProAccess")->setCurrentText(qs(p.access));
         button("btnProperty")->click();
     }
 
@@ -393,10 +393,12 @@ private slots:
         addProperty({"", "", ""});
         const QString hint = QStringLiteral("Hinweis");
         const QString info = QStringLiteral("information");
+        // The access is picked from its fixed words and cannot be missing; the session's table checks
+        // an access that is.
+        QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
         QCOMPARE(interaction_.messages,
                  (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")},
-                                       {info, hint, QStringLiteral("Es ist kein Datentyp vergeben")},
-                                       {info, hint, QStringLiteral("Es ist keine Zugriffsart vergeben")}}));
+                                       {info, hint, QStringLiteral("Es ist kein Datentyp vergeben")}}));
         QCOMPARE(list("Eigenschaften")->rowCount(), 0);
 
         interaction_.messages.clear();
@@ -405,10 +407,13 @@ private slots:
         QCOMPARE(edit("txtProperty")->text(), QStringLiteral("Zahl"));
 
         interaction_.messages.clear();
-        addProperty({" ", "List<int>", "Lesen"});
-        button("btnProperty")->click(); // the fields keep their text, so the same entry goes in again
+        addProperty({" ", "List<int>", "lesen"});
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
-        QCOMPARE(rows(list("Eigenschaften")), (QStringList{u" |List<int>|Lesen"_s, u" |List<int>|Lesen"_s}));
+        QCOMPARE(edit("txtProperty")->text(), QString()); // added: the name empties, type and access stay
+        QCOMPARE(box("cboProDatatyp")->currentText(), QStringLiteral("List<int>"));
+        button("btnProperty")->click(); // so a second click adds no twin
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")}}));
+        QCOMPARE(rows(list("Eigenschaften")), (QStringList{u" |List<int>|lesen"_s}));
     }
 
     void addMethodRunsAllThreeChecks()

@@ -153,6 +153,7 @@ private slots:
 
         // F7 is the compile tool button: the same answer, and nothing where the language has none.
         asked.messages.clear();
+        asked.questionAnswers = {false, false}; // no export before compiling
         c<QToolButton>("tbtn_Compile")->click();
         const QList<TShownMessage> byButton = asked.messages;
         QVERIFY2(!byButton.isEmpty(), "no message");
@@ -176,7 +177,7 @@ private slots:
         c<QTabWidget>("tabFunktionen")->setCurrentIndex(1);
         c<QLineEdit>("txtProperty")->setText(u"Name"_s);
         c<QComboBox>("cboProDatatyp")->setEditText(u"String"_s);
-        c<QComboBox>("cboProAccess")->setEditText(u"lesen"_s);
+        c<QComboBox>("cboProAccess")->setCurrentText(u"lesen"_s);
         QTest::keyClick(c<QLineEdit>("txtProperty"), Qt::Key_Return);
         QCOMPARE(rows(properties), QStringList{u"Name|String|lesen"_s});
 
@@ -185,6 +186,8 @@ private slots:
         c<QComboBox>("cboMethodeSichtbar")->setEditText(u"public"_s);
         c<QComboBox>("cboMethodeReturn")->setEditText(u"kein"_s);
         QTest::keyClick(c<QLineEdit>("txtMethode"), Qt::Key_Enter); // the keypad's Enter
+        QCOMPARE(c<QLineEdit>("txtMethode")->text(), QString()); // emptied: no twin on a second Enter
+        c<QLineEdit>("txtMethode")->setText(u"Laden"_s);
         c<QLineEdit>("txtParameter")->setText(u"pfad As String"_s);
         QTest::keyClick(c<QLineEdit>("txtParameter"), Qt::Key_Return);
         QCOMPARE(rows(methods), (QStringList{u"Laden|public|kein||"_s, u"Laden|public|kein|pfad As String|"_s}));
@@ -283,7 +286,7 @@ private slots:
                 for (QAbstractButton* b : box->buttons())
                     buttons << plainCaption(b->text());
         };
-        whileModal(form(), [&] { real.saveFileName(form(), {u"Klasse speichern"_s, u"Alle Dateien (*)"_s, {}, true}); },
+        whileModal(form(), [&] { real.saveFileName(form(), {u"Klasse speichern"_s, u"Alle Dateien (*)"_s, {}, true, {}, {}}); },
                    readButtons);
         QCOMPARE(buttons, (QStringList{u"Speichern"_s, u"Abbrechen"_s}));
 

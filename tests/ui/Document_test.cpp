@@ -1,6 +1,7 @@
 // The designer's current document: the title, quick save, "Zuletzt geöffnet" and the recovery
 // file that keeps unsaved work over a close or a crash.
 
+#include "../core/RandomDesigns.h"
 #include "ScriptedInteraction.h"
 #include "WindowTestSupport.h"
 
@@ -93,9 +94,14 @@ private:
             out << a->data().toString();
         return out;
     }
+    static QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    static QString recoveryFolder() { return dataFolder() + u"/Wiederherstellung"_s; }
+    static QStringList recoveryFiles() { return QDir(recoveryFolder()).entryList({u"*.ztc"_s}, QDir::Files, QDir::Name); }
+    // The one recovery kept; a file that does not exist when there is none or more than one.
     QString recoveryFile() const
     {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/Wiederherstellung.ztc"_s;
+        const QStringList files = recoveryFiles();
+        return recoveryFolder() + u"/"_s + (files.size() == 1 ? files[0] : u"(nicht genau eine)"_s);
     }
     QTimer* recoveryTimer() { return form_->findChild<QTimer*>(u"recoveryTimer"_s); }
 
@@ -120,7 +126,7 @@ private slots:
     {
         QCOMPARE(title(), u"Zentaric 2.0"_s);
         className()->setText(u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s); // no document, no name
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // changed, never saved
 
         interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard);
         act(u"NeueKlasse1"_s)->trigger();
@@ -131,6 +137,9 @@ private slots:
         QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
         className()->setText(u"Kunde"_s);
         QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // the design is what the document holds again
+        className()->setText(u"Kunden"_s);
+        act(u"Rueckgaengig1"_s)->trigger();
+        QCOMPARE(title(), u"Zentaric 2.0 - Kunde.ztc"_s); // undone back to what the document holds
 
         // Opening replaces the design: the other document alone, as it is stored.
         open(writeDocument(u"Konto.ztc"_s, "Konto"));
@@ -231,6 +240,61 @@ private slots:
         act(u"Speichern1"_s)->trigger();
         QCOMPARE(readAll(file), before);
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void randomDesignsComeBackWholeThroughOpenAndSave()
+    {
+        // The document reader's round trip, through the window's fields: each design opened and saved
+        // with the save command gives the document it came from, texts beyond 32,767 characters too.
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            zentaric_test::Random r(seed);
+            TClassModel design = zentaric_test::randomDesign(r);
+            std::string* const header[] = {&design.className, &design.baseClass, &design.classModifier,
+                                           &design.classAccessLevel, &design.namespaceName};
+            *header[seed % std::size(header)] = zentaric_test::randomLongText(r, 33'000);
+            const QString file = path(u"Zufall%1.ztc"_s.arg(seed));
+            QVERIFY(zentaric::SaveClassDocument(design, ss(file)).ok());
+            const TResult<TClassDocument> before = ReadClassDocumentFile(ss(file));
+            QVERIFY(before.ok());
+
+            interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard); // should the last one differ
+            open(file);
+            QCOMPARE(title(), u"Zentaric 2.0 - Zufall%1.ztc"_s.arg(seed));
+            act(u"Speichern1"_s)->trigger();
+            const TResult<TClassDocument> after = ReadClassDocumentFile(ss(file));
+            QVERIFY(after.ok());
+            if (!(after.value() == before.value())) {
+                TClassModel a, b;
+                zentaric::ApplyClassDocument(a, before.value(), nullptr);
+                zentaric::ApplyClassDocument(b, after.value(), nullptr);
+                QCOMPARE(dump(b), dump(a));
+                QFAIL(qPrintable(u"seed %1"_s.arg(seed)));
+            }
+            interaction_.unsavedAnswers.clear();
+        }
+        QCOMPARE(interaction_.messages, QList<TShownMessage>{});
+    }
+
+    void aFileNameThatIsNotUtf8OpensAndSavesBackToItself()
+    {
+        const std::string name = ss(folder_->path()) + "/K\xfcnde.ztc";
+        TClassModel m;
+        m.language = TTargetLanguage::Java;
+        m.className = "Kunde";
+        QVERIFY(zentaric::SaveClassDocument(m, name).ok());
+        open(pathText(name));
+        QCOMPARE(className()->text(), u"Kunde"_s);
+        className()->setText(u"Kunde 2"_s);
+        act(u"Speichern1"_s)->trigger();
+        const TResult<TClassDocument> back = ReadClassDocumentFile(name);
+        QVERIFY(back.ok());
+        QCOMPARE(back->className, "Kunde 2");
+        QCOMPARE(pathBytes(form_->currentDocument()), name);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(ss(folder_->path())))
+            if (entry.path().extension() == ".ztc")
+                names.push_back(entry.path().string());
+        QCOMPARE(names, std::vector<std::string>{name});
     }
 
     void aCloseThatCannotKeepTheWorkAsksToSaveOrStay()
@@ -432,7 +496,7 @@ private slots:
         form_->close();
         restart();
         QCOMPARE(className()->text(), u"Entwurf"_s);
-        QCOMPARE(title(), u"Zentaric 2.0"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Unbenannt"_s); // the restored work is still unsaved
         QCOMPARE(form_->currentDocument(), QString());
         QVERIFY(!form_->statusBar()->currentMessage().isEmpty());
 
@@ -486,20 +550,68 @@ private slots:
 
     void anUnreadableRecoveryFileIsSetAsideAndNamed()
     {
-        QDir().mkpath(QFileInfo(recoveryFile()).path());
-        QFile broken(recoveryFile());
+        QDir().mkpath(recoveryFolder());
+        QFile broken(recoveryFolder() + u"/1-alt.ztc"_s);
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("<Zentaric><Sprache>");
         broken.close();
         restart();
         QCOMPARE(interaction_.messages.size(), 1);
         QCOMPARE(interaction_.messages[0].kind, u"error"_s);
-        QVERIFY(!QFileInfo::exists(recoveryFile()));
-        const QString kept = QFileInfo(recoveryFile()).path() + u"/Wiederherstellung-unlesbar.ztc"_s;
+        QCOMPARE(recoveryFiles(), QStringList{});
+        const QString kept = dataFolder() + u"/Wiederherstellung-unlesbar.ztc"_s;
         QVERIFY(QFileInfo::exists(kept));
         QVERIFY2(form_->statusBar()->currentMessage().contains(QDir::toNativeSeparators(kept)),
                  qPrintable(form_->statusBar()->currentMessage()));
         QCOMPARE(title(), u"Zentaric 2.0"_s);
+    }
+
+    void aStartOffersEveryAbandonedRecovery_data()
+    {
+        QTest::addColumn<bool>("discard");
+        QTest::newRow("kept") << false;
+        QTest::newRow("discarded") << true;
+    }
+
+    void aStartOffersEveryAbandonedRecovery()
+    {
+        QFETCH(bool, discard);
+        // Three designers that ended with unsaved work, one after the other (file times count seconds).
+        const QString kunde = writeDocument(u"Kunde.ztc"_s, "Kunde");
+        className()->setText(u"Erster"_s);
+        form_->close();
+        QTest::qSleep(1100);
+        restart(kunde); // a start with a document restores nothing
+        className()->setText(u"Zweiter"_s);
+        form_->close();
+        QTest::qSleep(1100);
+        restart(kunde);
+        className()->setText(u"Dritter"_s);
+        form_->close();
+        QCOMPARE(recoveryFiles().size(), 3);
+
+        interaction_.messages.clear();
+        interaction_.questionAnswers.push_back(discard);
+        restart();
+        QCOMPARE(className()->text(), u"Dritter"_s);
+        QCOMPARE(title(), u"Zentaric 2.0 - *Kunde.ztc"_s);
+        QCOMPARE(interaction_.messages.size(), 1);
+        const TShownMessage asked = interaction_.messages[0];
+        QCOMPARE(asked.kind, u"question"_s);
+        QCOMPARE(asked.title, u"Wiederherstellung"_s);
+        const QString list = u"Es gibt noch ungesicherte Änderungen aus weiteren früheren Sitzungen:\n„Kunde.ztc“ vom "_s;
+        QVERIFY2(asked.text.startsWith(list), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(u")\n„Unbenannt“ vom "_s), qPrintable(asked.text));
+        QVERIFY2(asked.text.endsWith(u"|Verwerfen|Behalten"_s), qPrintable(asked.text));
+        QCOMPARE(recoveryFiles().size(), discard ? 1 : 3);
+
+        // Kept ones are offered again at the next start without a document.
+        form_->close();
+        interaction_.messages.clear();
+        interaction_.questionAnswers.push_back(false);
+        restart();
+        QCOMPARE(className()->text(), u"Dritter"_s);
+        QCOMPARE(interaction_.messages.size(), discard ? 0 : 1);
     }
 };
 

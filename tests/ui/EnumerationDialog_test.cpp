@@ -105,7 +105,8 @@ private slots:
         for (const QAction* a : list()->actions())
             entries << a->objectName() + u' ' + a->text();
         QCOMPARE(entries, (QStringList{u"Eintraglschen1 Eintrag löschen"_s,
-                                       u"KompletteListelschen1 Komplette Liste löschen"_s}));
+                                       u"KompletteListelschen1 Komplette Liste löschen"_s, u"Duplizieren &Duplizieren"_s,
+                                       u"NachOben Nach &oben"_s, u"NachUnten Nach &unten"_s}));
         QVERIFY(level()->isEditable());
         QCOMPARE(code()->lines(), Lines{""});
     }
@@ -177,7 +178,7 @@ private slots:
     {
         addMember(u"Rot"_s, u"1"_s);
         addMember(QString(), QString()); // no check
-        press("btnAdd");                 // the fields keep their text
+        press("btnAdd");                 // the fields emptied after the add: another empty member
         QCOMPARE(rows(list()), (QStringList{u"Rot|1"_s, u"|"_s, u"|"_s}));
         QCOMPARE(messages(), QList<TShownMessage>{});
 

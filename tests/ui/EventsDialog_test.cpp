@@ -70,13 +70,14 @@ private slots:
         QVERIFY(!list()->horizontalScrollBar()->isVisible()); // the dialog holds every column
         QVERIFY(list()->showGrid());
 
-        // Right click anywhere in the dialog, the list included, offers the same two entries.
+        // Right click anywhere in the dialog, the list included, offers the same entries.
         QCOMPARE(dialog_->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(dialog_->actions(), list()->actions());
         QStringList entries;
         for (const QAction* a : dialog_->actions())
             entries << a->text();
-        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s}));
+        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s, u"&Duplizieren"_s, u"Nach &oben"_s,
+                                       u"Nach &unten"_s}));
     }
 
     void addAppendsWholeRowsAndIgnoresEmptyInputSilently_data()
@@ -104,17 +105,19 @@ private slots:
         c<QPushButton>("Button1")->click();
         QCOMPARE(::rows(list()), rows);
         QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
-        // The fields keep their text.
-        QCOMPARE(c<QLineEdit>("Ereignis")->text(), name);
+        // An event added empties its name, so that a second click adds no twin; the rest stays.
+        QCOMPARE(c<QLineEdit>("Ereignis")->text(), rows.isEmpty() ? name : QString());
         QCOMPARE(c<QComboBox>("Sichtbarkeit")->currentText(), level);
         QCOMPARE(c<QLineEdit>("Parameter")->text(), parameters);
     }
 
     void duplicatesAreKeptAndTheMenuDeletes()
     {
-        type(u"A"_s, u"public"_s, QString());
-        c<QPushButton>("Button1")->click();
-        c<QPushButton>("Button1")->click();
+        // The name empties after an add: the twin is typed again.
+        for (int twice = 0; twice < 2; ++twice) {
+            type(u"A"_s, u"public"_s, QString());
+            c<QPushButton>("Button1")->click();
+        }
         type(u"B"_s, u"private"_s, u"p"_s);
         c<QPushButton>("Button1")->click();
         QCOMPARE(rows(list()), (QStringList{u"A|public|"_s, u"A|public|"_s, u"B|private|p"_s}));

@@ -61,7 +61,8 @@ private slots:
         QStringList entries;
         for (const QAction* a : list()->actions())
             entries << a->text();
-        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s}));
+        QCOMPARE(entries, (QStringList{u"Eintrag löschen"_s, u"Alles löschen"_s, u"&Duplizieren"_s, u"Nach &oben"_s,
+                                       u"Nach &unten"_s}));
     }
 
     // Each profile relabels the dialog; the others leave the labels of the last one. The

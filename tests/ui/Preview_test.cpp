@@ -75,7 +75,7 @@ private:
     {
         d<QLineEdit>("txtProperty")->setText(name);
         d<QComboBox>("cboProDatatyp")->setEditText(type);
-        d<QComboBox>("cboProAccess")->setEditText(access);
+        d<QComboBox>("cboProAccess")->setCurrentText(access);
         d<QPushButton>("btnProperty")->click();
     }
 

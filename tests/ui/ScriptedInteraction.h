@@ -39,6 +39,7 @@ class ScriptedInteraction final : public IUserInteraction {
 public:
     QList<TShownMessage> messages;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<int> choiceAnswers; // the index of the answer each question gets
     std::deque<TUnsavedChoice> unsavedAnswers; // recorded as kind "unsaved"
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
@@ -69,6 +70,18 @@ public:
         messages.append({QStringLiteral("report"), title, text, details});
     }
 
+    // A question is recorded as "question" with its answers after its text: "text|answer|answer".
+    int choose(QWidget*, const QString& title, const QString& text, const QStringList& answers) override
+    {
+        messages.append({QStringLiteral("question"), title, text + QLatin1Char('|') + answers.join(QLatin1Char('|'))});
+        if (choiceAnswers.empty()) {
+            messages.append({QStringLiteral("unscripted"), QStringLiteral("question"), QString()});
+            return -1;
+        }
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    }
     std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt,
                                      const QString& defaultText) override
     {

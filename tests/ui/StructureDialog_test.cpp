@@ -206,17 +206,18 @@ private slots:
             QCOMPARE(messages(), (QList<TShownMessage>{{kInfo, kHint, message}}));
             QCOMPARE(list()->rowCount(), 0);
         }
-        // The fields keep their text either way.
+        // Access and type stay; the name empties only when the member went in.
         QCOMPARE(memberLevel()->currentText(), access);
         QCOMPARE(dataType()->currentText(), type);
-        QCOMPARE(c<QLineEdit>("txtdtName")->text(), name);
+        QCOMPARE(c<QLineEdit>("txtdtName")->text(), message.isEmpty() ? QString() : name);
     }
 
     void entfernenDeletesTheSelectedRow()
     {
         dialog_->show();
+        // Three rows by name: an add empties the name field, so a second press adds nothing.
         addMember(u"public"_s, u"Int32"_s, u"X"_s);
-        press("btnAdd");
+        addMember(u"public"_s, u"Int32"_s, u"Z"_s);
         addMember(u"private"_s, u"String"_s, u"Y"_s);
         list()->clearSelection();
         press("btnRemove");
