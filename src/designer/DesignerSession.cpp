@@ -667,8 +667,8 @@ TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled; its lines have no locations until told.
     exportedFile_ = result ? result.value() : std::string();
-    exportedRefusal_.reset();
-    exportedRefusal_ = compileRefusal();
+    exportedCheck_ = {};
+    exportedCheck_ = checkCompile();
     exportedTags_ = {};
     exportedHeaderLines_ = 0;
     if (!result)
@@ -725,8 +725,8 @@ TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompi
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
     if (step.kind != TCompileStep::Kind::Message)
-        if (std::optional<std::string> refusal = compileRefusal())
-            step = {TCompileStep::Kind::Message, std::move(*refusal), kCompileCaption, {}};
+        if (const TResult<void> checked = checkCompile(); !checked)
+            step = {TCompileStep::Kind::Message, checked.failure().text, checked.failure().caption, {}};
     if (step.kind == TCompileStep::Kind::Message)
         show(TOutcome::information(step.text, step.caption));
     return step;
@@ -738,8 +738,8 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
         show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
-    if (const std::optional<std::string> refusal = compileRefusal()) {
-        show(TOutcome::information(*refusal, kCompileCaption));
+    if (const TResult<void> checked = checkCompile(); !checked) {
+        show(checked.failure());
         return std::nullopt;
     }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
@@ -747,14 +747,14 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
     return plan;
 }
 
-std::optional<std::string> TDesignerSession::compileRefusal() const
+TResult<void> TDesignerSession::checkCompile() const
 {
-    if (exportedRefusal_)
-        return exportedRefusal_;
+    if (!exportedCheck_)
+        return exportedCheck_;
     const std::vector<TNameFinding> findings = importFindings(model_);
     if (findings.empty())
-        return std::nullopt;
-    return formatMessage(kCompileRefused, {findingLine(findings.front())});
+        return {};
+    return TOutcome::information(formatMessage(kCompileRefused, {findingLine(findings.front())}), kCompileCaption);
 }
 
 TEnumDialogLists TDesignerSession::showEnumDialog()

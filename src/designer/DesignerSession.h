@@ -286,9 +286,9 @@ private:
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
     bool readDocument(const std::string& path);
-    // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
-    // design or of the design the class file was exported from.
-    std::optional<std::string> compileRefusal() const;
+    // Refused with "Kompilierung nicht möglich: {finding}" for the first namespace or import finding
+    // of the design or of the design the class file was exported from.
+    TResult<void> checkCompile() const;
     void startWithoutDocument();
 
     template <class T>
@@ -343,7 +343,7 @@ private:
     // Export asks before it replaces a file, as saving does: exported files hold people's method bodies.
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true, {}};
     std::string exportedFile_;
-    std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
+    TResult<void> exportedCheck_; // the compile check of the design exportedFile_ was written from
     TLineTags exportedTags_;             // the design location of each generated line of that file
     std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
     std::string generatedUnitName_ = kDefaultUnitName;

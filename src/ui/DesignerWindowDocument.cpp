@@ -125,7 +125,7 @@ void TDesignerWindow::buildDesktopCommands()
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
     recoveryTimer_->setInterval(kRecoveryInterval);
-    connect(recoveryTimer_, &QTimer::timeout, this, [this] { showRecoveryText(recovery_->write()); });
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { showRecoveryFailure(recovery_->write()); });
     recovery_ = std::make_unique<TRecovery>(session_, ss(recoveryFolder()));
 
     QtSettingsStore settings;
@@ -413,6 +413,12 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
         statusBar()->showMessage(qs(*text));
 }
 
+void TDesignerWindow::showRecoveryFailure(const TResult<void>& result)
+{
+    if (!result)
+        statusBar()->showMessage(qs(result.failure().text));
+}
+
 void TDesignerWindow::restoreUnsavedWork()
 {
     const TRecoveryStart start = recovery_->restore();
@@ -428,7 +434,7 @@ void TDesignerWindow::keepUnsavedWork()
 {
     endCellEdits(true);
     if (shown_)
-        showRecoveryText(recovery_->close());
+        showRecoveryFailure(recovery_->close());
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* event)
@@ -437,9 +443,9 @@ void TDesignerWindow::closeEvent(QCloseEvent* event)
     // being edited belongs to that work.
     endCellEdits(true);
     if (shown_) {
-        if (const std::optional<std::string> failed = recovery_->close()) {
-            showRecoveryText(failed);
-            const std::string question = *failed + "\n\n" + session_.unsavedWorkQuestion().value_or(std::string());
+        if (const TResult<void> closed = recovery_->close(); !closed) {
+            showRecoveryFailure(closed);
+            const std::string question = closed.failure().text + "\n\n" + session_.unsavedWorkQuestion().value_or(std::string());
             switch (ui_.askUnsavedChanges(this, qs(question))) {
             case TUnsavedChoice::Save:
                 if (saveCurrentDocument())
