@@ -70,28 +70,28 @@ QAction* insertMenuEntry(QMenu* menu, QAction* before, const QString& objectName
 void TDesignerWindow::buildDesktopCommands()
 {
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
-    NeueKlasse1->setText(QStringLiteral("&Neue Klasse"));
-    Einstellungenladen1->setText(QStringLiteral("Klasse ö&ffnen"));
-    ZuletztGeoeffnet1 = new QMenu(QStringLiteral("&Zuletzt geöffnet"), file);
+    NeueKlasse1->setText(qs(kUiNeueKlasseEntry));
+    Einstellungenladen1->setText(qs(kUiKlasseOeffnenEntry));
+    ZuletztGeoeffnet1 = new QMenu(qs(kUiZuletztGeoeffnetEntry), file);
     ZuletztGeoeffnet1->setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
     file->insertMenu(AlleEinstellungenspeichern1, ZuletztGeoeffnet1);
     file->insertSeparator(AlleEinstellungenspeichern1);
     Speichern1 = insertMenuEntry(file, AlleEinstellungenspeichern1, QStringLiteral("Speichern1"),
-                              QStringLiteral("&Speichern"));
-    AlleEinstellungenspeichern1->setText(QStringLiteral("Speichern &unter …"));
-    Klassenspeichern1->setText(QStringLiteral("Als Klassen &exportieren"));
-    Quelltextdrucken1->setText(QStringLiteral("&Quelltext drucken"));
-    Deklarationdrucken1->setText(QStringLiteral("&Deklaration drucken"));
+                              qs(kUiSpeichernEntry));
+    AlleEinstellungenspeichern1->setText(qs(kUiSpeichernUnterEntry));
+    Klassenspeichern1->setText(qs(kUiAlsKlassenExportierenEntry));
+    Quelltextdrucken1->setText(qs(kUiQuelltextDruckenEntry));
+    Deklarationdrucken1->setText(qs(kUiDeklarationDruckenEntry));
 
     // Generating and compiling are buttons of the window; the menu shows their keys.
-    auto* klasse = new QMenu(QStringLiteral("&Klasse"), menuBar());
+    auto* klasse = new QMenu(qs(kUiKlasseEntry), menuBar());
     klasse->setObjectName(QStringLiteral("Klasse1"));
     menuBar()->insertMenu(menuBar()->actions().at(1), klasse);
-    Generieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Generieren1"), QStringLiteral("&Generieren"));
-    Kompilieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Kompilieren1"), QStringLiteral("&Kompilieren"));
+    Generieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Generieren1"), qs(kUiGenerierenEntry));
+    Kompilieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Kompilieren1"), qs(kUiKompilierenEntry));
     connect(klasse, &QMenu::aboutToShow, this, [this] { Kompilieren1->setEnabled(tbtn_Compile->isEnabled()); });
-    Einstellungen1->setText(QStringLiteral("&Einstellungen"));
-    Info1->setText(QStringLiteral("&Info"));
+    Einstellungen1->setText(qs(kUiEinstellungenEntry));
+    Info1->setText(qs(kUiInfoEntry));
 
     setKeys(NeueKlasse1, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     setKeys(Einstellungenladen1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -136,7 +136,7 @@ void TDesignerWindow::buildDesktopCommands()
 
 void TDesignerWindow::buildEditCommands()
 {
-    auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), menuBar());
+    auto* edit = new QMenu(qs(kUiBearbeitenEntry), menuBar());
     edit->setObjectName(QStringLiteral("Bearbeiten1"));
     menuBar()->insertMenu(menuBar()->actions().at(1), edit);
     Rueckgaengig1 = insertMenuEntry(edit, nullptr, QStringLiteral("Rueckgaengig1"), qs(kUndoEntry));
@@ -150,9 +150,9 @@ void TDesignerWindow::buildEditCommands()
     connect(Wiederherstellen1, &QAction::triggered, this, [this] { RedoClick(); });
     showHistory();
     edit->addSeparator();
-    QAction* copy = insertMenuEntry(edit, nullptr, QStringLiteral("CodeKopieren1"), QStringLiteral("Code &kopieren"));
+    QAction* copy = insertMenuEntry(edit, nullptr, QStringLiteral("CodeKopieren1"), qs(kUiCodeKopierenEntry));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* find = insertMenuEntry(edit, nullptr, QStringLiteral("Suchen1"), QStringLiteral("&Suchen …"));
+    QAction* find = insertMenuEntry(edit, nullptr, QStringLiteral("Suchen1"), qs(kUiSuchenEntry));
     setKeys(find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(copy, &QAction::triggered, this, [this] { CopyCodeClick(); });
     connect(find, &QAction::triggered, this, [this] { FindInPaneClick(); });
@@ -346,14 +346,14 @@ void TDesignerWindow::refreshDocumentState()
     const bool modified = recovery_->follow();
     showHistory();
     if (session_.document().hasDocument()) {
-        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(session_.document().documentName()));
+        setWindowTitle(qs(kUiWindowTitleOfDocument) + qs(session_.document().documentName()));
         setWindowModified(modified);
     } else if (modified) {
-        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(kUntitledDocument));
+        setWindowTitle(qs(kUiWindowTitleOfDocument) + qs(kUntitledDocument));
         setWindowModified(true);
     } else {
         setWindowModified(false);
-        setWindowTitle(QStringLiteral("Zentaric 2.0"));
+        setWindowTitle(qs(kUiWindowTitle));
     }
     if (!modified)
         recoveryTimer_->stop();

@@ -87,7 +87,7 @@ struct TPreviewDock::TChannel {
 };
 
 TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store)
-    : QDockWidget(QStringLiteral("Vorschau"), &window), session_(session),
+    : QDockWidget(qs(kUiVorschau), &window), session_(session),
       store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this)),
       channel_(std::make_shared<TChannel>())
 {
@@ -98,7 +98,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("VorschauTeilung"));
     pane_ = new CodePane(QStringLiteral("memVorschau"), split);
-    pane_->setAccessibleName(QStringLiteral("Vorschau"));
+    pane_->setAccessibleName(qs(kUiVorschau));
     pane_->setReadOnly(true);
     pane_->showLineNumbers();
     pane_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
@@ -113,7 +113,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     findings_ = new QListWidget(split);
     findings_->setObjectName(QStringLiteral("lvHinweise"));
-    findings_->setAccessibleName(QStringLiteral("Hinweise"));
+    findings_->setAccessibleName(qs(kUiHinweise));
     findings_->setSelectionMode(QAbstractItemView::SingleSelection);
     split->addWidget(pane_);
     split->addWidget(findings_);
@@ -123,7 +123,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     QAction* toggle = toggleViewAction();
     toggle->setObjectName(QStringLiteral("Vorschau1"));
-    toggle->setText(QStringLiteral("&Vorschau"));
+    toggle->setText(qs(kUiVorschauEntry));
     toggle->setShortcut(QKeySequence(Qt::Key_F8));
     // Only the person's own choice is kept, not a hide that comes with closing the window.
     connect(toggle, &QAction::triggered, this, [this](bool on) {
