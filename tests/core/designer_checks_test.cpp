@@ -9,38 +9,6 @@
 
 using namespace zentaric;
 
-using Messages = std::vector<std::string>;
-
-TEST(DesignerChecks, PropertyChecksAllRunInOrder)
-{
-    EXPECT_EQ(propertyInputMessages({"", "", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben",
-                        "Es ist keine Zugriffsart vergeben"}));
-    EXPECT_EQ(propertyInputMessages({"", "Int32", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist keine Zugriffsart vergeben"}));
-    // A blank counts as filled in; nothing else is validated.
-    EXPECT_EQ(propertyInputMessages({" ", "?", "Lesen"}), Messages{});
-}
-
-TEST(DesignerChecks, MethodChecksIgnoreParametersAndModifier)
-{
-    EXPECT_EQ(methodInputMessages({"", "", "", "", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist keine Sichtbarkeit vergeben",
-                        "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
-                        "\"kein\" aus."}));
-    EXPECT_EQ(methodInputMessages({"Run", "public", "kein", "", ""}), Messages{});
-}
-
-TEST(DesignerChecks, StructMemberCheckStopsAtTheFirstEmptyField)
-{
-    const auto refused = [](const char* text) { return TResult<void>(TOutcome::information(text)); };
-    // Fields: access level, data type, name.
-    EXPECT_EQ(checkStructMemberInput({"", "", ""}), refused("Es wurde kein Datentyp eingetragen"));
-    EXPECT_EQ(checkStructMemberInput({"", "Int32", ""}), refused("Es wurde keine Zugriffsart eingetragen"));
-    EXPECT_EQ(checkStructMemberInput({"public", "Int32", ""}), refused("Es wurde kein Name eingetragen"));
-    EXPECT_EQ(checkStructMemberInput({" ", " ", " "}), TResult<void>{}); // blanks count as filled
-}
-
 TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
 {
     TClassModel m;

@@ -117,6 +117,8 @@ TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
          {"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben", "Es ist keine Zugriffsart vergeben"}, false},
         {"property, no data type", [](auto& s) { return s.addProperty({"Zahl", "", "lesen"}); },
          {"Es ist kein Datentyp vergeben"}, false},
+        {"property, name and access empty", [](auto& s) { return s.addProperty({"", "Int32", ""}); },
+         {"Es ist kein Name vergeben", "Es ist keine Zugriffsart vergeben"}, false},
         {"property, blanks count as filled", [](auto& s) { return s.addProperty({" ", "List<int>", "Lesen"}); }, {},
          true},
         {"method, all empty", [](auto& s) { return s.addMethod({"", "", "", "x", "static"}); },
@@ -133,11 +135,15 @@ TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
         {"import", [](auto& s) { return s.addImport("System.IO"); }, {}, true},
         {"structure member, all empty", [](auto& s) { return s.addStructMember({"", "", ""}); },
          {"Es wurde kein Datentyp eingetragen"}, false},
+        {"structure member, no data type", [](auto& s) { return s.addStructMember({"public", "", "X"}); },
+         {"Es wurde kein Datentyp eingetragen"}, false},
         {"structure member, no access level", [](auto& s) { return s.addStructMember({"", "Int32", ""}); },
          {"Es wurde keine Zugriffsart eingetragen"}, false},
         {"structure member, no name", [](auto& s) { return s.addStructMember({"public", "Int32", ""}); },
          {"Es wurde kein Name eingetragen"}, false},
         {"structure member", [](auto& s) { return s.addStructMember({"public", "Int32", "X"}); }, {}, true},
+        {"structure member, blanks count as filled", [](auto& s) { return s.addStructMember({" ", " ", " "}); }, {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

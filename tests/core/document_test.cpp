@@ -89,7 +89,11 @@ TEST(ClassDocument, OpeningTwiceAppendsEveryListEntryTwice)
     EXPECT_SAME_MODEL(twice, expected);
 }
 
-TEST(ClassDocument, WriterOutputWhole)
+namespace {
+
+// A design with a little of everything, and the bytes of its document: every element in its
+// place, the special characters escaped, the umlauts in ISO-8859-1.
+TClassModel wholeDesign()
 {
     TClassModel m = freshDesigner();
     m.className = "Kunde";
@@ -102,71 +106,75 @@ TEST(ClassDocument, WriterOutputWhole)
     m.events = {{"Ge\xC3\xA4ndert", "public", "\xE2\x82\xAC"}};
     m.enumModel = {"Farbe", false, "public", {{"Rot", "1"}, {"Blau", ""}}};
     m.structModel = {"Punkt", "private", {{"public", "Int32", "X"}}};
-
-    const std::string expected = kDeclaration + "\n"
-                                                "<Zentaric Version=\"2.0\">\n"
-                                                "<Sprache>2</Sprache>\n"
-                                                "<Klassenname>Kunde</Klassenname>\n"
-                                                "<From></From>\n"
-                                                "<Modifier>sealed</Modifier>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Namespace>Firma</Namespace>\n"
-                                                "<ToDo>-1</ToDo>\n"
-                                                "<imports>\n"
-                                                "<using>System</using>\n"
-                                                "</imports>\n"
-                                                "<Eigenschaften>\n"
-                                                "<Eigenschaft>\n"
-                                                "<Name>Werte</Name>\n"
-                                                "<AccessLevel>List&lt;int&gt;</AccessLevel>\n"
-                                                "<Datentyp>schreiben/lesen</Datentyp>\n"
-                                                "</Eigenschaft>\n"
-                                                "</Eigenschaften>\n"
-                                                "<Methoden>\n"
-                                                "<Methode>\n"
-                                                "<Name>Speichern</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Return>kein</Return>\n"
-                                                "<Parameters>a &amp; b</Parameters>\n"
-                                                "<Modifiers>virtual</Modifiers>\n"
-                                                "</Methode>\n"
-                                                "</Methoden>\n"
-                                                "<Ereignisse>\n"
-                                                "<Event>\n"
-                                                "<Name>Ge\xE4ndert</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Parameter>&#8364;</Parameter>\n"
-                                                "</Event>\n"
-                                                "</Ereignisse>\n"
-                                                "<Enums>\n"
-                                                "<Enum>\n"
-                                                "<Name>Farbe</Name>\n"
-                                                "<Flags>0</Flags>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Items>\n"
-                                                "<Name>Rot</Name>\n"
-                                                "<Wert>1</Wert>\n"
-                                                "<Name>Blau</Name>\n"
-                                                "<Wert></Wert>\n"
-                                                "</Items>\n"
-                                                "</Enum>\n"
-                                                "</Enums>\n"
-                                                "<Structs>\n"
-                                                "<Struct>\n"
-                                                "<Name>Punkt</Name>\n"
-                                                "<AccessLevel>private</AccessLevel>\n"
-                                                "<Items>\n"
-                                                "<Item>\n"
-                                                "<Name>X</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Datentyp>Int32</Datentyp>\n"
-                                                "</Item>\n"
-                                                "</Items>\n"
-                                                "</Struct>\n"
-                                                "</Structs>\n"
-                                                "</Zentaric>\n";
-    EXPECT_EQ(WriteClassDocument(m), expected);
+    return m;
 }
+
+const std::string kWholeDesignBytes = kDeclaration + "\n"
+                                            "<Zentaric Version=\"2.0\">\n"
+                                            "<Sprache>2</Sprache>\n"
+                                            "<Klassenname>Kunde</Klassenname>\n"
+                                            "<From></From>\n"
+                                            "<Modifier>sealed</Modifier>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Namespace>Firma</Namespace>\n"
+                                            "<ToDo>-1</ToDo>\n"
+                                            "<imports>\n"
+                                            "<using>System</using>\n"
+                                            "</imports>\n"
+                                            "<Eigenschaften>\n"
+                                            "<Eigenschaft>\n"
+                                            "<Name>Werte</Name>\n"
+                                            "<AccessLevel>List&lt;int&gt;</AccessLevel>\n"
+                                            "<Datentyp>schreiben/lesen</Datentyp>\n"
+                                            "</Eigenschaft>\n"
+                                            "</Eigenschaften>\n"
+                                            "<Methoden>\n"
+                                            "<Methode>\n"
+                                            "<Name>Speichern</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Return>kein</Return>\n"
+                                            "<Parameters>a &amp; b</Parameters>\n"
+                                            "<Modifiers>virtual</Modifiers>\n"
+                                            "</Methode>\n"
+                                            "</Methoden>\n"
+                                            "<Ereignisse>\n"
+                                            "<Event>\n"
+                                            "<Name>Ge\xE4ndert</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Parameter>&#8364;</Parameter>\n"
+                                            "</Event>\n"
+                                            "</Ereignisse>\n"
+                                            "<Enums>\n"
+                                            "<Enum>\n"
+                                            "<Name>Farbe</Name>\n"
+                                            "<Flags>0</Flags>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Items>\n"
+                                            "<Name>Rot</Name>\n"
+                                            "<Wert>1</Wert>\n"
+                                            "<Name>Blau</Name>\n"
+                                            "<Wert></Wert>\n"
+                                            "</Items>\n"
+                                            "</Enum>\n"
+                                            "</Enums>\n"
+                                            "<Structs>\n"
+                                            "<Struct>\n"
+                                            "<Name>Punkt</Name>\n"
+                                            "<AccessLevel>private</AccessLevel>\n"
+                                            "<Items>\n"
+                                            "<Item>\n"
+                                            "<Name>X</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Datentyp>Int32</Datentyp>\n"
+                                            "</Item>\n"
+                                            "</Items>\n"
+                                            "</Struct>\n"
+                                            "</Structs>\n"
+                                            "</Zentaric>\n";
+
+} // namespace
+
+TEST(ClassDocument, WriterOutputWhole) { EXPECT_EQ(WriteClassDocument(wholeDesign()), kWholeDesignBytes); }
 
 TEST(ClassDocument, ValuesComeBackUnchanged)
 {
@@ -448,16 +456,19 @@ TEST(ClassDocument, CompletionOfTheConfirmedName)
 TEST(ClassDocument, SaveWritesTheCompletedName)
 {
     TempFolder folder;
-    const TClassModel m = sampleModel();
+    const TClassModel m = wholeDesign();
     const TResult<std::string> result = SaveClassDocument(m, (folder.path() / "Kunde").string());
     ASSERT_EQ(failureOf(result), std::nullopt);
     EXPECT_EQ(result.value(), (folder.path() / "Kunde.ztc").string());
-    EXPECT_EQ(readFile(result.value()), WriteClassDocument(m));
+    EXPECT_EQ(readFile(result.value()), kWholeDesignBytes);
 
     // Saving again replaces the file.
     TClassModel changed = m;
     changed.className = "Lieferant";
     EXPECT_EQ(failureOf(SaveClassDocument(changed, result.value())), std::nullopt);
-    EXPECT_EQ(readFile(result.value()), WriteClassDocument(changed));
+    std::string changedBytes = kWholeDesignBytes;
+    const std::string name = "<Klassenname>Kunde</Klassenname>";
+    changedBytes.replace(changedBytes.find(name), name.size(), "<Klassenname>Lieferant</Klassenname>");
+    EXPECT_EQ(readFile(result.value()), changedBytes);
 }
 

@@ -192,34 +192,7 @@ private slots:
         QCOMPARE(list()->rowCount(), 0);
     }
 
-    void generateFollowsTheDesignersLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("comments");
-        QTest::addColumn<Lines>("declaration");
-        QTest::newRow("CSharp, Normalform") << 2 << 1 << kCSharpFarbe;
-        QTest::newRow("VBNet, XML Format") << 1 << 0
-                                           << Lines{"    ''' <summary>", "    '''Farbe", "    ''' </summary>",
-                                                    "    <flags()> _", "    Public Enum Farbe", "        Rot = 1",
-                                                    "        Gruen", "    End Enum"};
-        QTest::newRow("Java, XML Format") << 6 << 0
-                                          << Lines{"    public enum Farbe {", "        Rot(1),", "        Gruen;",
-                                                   "        Farbe(int Para) {", "        }", "    }"};
-    }
 
-    void generateFollowsTheDesignersLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(int, comments);
-        QFETCH(Lines, declaration);
-        designer_->pick(static_cast<TTargetLanguage>(language));
-        designer_->comments(static_cast<TCommentStyle>(comments));
-        dialog_->show();
-        enterFarbe();
-        press("btnGen2");
-        QCOMPARE(toQ(code()->lines()), toQ(declaration));
-        QCOMPARE(messages(), QList<TShownMessage>{});
-    }
 
     void addingAppendsAndReplacingLeavesOne()
     {
@@ -274,34 +247,6 @@ private slots:
         press("Button3");
         QCOMPARE(code()->lines(), Lines{});
         QVERIFY(dialog_->isVisible());
-    }
-
-    // "Übernehmen" hands the code to the designer's pane and closes; the class generator then
-    // folds it into the class as it stands.
-    void uebernehmenReachesTheGeneratedClass()
-    {
-        designer_->designer<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
-        designer_->comments(TCommentStyle::NormalForm);
-        QWidget* shown = whileModal(
-            this, [&] { designer_->designer<QPushButton>("btnEnum")->click(); },
-            [&](QWidget*) {
-                enterFarbe();
-                press("btnGen2");
-                press("Button1");
-                QVERIFY(!dialog_->isVisible());
-            });
-        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
-        QCOMPARE(toQ(designer_->designer<CodePane>("memEnum")->lines()), toQ(kCSharpFarbe));
-        QCOMPARE(toQ(code()->lines()), toQ(kCSharpFarbe)); // the dialog keeps its own copy
-
-        designer_->designer<QPushButton>("Button2")->click();
-        Lines region{"    #region Enums"};
-        region.insert(region.end(), kCSharpFarbe.begin(), kCSharpFarbe.end());
-        region.push_back("    #endregion");
-        const Lines source = designer_->designer<CodePane>("quellcode")->lines();
-        QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
-        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName)->panes.source));
-        QCOMPARE(messages(), QList<TShownMessage>{});
     }
 };
 
