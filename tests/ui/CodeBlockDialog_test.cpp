@@ -1,15 +1,19 @@
-// What the structure and enumeration dialogs share: their fields and member list, which edit the
-// session's design; the block they generate in the designer's language and comment form; their code
-// pane, handed to the designer by "Übernehmen" and folded into the class; its styler and the way Tab
-// runs through them. One row per dialog.
+// What the structure and enumeration dialogs share: their controls as the person meets them; their
+// fields and member list, which edit the session's design; the block they generate in the designer's
+// language and comment form; their code pane, handed to the designer by "Übernehmen" and folded into
+// the class; its styler and the way Tab runs through them. One row per dialog.
 
 #include "DesignerFixture.h"
 
 #include "ui/CodeBlockDialog.h"
 #include "ui/StructureDialog.h"
 #include "ui/EnumerationDialog.h"
+#include "ui/Widgets.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -148,6 +152,71 @@ private:
 private slots:
     void init() { designer_ = std::make_unique<TDesignerFixture>(); }
     void cleanup() { designer_.reset(); }
+
+    void controlsAsTheUserMeetsThem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons"); // object name and caption
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QList<int>>("widths"); // none: the list widens them to their contents
+        QTest::addColumn<QStringList>("menu");  // the member list's entries: object name and text
+        QTest::addColumn<QStringList>("editableBoxes");
+        const QStringList rowCommands{u"Duplizieren &Duplizieren"_s, u"NachOben Nach &oben"_s,
+                                      u"NachUnten Nach &unten"_s};
+        QTest::newRow("structure")
+            << 0 << u".Net Struct(ure)"_s
+            << QStringList{u"btnAdd Hinzufügen"_s, u"btnRemove Entfernen"_s, u"btnGen Generieren"_s,
+                           u"btnAbbrechen Übernehmen"_s, u"btnClear Löschen"_s}
+            << QStringList{u"Zugriffsebene"_s, u"Datentyp"_s, u"Name"_s} << QList<int>{}
+            << QStringList{u"Eintraglschen1 Eintrag löschen"_s} + rowCommands
+            << QStringList{u"cboAccessLevel"_s, u"cboDTZugriff"_s, u"cboDataTyp"_s};
+        QTest::newRow("enumeration")
+            << 1 << u"Enumeration"_s
+            << QStringList{u"chkFlags Flags"_s, u"btnAdd Hinzufügen"_s,
+                           u"btnGenerate Generieren und zu vorhandenen Code hinzufügen"_s,
+                           u"btnGen2 Generieren und vorhandenen Code ersetzen"_s, u"Button1 Übernehmen"_s,
+                           u"Button3 Code löschen"_s}
+            << QStringList{u"Name"_s, u"Wert"_s} << QList<int>{150, 150}
+            << QStringList{u"Eintraglschen1 Eintrag löschen"_s, u"KompletteListelschen1 Komplette Liste löschen"_s} +
+                   rowCommands
+            << QStringList{u"cboAccessLV"_s};
+    }
+    void controlsAsTheUserMeetsThem()
+    {
+        start();
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, columns);
+        QFETCH(QList<int>, widths);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, editableBoxes);
+        QCOMPARE(dialog_->windowTitle(), title);
+        QStringList captions;
+        for (const QString& entry : buttons) {
+            const QString name = entry.section(u' ', 0, 0);
+            captions << name + u' ' + plainCaption(control<QAbstractButton>(dialog_, name)->text());
+        }
+        QCOMPARE(captions, buttons);
+        auto* list = control<TReportList>(dialog_, QString::fromLatin1(row_->memberList));
+        QStringList shownColumns;
+        QList<int> shownWidths;
+        for (int i = 0; i < list->columnCount(); ++i) {
+            shownColumns << list->columnCaption(i);
+            shownWidths << list->columnWidth(i);
+        }
+        QCOMPARE(shownColumns, columns);
+        if (!widths.isEmpty())
+            QCOMPARE(shownWidths, widths);
+        QStringList entries;
+        for (const QAction* a : list->actions())
+            entries << a->objectName() + u' ' + a->text();
+        QCOMPARE(entries, menu);
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+        for (const QString& box : editableBoxes)
+            QVERIFY2(control<QComboBox>(dialog_, box)->isEditable(), qPrintable(box));
+        QCOMPARE(dialog_->txtCode()->lines(), Lines{""});
+    }
 
     // Typed into the dialog, the design is the session's at once; changed in the session, it shows.
     void fieldsAndMembersEditTheSessionsDesign_data() { rows(); }

@@ -86,31 +86,6 @@ private slots:
 
     void cleanup() { designer_.reset(); }
 
-    void controlsAsTheUserMeetsThem()
-    {
-        QCOMPARE(dialog_->windowTitle(), u"Enumeration"_s);
-        QStringList captions;
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 c<QCheckBox>("chkFlags"), c<QPushButton>("btnAdd"), c<QPushButton>("btnGenerate"),
-                 c<QPushButton>("btnGen2"), c<QPushButton>("Button1"), c<QPushButton>("Button3")})
-            captions << plainCaption(b->text());
-        QCOMPARE(captions, (QStringList{u"Flags"_s, u"Hinzufügen"_s, u"Generieren und zu vorhandenen Code hinzufügen"_s,
-                                        u"Generieren und vorhandenen Code ersetzen"_s, u"Übernehmen"_s,
-                                        u"Code löschen"_s}));
-        QStringList columns;
-        for (int i = 0; i < list()->columnCount(); ++i)
-            columns << u"%1 %2"_s.arg(list()->columnCaption(i)).arg(list()->columnWidth(i));
-        QCOMPARE(columns, (QStringList{u"Name 150"_s, u"Wert 150"_s}));
-        QStringList entries;
-        for (const QAction* a : list()->actions())
-            entries << a->objectName() + u' ' + a->text();
-        QCOMPARE(entries, (QStringList{u"Eintraglschen1 Eintrag löschen"_s,
-                                       u"KompletteListelschen1 Komplette Liste löschen"_s, u"Duplizieren &Duplizieren"_s,
-                                       u"NachOben Nach &oben"_s, u"NachUnten Nach &unten"_s}));
-        QVERIFY(level()->isEditable());
-        QCOMPARE(code()->lines(), Lines{""});
-    }
-
     void everyShowFillsTheLevelsForTheLanguage_data()
     {
         QTest::addColumn<int>("language");

@@ -84,24 +84,6 @@ private slots:
 
     void cleanup() { designer_.reset(); }
 
-    void controlsAsTheUserMeetsThem()
-    {
-        QCOMPARE(dialog_->windowTitle(), u".Net Struct(ure)"_s);
-        QStringList captions;
-        for (const char* name : {"btnAdd", "btnRemove", "btnGen", "btnAbbrechen", "btnClear"})
-            captions << plainCaption(c<QPushButton>(name)->text());
-        QCOMPARE(captions, (QStringList{u"Hinzufügen"_s, u"Entfernen"_s, u"Generieren"_s, u"Übernehmen"_s,
-                                        u"Löschen"_s}));
-        QStringList columns;
-        for (int i = 0; i < list()->columnCount(); ++i)
-            columns << list()->columnCaption(i);
-        QCOMPARE(columns, (QStringList{u"Zugriffsebene"_s, u"Datentyp"_s, u"Name"_s}));
-        QCOMPARE(list()->selectionBehavior(), QAbstractItemView::SelectRows);
-        for (QComboBox* box : {structLevel(), memberLevel(), dataType()})
-            QVERIFY(box->isEditable());
-        QCOMPARE(code()->lines(), Lines{""});
-    }
-
     void everyShowFillsTheListsForTheLanguage_data()
     {
         QTest::addColumn<int>("language");
