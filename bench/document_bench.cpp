@@ -28,10 +28,12 @@ void BM_ReadClassDocument(benchmark::State& state)
 {
     const std::string text = WriteClassDocument(makeDesign(state.range(0), TTargetLanguage::CSharp));
     for (auto _ : state) {
-        const TReadResult read = ReadClassDocument(text);
-        if (!read.document)
-            state.SkipWithError(read.error->text.c_str());
-        benchmark::DoNotOptimize(read.document->properties.data());
+        const TResult<TClassDocument> read = ReadClassDocument(text);
+        if (!read) {
+            state.SkipWithError(read.failure().text.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(read->properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
@@ -44,10 +46,12 @@ void BM_ReadClassDocumentOtherLayout(benchmark::State& state)
     std::string text = WriteClassDocument(makeDesign(state.range(0), TTargetLanguage::CSharp));
     text.insert(text.find('\n') + 1, "<!-- anders -->\n");
     for (auto _ : state) {
-        const TReadResult read = ReadClassDocument(text);
-        if (!read.document)
-            state.SkipWithError(read.error->text.c_str());
-        benchmark::DoNotOptimize(read.document->properties.data());
+        const TResult<TClassDocument> read = ReadClassDocument(text);
+        if (!read) {
+            state.SkipWithError(read.failure().text.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(read->properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
@@ -61,8 +65,8 @@ void BM_OpenClassDocument(benchmark::State& state)
     for (auto _ : state) {
         TClassModel designer;
         const TOpenResult opened = OpenClassDocument(designer, text);
-        if (opened.error)
-            state.SkipWithError(opened.error->text.c_str());
+        if (!opened)
+            state.SkipWithError(opened.failure().text.c_str());
         benchmark::DoNotOptimize(designer.properties.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -15,14 +15,16 @@ void sizes(benchmark::internal::Benchmark* b) { b->RangeMultiplier(10)->Range(10
 // 1252 with CR LF line ends.
 void BM_EncodeClassFile(benchmark::State& state)
 {
-    const Lines source = Generate(makeDesign(state.range(0), TTargetLanguage::CSharp)).panes.source;
+    const Lines source = Generate(makeDesign(state.range(0), TTargetLanguage::CSharp))->panes.source;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const TEncodedFile encoded = encodeClassFile(source);
-        if (encoded.fault)
+        const TResult<std::string> encoded = encodeClassFile(source);
+        if (!encoded) {
             state.SkipWithError("a character outside the code page");
-        bytes = encoded.bytes.size();
-        benchmark::DoNotOptimize(encoded.bytes.data());
+            break;
+        }
+        bytes = encoded->size();
+        benchmark::DoNotOptimize(encoded->data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));

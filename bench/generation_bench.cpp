@@ -18,7 +18,11 @@ void BM_Generate(benchmark::State& state, TTargetLanguage language)
     std::size_t bytes = 0;
     for (auto _ : state) {
         const GenerateResult r = Generate(model);
-        bytes = totalSize(r.panes.source) + totalSize(r.panes.example);
+        if (!r) {
+            state.SkipWithError("nothing generated");
+            break;
+        }
+        bytes = totalSize(r->panes.source) + totalSize(r->panes.example);
         benchmark::DoNotOptimize(bytes);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -41,7 +45,10 @@ void BM_GenerateStreamed(benchmark::State& state, TTargetLanguage language)
         bytes = 0;
         PaneWriter source([&](std::string_view chunk) { bytes += chunk.size(); });
         PaneWriter example([](std::string_view) {});
-        GenerateInto(model, source, example);
+        if (!GenerateInto(model, source, example)) {
+            state.SkipWithError("nothing generated");
+            break;
+        }
         source.finish();
         benchmark::DoNotOptimize(bytes);
     }
@@ -55,8 +62,8 @@ void BM_GenerateEnum(benchmark::State& state, TTargetLanguage language)
 {
     const TEnumModel model = makeEnum(state.range(0));
     for (auto _ : state) {
-        const EnumGeneration r = GenerateEnum(model, language, TCommentStyle::XmlFormat);
-        benchmark::DoNotOptimize(totalSize(r.lines));
+        const TResult<Lines> r = GenerateEnum(model, language, TCommentStyle::XmlFormat);
+        benchmark::DoNotOptimize(totalSize(r.value()));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

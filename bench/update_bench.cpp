@@ -118,9 +118,12 @@ void BM_ExportClassFile(benchmark::State& state)
         ClassFileExport file(exportFormat(kLanguage), model.className, path);
         PaneWriter source([&file](std::string_view text) { file.addText(text); });
         PaneWriter example = PaneWriter::discarding();
-        GenerateInto(model, source, example);
+        if (!GenerateInto(model, source, example)) {
+            state.SkipWithError("nothing generated");
+            break;
+        }
         source.finish();
-        if (file.finish().outcome != TExportResult::Outcome::Written) {
+        if (!file.finish()) {
             state.SkipWithError("the export failed");
             break;
         }

@@ -250,7 +250,7 @@ TClassModel designWithSourceLines(std::size_t lines)
 {
     for (std::int64_t members = 10'000;; members += members / 4) {
         TClassModel m = bench::makeDesign(members, TTargetLanguage::CSharp);
-        if (Generate(m).panes.source.size() >= lines)
+        if (Generate(m)->panes.source.size() >= lines)
             return m;
     }
 }
@@ -272,22 +272,22 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const std::string tenThousand = ss(dir.filePath(QStringLiteral("zehntausend.ztc")));
     const std::string bigPane = ss(dir.filePath(QStringLiteral("gross.ztc")));
-    if (SaveClassDocument(bench::makeDesign(10'000, TTargetLanguage::CSharp), tenThousand).error ||
-        SaveClassDocument(designWithSourceLines(100'000), bigPane).error)
+    if (!SaveClassDocument(bench::makeDesign(10'000, TTargetLanguage::CSharp), tenThousand).ok() ||
+        !SaveClassDocument(designWithSourceLines(100'000), bigPane).ok())
         qFatal("cannot write the class documents");
     TClassModel properties = bench::makeDesign(0, TTargetLanguage::CSharp);
     for (int i = 1; i < 10; ++i)
         properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
     const std::string nine = ss(dir.filePath(QStringLiteral("neun.ztc")));
-    if (SaveClassDocument(properties, nine).error)
+    if (!SaveClassDocument(properties, nine).ok())
         qFatal("cannot write the class documents");
     for (int i = 10; i < 10'000; ++i)
         properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
     const std::string ninetyNineNinetyNine = ss(dir.filePath(QStringLiteral("eigenschaften.ztc")));
-    if (SaveClassDocument(properties, ninetyNineNinetyNine).error)
+    if (!SaveClassDocument(properties, ninetyNineNinetyNine).ok())
         qFatal("cannot write the class documents");
     const std::string thousand = ss(dir.filePath(QStringLiteral("tausend.ztc")));
-    if (SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).error)
+    if (!SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).ok())
         qFatal("cannot write the class documents");
     // Hostile designs for the preview: a finding per member, and a name of 32,000 characters.
     TClassModel reserved = bench::makeDesign(0, TTargetLanguage::CSharp);
@@ -305,7 +305,7 @@ int main(int argc, char** argv)
     std::vector<std::string> generateDocuments;
     for (const int members : generateSizes) {
         generateDocuments.push_back(ss(dir.filePath(QStringLiteral("generieren%1.ztc").arg(members))));
-        if (SaveClassDocument(bench::makeDesign(members, TTargetLanguage::CSharp), generateDocuments.back()).error)
+        if (!SaveClassDocument(bench::makeDesign(members, TTargetLanguage::CSharp), generateDocuments.back()).ok())
             qFatal("cannot write the class documents");
     }
 

@@ -53,20 +53,23 @@ std::optional<GeneratedPanes> generateAsAsked(const TArguments& args, TDesignerS
 bool generateAsAsked(const TArguments& args, TDesignerSession& session, PaneWriter& source, PaneWriter& example)
 {
     applyGenerateOptions(args, session);
-    return !session.generate(source, example).refusal;
+    return session.generate(source, example).ok();
 }
 
 void applyGenerateOptions(const TArguments& args, TDesignerSession& session)
 {
     // The enumeration and structure generators read the comment form too, so it is set first.
     applyCommentsOption(args, session);
-    if (args.has("--enum"))
-        session.setEnumCode(showEnumDialogAndReplaceCode(session).lines);
+    if (args.has("--enum")) {
+        // Without a name the code is replaced by nothing, as the dialog's button leaves it.
+        const TResult<Lines> generated = showEnumDialogAndReplaceCode(session);
+        session.setEnumCode(generated ? generated.value() : Lines{});
+    }
     if (args.has("--struct"))
         session.setStructCode(showStructDialogAndRegenerate(session));
 }
 
-EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session)
+TResult<Lines> showEnumDialogAndReplaceCode(TDesignerSession& session)
 {
     session.showEnumDialog();
     return session.generateEnum();

@@ -67,7 +67,7 @@ std::unique_ptr<TCliDesigner> generateAndExport(const TArguments& args, TCliIo& 
 
 // The enumeration dialog shown and "Generieren und vorhandenen Code ersetzen" pressed: the lines
 // its code pane then holds; the missing-name message, if any, already shown.
-EnumGeneration showEnumDialogAndReplaceCode(TDesignerSession& session);
+TResult<Lines> showEnumDialogAndReplaceCode(TDesignerSession& session);
 // The structure dialog shown, "Löschen" and "Generieren" pressed: its code pane's lines.
 Lines showStructDialogAndRegenerate(TDesignerSession& session);
 

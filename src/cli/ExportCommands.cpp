@@ -13,9 +13,9 @@ std::unique_ptr<TCliDesigner> generateAndExport(const TArguments& args, TCliIo& 
         PaneWriter example = PaneWriter::discarding();
         return generateAsAsked(args, session, source, example);
     });
-    if (exported.outcome != TExportResult::Outcome::Written)
+    if (!exported || exported->empty())
         return nullptr;
-    io.out << exported.path << '\n';
+    io.out << exported.value() << '\n';
     return designer;
 }
 

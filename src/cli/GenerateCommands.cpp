@@ -29,10 +29,10 @@ int runEnum(const TArguments& args, TCliIo& io)
     if (!designer)
         return kExitFailed;
     applyCommentsOption(args, designer->session);
-    const EnumGeneration generated = showEnumDialogAndReplaceCode(designer->session);
-    if (generated.message)
+    const TResult<Lines> generated = showEnumDialogAndReplaceCode(designer->session);
+    if (!generated)
         return kExitFailed;
-    printLines(io, generated.lines);
+    printLines(io, generated.value());
     return kExitDone;
 }
 

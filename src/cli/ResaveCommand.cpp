@@ -10,10 +10,10 @@ int runResave(const TArguments& args, TCliIo& io)
     const auto designer = startDesigner(args, io);
     if (!designer)
         return kExitFailed;
-    const std::optional<std::string> written = designer->session.saveDocument(args.operand(1));
+    const TResult<std::string> written = designer->session.saveDocument(args.operand(1));
     if (!written)
         return kExitFailed;
-    io.out << *written << '\n';
+    io.out << written.value() << '\n';
     return kExitDone;
 }
 

@@ -198,23 +198,22 @@ TPlatform currentPlatform()
 
 namespace {
 
-// The refusal of a program that is, by its name, the compiler of another language.
-std::optional<std::string> wrongCompiler(const TCompilerFacts& compiler, TKnownCompilers known,
-                                         const std::string& program)
+// Refuses a program that is, by its name, the compiler of another language.
+TResult<void> checkOwnCompiler(const TCompilerFacts& compiler, TKnownCompilers known, const std::string& program)
 {
     const std::string name = programName(program);
     if (isCompilerOf(compiler, name))
-        return std::nullopt;
+        return {};
     for (const TKnownCompiler& other : known) {
         if (!isCompilerOf(*other.facts, name))
             continue;
         std::string expected;
         for (std::string_view own : compiler.searchPathNames)
             expected += (expected.empty() ? "" : ", ") + std::string(own);
-        return formatMessage(kCompilerOfOtherLanguage, {program, other.facts->languageName, compiler.languageName,
-                                                        expected});
+        return TOutcome::error(formatMessage(kCompilerOfOtherLanguage, {program, other.facts->languageName,
+                                                                        compiler.languageName, expected}));
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -247,7 +246,7 @@ TCompilePlan planCompile(const TKnownCompiler& own, TKnownCompilers known, const
     }
     if (compiler.parameterTextInExample)
         plan.exampleLine = compileParameterText(compiler, file);
-    plan.wrongCompiler = wrongCompiler(compiler, known, compilerPath);
+    plan.ownCompiler = checkOwnCompiler(compiler, known, compilerPath);
     return plan;
 }
 
@@ -271,8 +270,8 @@ std::optional<TCompileVerdict> refuseBeforeStart(const TCompilePlan& plan)
 {
     if (plan.program.empty())
         return notCompiled(kNoCompilerGiven);
-    if (plan.wrongCompiler)
-        return notCompiled(*plan.wrongCompiler);
+    if (!plan.ownCompiler)
+        return notCompiled(plan.ownCompiler.failure().text);
     if (plan.outputFolder.empty())
         return removeStaleOutput(plan);
     std::error_code ec;

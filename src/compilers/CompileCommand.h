@@ -71,7 +71,7 @@ struct TCompilePlan {
     std::string outputFile;
     std::string outputFolder;               // made before the compiler starts; empty: none
     std::optional<std::string> exampleLine; // Visual Basic .NET: appended to the example pane
-    std::optional<std::string> wrongCompiler; // the program is the compiler of another language: why it may not start
+    TResult<void> ownCompiler{};            // fails for the compiler of another language: why it may not start
 };
 
 // The call of OWN's compiler; KNOWN are all the compilers, to tell when the program is another

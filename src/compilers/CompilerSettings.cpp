@@ -29,11 +29,15 @@ std::string compilerPathFor(const TCompilerPaths& paths, TTargetLanguage languag
     return field ? *field : std::string{};
 }
 
+TOutcome ISettingsReader::notText(const std::string& name) { return TOutcome::error(formatMessage(kWrongValueType, {name})); }
+
 TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compilers)
 {
     TReadPathsResult result;
-    if ((result.error = store.refusal()))
+    if (const TResult<void> usable = store.usable(); !usable) {
+        result.error = usable.failure().text;
         return result;
+    }
     for (std::size_t i = 0; i < compilers.size(); ++i) {
         const TKnownCompiler& compiler = compilers[i];
         // Languages that share a setting (the three Delphi variants) read it once.
@@ -47,11 +51,11 @@ TReadPathsResult readCompilerPaths(ISettingsReader& store, TKnownCompilers compi
         }
         const std::string name(compiler.facts->settingName);
         const ISettingsReader::ReadResult read = store.readText(name);
-        if (read.wrongType) {
-            result.error = formatMessage(kWrongValueType, {name});
+        if (!read) {
+            result.error = read.failure().text;
             return result;
         }
-        *compilerPathField(result.paths, compiler.language) = read.value.value_or(std::string{});
+        *compilerPathField(result.paths, compiler.language) = read->value_or(std::string{});
     }
     return result;
 }
@@ -74,15 +78,17 @@ TResult<void> writeCompilerPaths(ISettingsStore& store, const TCompilerPaths& pa
 TTimeLimitResult readTimeLimit(ISettingsReader& store)
 {
     TTimeLimitResult result;
-    if ((result.error = store.refusal()))
+    if (const TResult<void> usable = store.usable(); !usable) {
+        result.error = usable.failure().text;
         return result;
+    }
     const ISettingsReader::ReadResult read = store.readText(kTimeLimitValue);
-    if (!read.wrongType && !read.value)
+    if (read && !read.value())
         return result;
-    const std::string text = read.value.value_or(std::string{});
+    const std::string text = read ? read->value_or(std::string{}) : std::string{};
     int seconds = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (read.wrongType || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0 ||
+    if (!read || ec != std::errc{} || end != text.data() + text.size() || seconds <= 0 ||
         seconds > kMaxTimeLimitSeconds) {
         result.error = formatMessage(kBadTimeLimit, {kTimeLimitValue, text, std::to_string(kMaxTimeLimitSeconds),
                                                      std::to_string(kDefaultTimeLimitSeconds)});

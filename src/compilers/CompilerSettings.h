@@ -29,12 +29,13 @@ class ISettingsReader {
 public:
     virtual ~ISettingsReader() = default;
 
-    struct ReadResult {
-        std::optional<std::string> value; // nullopt: the value does not exist
-        bool wrongType = false;           // the value exists but is not text
-    };
-    // Why the store cannot be used at all; its values then read as missing and are not written.
-    virtual std::optional<std::string> refusal() const { return std::nullopt; }
+    // The text, nullopt for a value that does not exist, or the failure naming a value that exists
+    // but is not text.
+    using ReadResult = TResult<std::optional<std::string>>;
+    static TOutcome notText(const std::string& name);
+    // Fails, saying why, when the store cannot be used at all; its values then read as missing and
+    // are not written.
+    virtual TResult<void> usable() const { return {}; }
     virtual ReadResult readText(const std::string& name) = 0;
 };
 

@@ -273,14 +273,11 @@ TIniValue unescapedValue(std::string_view s)
 
 // What QSettings makes of a text value: "@@" stands for a leading "@", "@String(…)" for text, and
 // the other "@Type(…)" forms for values of another type.
-ISettingsReader::ReadResult typedValue(const TIniValue& value)
+ISettingsReader::ReadResult typedValue(const std::string& key, const TIniValue& value)
 {
-    ISettingsReader::ReadResult result;
     const std::u16string_view text = value.text;
-    if (value.isList) {
-        result.wrongType = true;
-        return result;
-    }
+    if (value.isList)
+        return ISettingsReader::notText(key);
     if (text.starts_with(u"@") && text.ends_with(u")")) {
         const auto arguments = [&](std::size_t open) {
             std::size_t count = 1;
@@ -288,22 +285,17 @@ ISettingsReader::ReadResult typedValue(const TIniValue& value)
                 count += text[i] == u' ' ? 1 : 0;
             return count;
         };
-        if (text.starts_with(u"@String(")) {
-            result.value = toUtf8(text.substr(8, text.size() - 9));
-            return result;
-        }
+        if (text.starts_with(u"@String("))
+            return std::optional<std::string>(toUtf8(text.substr(8, text.size() - 9)));
         const bool otherType = text.starts_with(u"@ByteArray(") || text.starts_with(u"@Variant(") ||
                                text.starts_with(u"@DateTime(") || text == u"@Invalid()" ||
                                (text.starts_with(u"@Rect(") && arguments(5) == 4) ||
                                (text.starts_with(u"@Size(") && arguments(5) == 2) ||
                                (text.starts_with(u"@Point(") && arguments(6) == 2);
-        if (otherType) {
-            result.wrongType = true;
-            return result;
-        }
+        if (otherType)
+            return ISettingsReader::notText(key);
     }
-    result.value = toUtf8(text.starts_with(u"@@") ? text.substr(1) : text);
-    return result;
+    return std::optional<std::string>(toUtf8(text.starts_with(u"@@") ? text.substr(1) : text));
 }
 
 } // namespace
@@ -315,16 +307,16 @@ std::string userSettingsFile()
     return folder + "/Zentaric/Zentaric.conf";
 }
 
-std::optional<std::string> settingsFileRefusal(const std::string& path)
+TResult<void> checkSettingsFile(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return std::nullopt; // not there yet: written on the first save
+        return {}; // not there yet: written on the first save
     if (!S_ISREG(st.st_mode))
-        return formatMessage(kSettingsNotAFile, {path});
+        return TOutcome::error(formatMessage(kSettingsNotAFile, {path}));
     if (st.st_size > kMaxSettingsBytes)
-        return formatMessage(kSettingsTooLarge, {path});
-    return std::nullopt;
+        return TOutcome::error(formatMessage(kSettingsTooLarge, {path}));
+    return {};
 }
 
 TResult<std::string> readSettingsFileBytes(const std::string& path)
@@ -374,8 +366,9 @@ std::map<std::string, ISettingsReader::ReadResult> parseSettingsIni(std::string_
         }
         if (!general || entry->equals == kNone)
             continue; // another section's value, a comment or a line without a value
-        values[unescapedKey(trimmed(line.substr(0, entry->equals)))] =
-            typedValue(unescapedValue(line.substr(entry->equals + 1)));
+        std::string key = unescapedKey(trimmed(line.substr(0, entry->equals)));
+        ISettingsReader::ReadResult value = typedValue(key, unescapedValue(line.substr(entry->equals + 1)));
+        values.insert_or_assign(std::move(key), std::move(value));
     }
     return values;
 }
@@ -387,7 +380,7 @@ ISettingsReader::ReadResult TSettingsFile::readText(const std::string& name)
         values_ = bytes ? parseSettingsIni(bytes.value()) : std::map<std::string, ReadResult>{};
     }
     const auto found = values_->find(name);
-    return found == values_->end() ? ReadResult{} : found->second;
+    return found == values_->end() ? ReadResult(std::nullopt) : found->second;
 }
 
 } // namespace zentaric

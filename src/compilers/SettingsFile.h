@@ -18,9 +18,9 @@ inline constexpr long long kMaxSettingsBytes = 1024 * 1024;
 // or not an absolute path (a relative one would name a folder below wherever the program started).
 std::string userSettingsFile();
 
-// Why the file is not used: no regular file (a pipe would block reading) or larger than
-// kMaxSettingsBytes. nullopt for a usable file and for one that is not there yet.
-std::optional<std::string> settingsFileRefusal(const std::string& path);
+// Fails, saying why the file is not used, for no regular file (a pipe would block reading) or one
+// larger than kMaxSettingsBytes; a usable file and one that is not there yet pass.
+TResult<void> checkSettingsFile(const std::string& path);
 
 // The file's bytes, by the same refusals; none when it is not there or cannot be read.
 TResult<std::string> readSettingsFileBytes(const std::string& path);
@@ -34,7 +34,7 @@ public:
     explicit TSettingsFile(std::string path = userSettingsFile()) : path_(std::move(path)) {}
 
     const std::string& path() const { return path_; }
-    std::optional<std::string> refusal() const override { return settingsFileRefusal(path_); }
+    TResult<void> usable() const override { return checkSettingsFile(path_); }
     // The file is read once, at the first value asked for.
     ReadResult readText(const std::string& name) override;
 

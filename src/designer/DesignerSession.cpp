@@ -279,11 +279,10 @@ bool TDesignerSession::admits(const TEnumMember&) { return true; }
 
 bool TDesignerSession::admits(const TStructMember& entry)
 {
-    if (const std::optional<std::string> message = structMemberInputMessage(entry)) {
-        show(TOutcome::information(*message));
-        return false;
-    }
-    return true;
+    const TResult<void> checked = checkStructMemberInput(entry);
+    if (!checked)
+        show(checked.failure());
+    return checked.ok();
 }
 
 template <class Entry>
@@ -448,8 +447,8 @@ std::size_t TDesignerSession::listSize(TDesignList list) const
 std::vector<TStatusRow> TDesignerSession::status()
 {
     TStatusSummary summary = statusSummary(model_);
-    if (summary.message)
-        show(TOutcome::information(*summary.message));
+    if (summary.notice)
+        show(*summary.notice);
     return std::move(summary.rows);
 }
 
@@ -489,8 +488,8 @@ GenerateResult TDesignerSession::generate(PaneWriter& source, PaneWriter& exampl
         front_.clearCodePanes();
     const std::string unitName = unitNameAsked();
     GenerateResult result = GenerateInto(model_, source, example, unitName);
-    if (result.refusal)
-        show(*result.refusal);
+    if (!result)
+        show(result.failure());
     else
         generatedUnitName_ = unitName;
     return result;
@@ -523,9 +522,9 @@ bool TDesignerSession::readDocument(const std::string& path)
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
         prepareHeapForDocument(size);
-    TReadResult read = ReadClassDocumentFile(path);
-    if (!read.document) {
-        TOutcome named = *read.error;
+    TResult<TClassDocument> read = ReadClassDocumentFile(path);
+    if (!read) {
+        TOutcome named = read.failure();
         named.text = openFailedMessage(path, named.text);
         show(named);
         return false;
@@ -536,7 +535,7 @@ bool TDesignerSession::readDocument(const std::string& path)
     changing(TDesignChange::of(TDesignChange::Kind::Reset));
     TClassModel fresh;
     applyProfileToModel(fresh, static_cast<int>(kStartLanguage));
-    const std::optional<std::string> notice = ApplyClassDocument(fresh, std::move(*read.document));
+    const std::optional<std::string> notice = ApplyClassDocument(fresh, std::move(read).value());
     model_ = std::move(fresh);
     choices_ = {};
     exportDialog_.filter.clear();
@@ -575,20 +574,20 @@ bool TDesignerSession::restoreDesign(const std::string& designPath, const std::s
     return true;
 }
 
-std::optional<std::string> TDesignerSession::saveDocument(const std::string& confirmedPath)
+TResult<std::string> TDesignerSession::saveDocument(const std::string& confirmedPath)
 {
-    TSaveResult saved = SaveClassDocument(model_, confirmedPath);
-    if (saved.error) {
-        show(*saved.error);
-        return std::nullopt;
+    TResult<std::string> saved = SaveClassDocument(model_, confirmedPath);
+    if (!saved) {
+        show(saved.failure());
+        return saved;
     }
     if (keepsSaved_)
-        document_.setDocument(saved.writtenPath, model_);
+        document_.setDocument(saved.value(), model_);
     else
-        document_.setDocument(saved.writtenPath);
+        document_.setDocument(saved.value());
     markClean();
     tell(TDesignChange::of(TDesignChange::Kind::Document));
-    return std::move(saved.writtenPath);
+    return saved;
 }
 
 const TFileDialogSpec& TDesignerSession::prepareExportDialog()
@@ -606,13 +605,13 @@ const TFileDialogSpec& TDesignerSession::prepareExportDialog()
 TExportResult TDesignerSession::exportClass(const std::string& confirmedName, const Lines& sourcePane)
 {
     TExportResult result = reportExport(exportClassFile(model_.language, model_.className, sourcePane, confirmedName));
-    if (result.outcome != TExportResult::Outcome::Written)
+    if (!result || result->empty())
         return result;
     // The pane's lines have their design locations only while they are what the design generates.
     PaneWriter source;
     PaneWriter example = PaneWriter::discarding();
     source.recordTags();
-    if (!GenerateInto(model_, source, example, generatedUnitName_).refusal && source.lines() == sourcePane)
+    if (GenerateInto(model_, source, example, generatedUnitName_) && source.lines() == sourcePane)
         keepExportedLocations(source.takeTags());
     return result;
 }
@@ -625,11 +624,11 @@ TExportResult TDesignerSession::exportGenerated(const std::string& confirmedName
     source.recordTags();
     if (!generate(source)) {
         file.abandon();
-        return {};
+        return std::string();
     }
     source.finish();
     TExportResult result = reportExport(file.finish());
-    if (result.outcome == TExportResult::Outcome::Written)
+    if (result && !result->empty())
         keepExportedLocations(source.takeTags());
     return result;
 }
@@ -667,15 +666,15 @@ std::optional<std::size_t> TDesignerSession::exportedPaneLine(const TDiagnostic&
 TExportResult TDesignerSession::reportExport(TExportResult result)
 {
     // Only a file that was written can be compiled; its lines have no locations until told.
-    exportedFile_ = result.outcome == TExportResult::Outcome::Written ? result.path : std::string();
-    exportedRefusal_.reset();
-    exportedRefusal_ = compileRefusal();
+    exportedFile_ = result ? result.value() : std::string();
+    exportedCheck_ = {};
+    exportedCheck_ = checkCompile();
     exportedTags_ = {};
     exportedHeaderLines_ = 0;
-    if (result.message && !exportedFile_.empty())
-        front_.classExported(exportedFile_, *result.message);
-    else if (result.message)
-        show(*result.message);
+    if (!result)
+        show(result.failure());
+    else if (!exportedFile_.empty())
+        front_.classExported(exportedFile_, TOutcome::information(kExportedText));
     return result;
 }
 
@@ -728,8 +727,8 @@ TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompi
 {
     TCompileStep step = compileCommandStep(control, model_.language, exportedFile_, settings, detect);
     if (step.kind != TCompileStep::Kind::Message)
-        if (std::optional<std::string> refusal = compileRefusal())
-            step = {TCompileStep::Kind::Message, std::move(*refusal), kCompileCaption, {}};
+        if (const TResult<void> checked = checkCompile(); !checked)
+            step = {TCompileStep::Kind::Message, checked.failure().text, checked.failure().caption, {}};
     if (step.kind == TCompileStep::Kind::Message)
         show(TOutcome::information(step.text, step.caption));
     return step;
@@ -741,8 +740,8 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
         show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
         return std::nullopt;
     }
-    if (const std::optional<std::string> refusal = compileRefusal()) {
-        show(TOutcome::information(*refusal, kCompileCaption));
+    if (const TResult<void> checked = checkCompile(); !checked) {
+        show(checked.failure());
         return std::nullopt;
     }
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
@@ -750,14 +749,14 @@ std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& co
     return plan;
 }
 
-std::optional<std::string> TDesignerSession::compileRefusal() const
+TResult<void> TDesignerSession::checkCompile() const
 {
-    if (exportedRefusal_)
-        return exportedRefusal_;
+    if (!exportedCheck_)
+        return exportedCheck_;
     const std::vector<TNameFinding> findings = importFindings(model_);
     if (findings.empty())
-        return std::nullopt;
-    return formatMessage(kCompileRefused, {findingLine(findings.front())});
+        return {};
+    return TOutcome::information(formatMessage(kCompileRefused, {findingLine(findings.front())}), kCompileCaption);
 }
 
 TEnumDialogLists TDesignerSession::showEnumDialog()
@@ -767,12 +766,12 @@ TEnumDialogLists TDesignerSession::showEnumDialog()
     return lists;
 }
 
-EnumGeneration TDesignerSession::generateEnum()
+TResult<Lines> TDesignerSession::generateEnum()
 {
     // The language and comment form as they are now.
-    EnumGeneration generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
-    if (generated.message)
-        show(*generated.message);
+    TResult<Lines> generated = GenerateEnum(model_.enumModel, model_.language, model_.commentStyle);
+    if (!generated)
+        show(generated.failure());
     return generated;
 }
 

@@ -205,8 +205,8 @@ public:
     // when the whole document was read; otherwise the error shows and the design stays. The
     // document opened becomes the current one, unmodified.
     bool openDocument(const std::string& path);
-    // The path written, which becomes the current document; or nullopt with the reason shown.
-    std::optional<std::string> saveDocument(const std::string& confirmedPath);
+    // The path written, which becomes the current document; or why not, which is shown as well.
+    TResult<std::string> saveDocument(const std::string& confirmedPath);
     // Work kept from an earlier run: opened from DESIGNPATH as a document is, then unsaved work of
     // the document at DOCUMENTPATH (none when empty), whatever it holds.
     bool restoreDesign(const std::string& designPath, const std::string& documentPath);
@@ -264,7 +264,7 @@ public:
     // is one of them, otherwise the first.
     TEnumDialogLists showEnumDialog();
     // Generates the enumeration; its missing-name message is shown.
-    EnumGeneration generateEnum();
+    TResult<Lines> generateEnum();
     // The structure dialog shown: as the enumeration dialog, and the designer's data types.
     TStructDialogShow showStructDialog();
     Lines generateStruct() const;
@@ -286,9 +286,9 @@ private:
     bool admits(const TEnumMember& entry);
     bool admits(const TStructMember& entry);
     bool readDocument(const std::string& path);
-    // "Kompilierung nicht möglich: {finding}" for the first namespace or import finding of the
-    // design or of the design the class file was exported from.
-    std::optional<std::string> compileRefusal() const;
+    // Refused with "Kompilierung nicht möglich: {finding}" for the first namespace or import finding
+    // of the design or of the design the class file was exported from.
+    TResult<void> checkCompile() const;
     void startWithoutDocument();
 
     template <class T>
@@ -343,7 +343,7 @@ private:
     // Export asks before it replaces a file, as saving does: exported files hold people's method bodies.
     TFileDialogSpec exportDialog_{kExportDialogTitle, {}, {}, true, {}};
     std::string exportedFile_;
-    std::optional<std::string> exportedRefusal_; // of the design exportedFile_ was written from
+    TResult<void> exportedCheck_; // the compile check of the design exportedFile_ was written from
     TLineTags exportedTags_;             // the design location of each generated line of that file
     std::size_t exportedHeaderLines_ = 0; // the lines the export writes before them
     std::string generatedUnitName_ = kDefaultUnitName;

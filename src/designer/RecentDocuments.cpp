@@ -1,5 +1,7 @@
 #include "designer/RecentDocuments.h"
 
+#include "model/MessageFormat.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -98,7 +100,7 @@ std::vector<std::string> readStoredRecentDocuments(const std::string& stored)
 
 std::string missingRecentDocumentMessage(const std::string& path)
 {
-    return "Das Dokument \"" + path + "\" gibt es nicht mehr. Es wurde aus der Liste \"Zuletzt geöffnet\" entfernt.";
+    return formatMessage(kRecentDocumentGone, {path});
 }
 
 } // namespace zentaric

@@ -249,55 +249,61 @@ bool TRecovery::follow()
     return false;
 }
 
-std::optional<std::string> TRecovery::lockOwnFile()
+TResult<void> TRecovery::lockOwnFile()
 {
     // A recovery taken over where no lock can be held is written where it is, or says why not.
     if (lockFd_ >= 0 || !id_.empty())
-        return std::nullopt;
+        return {};
     std::error_code failed;
     fs::create_directories(folder(), failed);
     if (failed)
-        return failed.message();
+        return TOutcome::error(failed.message());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string id = freshId();
         lockFd_ = lockFile(folder() + "/" + id + ".lock", true);
         if (lockFd_ >= 0) {
             id_ = id;
-            return std::nullopt;
+            return {};
         }
         if (errno != EEXIST)
-            return reasonOf(errno);
+            return TOutcome::error(reasonOf(errno));
     }
-    return reasonOf(EEXIST);
+    return TOutcome::error(reasonOf(EEXIST));
 }
 
-std::optional<std::string> TRecovery::write()
+namespace {
+
+TOutcome notWritten(const std::string& reason) { return TOutcome::error(formatMessage(kRecoveryNotWritten, {reason})); }
+
+} // namespace
+
+TResult<void> TRecovery::write()
 {
     if (!session_.isModified() || (owned_ && writtenRevision_ == session_.revision()))
-        return std::nullopt;
+        return {};
     // What saving would refuse is not kept either: the next start could not open it.
-    const TBuiltDocument built = BuildClassDocument(session_.model());
-    if (built.refusal)
-        return formatMessage(kRecoveryNotWritten, {built.refusal->text});
-    const std::string bytes = recoveryBytes(built.bytes, session_.document().path());
+    const TResult<std::string> built = BuildClassDocument(session_.model());
+    if (!built)
+        return notWritten(built.failure().text);
+    const std::string bytes = recoveryBytes(built.value(), session_.document().path());
     if (bytes.size() > kMaxDocumentBytes)
-        return formatMessage(kRecoveryNotWritten, {formatMessage(kNotSaved, {kDocumentTooLarge})});
-    if (const std::optional<std::string> failed = lockOwnFile())
-        return formatMessage(kRecoveryNotWritten, {*failed});
+        return notWritten(formatMessage(kNotSaved, {kDocumentTooLarge}));
+    if (const TResult<void> locked = lockOwnFile(); !locked)
+        return notWritten(locked.failure().text);
     // One file, one rename: the design and its document's name are replaced together or not at all.
     if (const TResult<void> written = writeFileAtomically(file(), bytes); !written)
-        return formatMessage(kRecoveryNotWritten, {written.failure().text});
+        return notWritten(written.failure().text);
     owned_ = true;
     writtenRevision_ = session_.revision();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> TRecovery::close()
+TResult<void> TRecovery::close()
 {
     if (session_.isModified())
         return write();
     remove();
-    return std::nullopt;
+    return {};
 }
 
 void TRecovery::remove()

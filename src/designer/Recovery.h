@@ -67,10 +67,10 @@ public:
     // front's tick then writes; without any, this designer's file is removed.
     bool follow();
     // The tick: writes the design unless it was written as it is, through the checks of saving (a
-    // character a document cannot hold, the document limits). The status bar's text when it failed.
-    std::optional<std::string> write();
+    // character a document cannot hold, the document limits). A failure's text is the status bar's.
+    TResult<void> write();
     // Closing: unsaved work is written, otherwise this designer's file is removed.
-    std::optional<std::string> close();
+    TResult<void> close();
     // A start without a document: the newest abandoned recovery comes back into the session and
     // becomes this designer's; the others are listed. One that cannot be read (its error already
     // shown) is set aside and the next one tried.
@@ -79,7 +79,7 @@ public:
     void discard(const std::vector<TKeptRecovery>& recoveries);
 
 private:
-    std::optional<std::string> lockOwnFile();
+    TResult<void> lockOwnFile();
     void remove();
     void migrateOldPair(std::vector<std::string>& notes);
 

@@ -46,12 +46,12 @@ std::optional<std::string> readLink(const fs::path& link, std::size_t sizeHint)
 const char* kindOf(mode_t mode)
 {
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "ein Gerät";
+        return kTargetDevice;
     if (S_ISFIFO(mode))
-        return "eine Pipe";
+        return kTargetPipe;
     if (S_ISSOCK(mode))
-        return "ein Socket";
-    return "etwas anderes";
+        return kTargetSocket;
+    return kTargetOther;
 }
 
 // ".Kunde.cs." as the start of this target's temporary files; short enough to be a valid name
@@ -139,7 +139,7 @@ bool mayFollow(const struct stat& link, const struct stat& folder)
 // The same rule for every link on the way to FOLDER, not only for the last part of a path: the
 // folders are walked part by part from the root, each link read and its target walked in its place.
 // A part that does not exist ends the walk; the write reports it.
-std::optional<std::string> foreignLinkOnTheWay(const fs::path& folder)
+TResult<void> checkLinksOnTheWay(const fs::path& folder)
 {
     std::vector<fs::path> parts; // the parts still to walk, the next one last
     const auto walkNext = [&parts](const fs::path& path) {
@@ -151,7 +151,7 @@ std::optional<std::string> foreignLinkOnTheWay(const fs::path& folder)
     std::error_code error;
     fs::path walked = folder.is_absolute() ? fs::path("/") : fs::current_path(error);
     if (error)
-        return std::nullopt;
+        return {};
     for (int hops = 0; !parts.empty();) {
         const fs::path part = parts.back();
         parts.pop_back();
@@ -164,74 +164,62 @@ std::optional<std::string> foreignLinkOnTheWay(const fs::path& folder)
         const fs::path next = walked / part;
         struct stat link {};
         if (::lstat(next.c_str(), &link) != 0)
-            return std::nullopt;
+            return {};
         if (!S_ISLNK(link.st_mode)) {
             walked = next;
             continue;
         }
         struct stat dir {};
         if (++hops > kMaxLinks || ::stat(walked.c_str(), &dir) != 0)
-            return std::nullopt; // the write itself reports the loop or the missing folder
+            return {}; // the write itself reports the loop or the missing folder
         if (!mayFollow(link, dir))
-            return formatMessage(kForeignLink, {next.string()});
+            return TOutcome::error(formatMessage(kForeignLink, {next.string()}));
         const auto target = readLink(next, static_cast<std::size_t>(link.st_size));
         if (!target)
-            return reasonOf(errno);
+            return TOutcome::error(reasonOf(errno));
         const fs::path to(*target);
         walkNext(to);
         if (to.is_absolute())
             walked = "/";
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
 
-TWriteTarget resolveWriteTarget(const std::string& path)
+TResult<TWriteTarget> resolveWriteTarget(const std::string& path)
 {
     TWriteTarget result;
     fs::path current(path);
-    if (path.empty() || !current.has_filename()) {
-        result.refusal = kNoFileName;
-        return result;
-    }
+    if (path.empty() || !current.has_filename())
+        return TOutcome::error(kNoFileName);
     bool viaLink = false;
     for (int hops = 0;; ++hops) {
-        if (auto refusal = foreignLinkOnTheWay(folderOf(current))) {
-            result.refusal = std::move(refusal);
-            return result;
-        }
+        if (TResult<void> links = checkLinksOnTheWay(folderOf(current)); !links)
+            return links.failure();
         struct stat link {};
         if (::lstat(current.c_str(), &link) != 0) {
             // A new file; a folder that is missing is reported by the write, unless a link led here.
             const int err = errno;
             struct stat folder {};
             if (viaLink && err == ENOENT && (::stat(folderOf(current).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)))
-                result.refusal = formatMessage(kLinkIntoNowhere, {path, current.string()});
+                return TOutcome::error(formatMessage(kLinkIntoNowhere, {path, current.string()}));
             result.path = current.string();
             return result;
         }
         if (!S_ISLNK(link.st_mode))
             break;
-        if (hops == kMaxLinks) {
-            result.refusal = formatMessage(kLinkLoop, {path});
-            return result;
-        }
+        if (hops == kMaxLinks)
+            return TOutcome::error(formatMessage(kLinkLoop, {path}));
         const fs::path folder = folderOf(current);
         struct stat dir {};
-        if (::stat(folder.c_str(), &dir) != 0) {
-            result.refusal = reasonOf(errno);
-            return result;
-        }
-        if (!mayFollow(link, dir)) {
-            result.refusal = formatMessage(kForeignLink, {current.string()});
-            return result;
-        }
+        if (::stat(folder.c_str(), &dir) != 0)
+            return TOutcome::error(reasonOf(errno));
+        if (!mayFollow(link, dir))
+            return TOutcome::error(formatMessage(kForeignLink, {current.string()}));
         const auto next = readLink(current, static_cast<std::size_t>(link.st_size));
-        if (!next) {
-            result.refusal = reasonOf(errno);
-            return result;
-        }
+        if (!next)
+            return TOutcome::error(reasonOf(errno));
         current = fs::path(*next).is_absolute() ? fs::path(*next) : folder / *next;
         viaLink = true;
     }
@@ -240,21 +228,23 @@ TWriteTarget resolveWriteTarget(const std::string& path)
     if (!result.exists)
         return result;
     if (S_ISDIR(result.existing.st_mode))
-        result.refusal = reasonOf(EISDIR);
-    else if (!S_ISREG(result.existing.st_mode))
-        result.refusal = formatMessage(kNoRegularTarget, {kindOf(result.existing.st_mode)});
+        return TOutcome::error(reasonOf(EISDIR));
+    if (!S_ISREG(result.existing.st_mode))
+        return TOutcome::error(formatMessage(kNoRegularTarget, {kindOf(result.existing.st_mode)}));
     // The rename would replace a file its owner protected against writing; refuse as a write would.
-    else if (::access(current.c_str(), W_OK) != 0)
-        result.refusal = reasonOf(errno);
+    if (::access(current.c_str(), W_OK) != 0)
+        return TOutcome::error(reasonOf(errno));
     return result;
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(resolveWriteTarget(path))
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
 {
-    if (target_.refusal) {
-        failure_ = target_.refusal;
+    TResult<TWriteTarget> target = resolveWriteTarget(path);
+    if (!target) {
+        failure_ = target.failure().text;
         return;
     }
+    target_ = std::move(target).value();
     removeStaleTemporaries(target_.path);
     temp_ = temporaryBeside(target_.path);
     const mode_t mode = target_.exists ? (target_.existing.st_mode & 07777) : 0666;

@@ -20,11 +20,10 @@ struct TWriteTarget {
     std::string path;              // the file that is created or replaced
     bool exists = false;
     struct stat existing {};       // of the file replaced, when it exists
-    std::optional<std::string> refusal;
 };
 // Refuses an empty file name, a folder and anything else that is not a regular file (a device, a
-// pipe, a socket), before a byte is written.
-TWriteTarget resolveWriteTarget(const std::string& path);
+// pipe, a socket), before a byte is written; the failure's text is the reason.
+TResult<TWriteTarget> resolveWriteTarget(const std::string& path);
 
 // Writes to a temporary file beside the target, syncs it and renames it over the target, so a
 // failed write (full disk, no access, a folder gone) never leaves a half-written file or destroys
@@ -39,8 +38,7 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // The reason of the first failure; writes after it do nothing.
-    const std::optional<std::string>& failure() const { return failure_; }
+    // Writes after the first failure do nothing; commit() tells it.
     void write(std::string_view bytes);
     // Puts the file in place; fails with the reason of this or an earlier step.
     TResult<void> commit();
@@ -52,7 +50,7 @@ private:
     TWriteTarget target_;
     std::string temp_;
     int fd_ = -1;
-    std::optional<std::string> failure_;
+    std::optional<std::string> failure_; // the reason of the first failure
 };
 
 // The points between the steps of a commit where a test may stop the write as a crash or a failing

@@ -31,18 +31,13 @@ struct TClassDocument {
     bool operator==(const TClassDocument&) const = default;
 };
 
-struct TReadResult {
-    std::optional<TClassDocument> document;
-    std::optional<TOutcome> error; // set exactly when document is empty
-};
-
 // Reads the bytes of a class document. ISO-8859-1 (as declared), UTF-8 and the other encodings
 // of DocumentText.h all give UTF-8 text. A document beyond the limits there, with a DTD, or not
 // well-formed is refused with a message; otherwise the first error in reading order wins. Nothing
 // is partly read.
-TReadResult ReadClassDocument(std::string_view bytes);
+TResult<TClassDocument> ReadClassDocument(std::string_view bytes);
 // Reads only a regular file, and no more than the size limit.
-TReadResult ReadClassDocumentFile(const std::string& path);
+TResult<TClassDocument> ReadClassDocumentFile(const std::string& path);
 
 // Puts a document into the designer: the language and its profile (that of the document's language,
 // nullptr for none) first, then the header fields replaced and every list entry appended after those
@@ -64,19 +59,12 @@ bool sameStoredDesign(const TClassModel& a, const TClassModel& b);
 // 1.0 cannot carry (a control character other than tab, line feed and carriage return, U+FFFE,
 // U+FFFF) or bytes that are not UTF-8, named with the character and the field; or a document
 // beyond the limits that opening sets. Saving never drops or replaces a character.
-struct TBuiltDocument {
-    std::string bytes; // empty when refused
-    std::optional<TOutcome> refusal;
-};
-TBuiltDocument BuildClassDocument(const TClassModel& model);
+TResult<std::string> BuildClassDocument(const TClassModel& model);
 
 // The path a confirmed save name is written to: ".ztc" appended unless it ends in "ztc" exactly.
 std::string CompleteDocumentName(const std::string& confirmedPath);
 
-struct TSaveResult {
-    std::string writtenPath;
-    std::optional<TOutcome> error; // the refusal or the system's reason; an existing file is left intact
-};
-TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
+// The path written, or the refusal or the system's reason; an existing file is then left intact.
+TResult<std::string> SaveClassDocument(const TClassModel& model, const std::string& confirmedPath);
 
 } // namespace zentaric

@@ -287,13 +287,13 @@ const char* parseStatusText(pugi::xml_parse_status status)
     return kXmlInternalError;
 }
 
-TReadResult failed(std::string text) { return {std::nullopt, TOutcome::error(std::move(text))}; }
+TResult<TClassDocument> failed(std::string text) { return TOutcome::error(std::move(text)); }
 
 // The parser works in the text itself (a copy of a large document costs as much as reading it),
 // so a parse error is quoted from the text as it came, asked for again; should it come otherwise,
 // from what the parser left.
-TReadResult readText(TDocumentText decoded, const std::function<std::optional<std::string>()>& textAgain,
-                     std::string_view fileName)
+TResult<TClassDocument> readText(TDocumentText decoded, const std::function<std::optional<std::string>()>& textAgain,
+                                 std::string_view fileName)
 {
     std::string& text = decoded.text;
     std::optional<TTextFault> fault = decoded.fault;
@@ -330,7 +330,7 @@ TReadResult readText(TDocumentText decoded, const std::function<std::optional<st
     }
 
     try {
-        return {readDocument(root), std::nullopt};
+        return readDocument(root);
     } catch (const ReadFault& f) {
         return failed(f.message);
     }
@@ -338,7 +338,7 @@ TReadResult readText(TDocumentText decoded, const std::function<std::optional<st
 
 } // namespace
 
-TReadResult ReadClassDocument(std::string_view bytes)
+TResult<TClassDocument> ReadClassDocument(std::string_view bytes)
 {
     if (bytes.size() > kMaxDocumentBytes)
         return failed(kDocumentTooLarge);
@@ -348,31 +348,26 @@ TReadResult ReadClassDocument(std::string_view bytes)
 namespace {
 
 // The file's bytes, or why they cannot be read.
-struct TFileBytes {
-    std::string bytes;
-    std::optional<std::string> failure;
-};
-
-TFileBytes readFileBytes(const std::string& path)
+TResult<std::string> readFileBytes(const std::string& path)
 {
     TResult<std::string> read = readRegularFile(path, kMaxDocumentBytes, kDocumentTooLarge);
     if (!read)
-        return {{}, formatMessage(kCannotOpenFile, {path, read.failure().text})};
-    return {std::move(read).value(), std::nullopt};
+        return TOutcome::error(formatMessage(kCannotOpenFile, {path, read.failure().text}));
+    return read;
 }
 
 } // namespace
 
-TReadResult ReadClassDocumentFile(const std::string& path)
+TResult<TClassDocument> ReadClassDocumentFile(const std::string& path)
 {
-    TFileBytes file = readFileBytes(path);
-    if (file.failure)
-        return failed(std::move(*file.failure));
-    return readText(decodeDocumentText(std::move(file.bytes)), [&path]() -> std::optional<std::string> {
-        TFileBytes again = readFileBytes(path);
-        if (again.failure)
+    TResult<std::string> file = readFileBytes(path);
+    if (!file)
+        return file.failure();
+    return readText(decodeDocumentText(std::move(file).value()), [&path]() -> std::optional<std::string> {
+        TResult<std::string> again = readFileBytes(path);
+        if (!again)
             return std::nullopt;
-        return decodeDocumentText(std::move(again.bytes)).text;
+        return decodeDocumentText(std::move(again).value()).text;
     }, path);
 }
 

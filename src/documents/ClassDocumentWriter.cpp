@@ -210,36 +210,31 @@ std::optional<TOutcome> storableTextFault(const TClassModel& model)
 
 } // namespace
 
-TBuiltDocument BuildClassDocument(const TClassModel& model)
+TResult<std::string> BuildClassDocument(const TClassModel& model)
 {
     if (auto fault = storableTextFault(model))
-        return {{}, std::move(fault)};
-    TBuiltDocument built{WriteClassDocument(model), std::nullopt};
+        return std::move(*fault);
+    std::string bytes = WriteClassDocument(model);
     // What could not be opened again is not saved either.
-    if (built.bytes.size() > kMaxDocumentBytes)
-        built.refusal = TOutcome::error(formatMessage(kNotSaved, {kDocumentTooLarge}));
-    else if (const auto fault = scanMarkup(built.bytes))
-        built.refusal = TOutcome::error(formatMessage(kNotSaved, {fault->reason}));
-    if (built.refusal)
-        built.bytes.clear();
-    return built;
+    if (bytes.size() > kMaxDocumentBytes)
+        return TOutcome::error(formatMessage(kNotSaved, {kDocumentTooLarge}));
+    if (const auto fault = scanMarkup(bytes))
+        return TOutcome::error(formatMessage(kNotSaved, {fault->reason}));
+    return bytes;
 }
 
-TSaveResult SaveClassDocument(const TClassModel& model, const std::string& confirmedPath)
+TResult<std::string> SaveClassDocument(const TClassModel& model, const std::string& confirmedPath)
 {
-    TSaveResult result;
-    result.writtenPath = CompleteDocumentName(confirmedPath);
+    std::string writtenPath = CompleteDocumentName(confirmedPath);
     // An empty name would write a hidden ".ztc".
-    if (!std::filesystem::path(confirmedPath).has_filename()) {
-        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, kNoFileName}));
-        return result;
-    }
-    const TBuiltDocument built = BuildClassDocument(model);
-    if (built.refusal)
-        result.error = built.refusal;
-    else if (const TResult<void> written = writeFileAtomically(result.writtenPath, built.bytes); !written)
-        result.error = TOutcome::error(formatMessage(kCannotWriteFile, {result.writtenPath, written.failure().text}));
-    return result;
+    if (!std::filesystem::path(confirmedPath).has_filename())
+        return TOutcome::error(formatMessage(kCannotWriteFile, {writtenPath, kNoFileName}));
+    const TResult<std::string> built = BuildClassDocument(model);
+    if (!built)
+        return built.failure();
+    if (const TResult<void> written = writeFileAtomically(writtenPath, built.value()); !written)
+        return TOutcome::error(formatMessage(kCannotWriteFile, {writtenPath, written.failure().text}));
+    return writtenPath;
 }
 
 } // namespace zentaric

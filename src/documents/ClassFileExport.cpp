@@ -117,21 +117,19 @@ std::string decodeCodePage1252(std::string_view bytes)
     return out;
 }
 
-TEncodedFile encodeClassFile(const Lines& lines)
+TResult<std::string> encodeClassFile(const Lines& lines)
 {
-    TEncodedFile result;
+    std::string bytes;
     // Code page 1252 takes no more bytes than UTF-8: the whole file fits without moving.
     std::size_t bound = 0;
     for (const std::string& line : lines)
         bound += line.size() + 2;
-    result.bytes.reserve(bound);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!encodeClassFileLine(lines[n], n + 1, result.bytes, result.fault)) {
-            result.bytes.clear();
-            return result;
-        }
-    }
-    return result;
+    bytes.reserve(bound);
+    std::optional<TEncodingFault> fault;
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        if (!encodeClassFileLine(lines[n], n + 1, bytes, fault))
+            return TOutcome::information(encodingFaultMessage(*fault));
+    return bytes;
 }
 
 std::string encodingFaultMessage(const TEncodingFault& fault, const TEncodingFaultTexts& texts)
@@ -148,12 +146,12 @@ ClassFileExport::ClassFileExport(const TExportFormat* format, const std::string&
 {
     if (!format_)
         return;
-    result_.path = exportFileName(*format_, confirmedName);
+    path_ = exportFileName(*format_, confirmedName);
     // An empty name would write a hidden file named after the extension alone.
     if (!std::filesystem::path(confirmedName).has_filename())
         openFailure_ = kNoFileName;
     else
-        writer_.emplace(result_.path);
+        writer_.emplace(path_);
     if (format_->header)
         for (const std::string& line : format_->header(className))
             addLine(line);
@@ -209,28 +207,19 @@ void ClassFileExport::flush()
 
 TExportResult ClassFileExport::finish()
 {
-    TExportResult result = result_;
     if (!format_)
-        return result;
-    if (fault_) {
-        result.outcome = TExportResult::Outcome::Refused;
-        result.message = TOutcome::information(encodingFaultMessage(*fault_));
-        return result;
-    }
+        return std::string();
+    if (fault_)
+        return TOutcome::information(encodingFaultMessage(*fault_));
     flush();
     std::optional<std::string> reason = openFailure_;
     if (!reason) {
         if (const TResult<void> committed = writer_->commit(); !committed)
             reason = committed.failure().text;
     }
-    if (reason) {
-        result.outcome = TExportResult::Outcome::Failed;
-        result.message = TOutcome::error(formatMessage(kCannotCreateFile, {result.path, *reason}));
-        return result;
-    }
-    result.outcome = TExportResult::Outcome::Written;
-    result.message = TOutcome::information(kExportedText);
-    return result;
+    if (reason)
+        return TOutcome::error(formatMessage(kCannotCreateFile, {path_, *reason}));
+    return path_;
 }
 
 void ClassFileExport::abandon()

@@ -36,12 +36,9 @@ struct TEncodingFault {
     std::string character;   // the character as UTF-8, or the offending bytes in hex
 };
 
-// Encodes UTF-8 lines as code page 1252 bytes with CR LF after every line, the last included.
-struct TEncodedFile {
-    std::string bytes;
-    std::optional<TEncodingFault> fault; // set: nothing may be written
-};
-TEncodedFile encodeClassFile(const Lines& lines);
+// Encodes UTF-8 lines as code page 1252 bytes with CR LF after every line, the last included; for
+// a character the code page lacks, the export's refusal naming it.
+TResult<std::string> encodeClassFile(const Lines& lines);
 // One line of it appended to out, CR LF included; false, with the fault, for a character the code
 // page lacks.
 bool encodeClassFileLine(std::string_view line, std::size_t lineNumber, std::string& out,
@@ -56,17 +53,10 @@ struct TEncodingFaultTexts {
 };
 std::string encodingFaultMessage(const TEncodingFault& fault, const TEncodingFaultTexts& texts = {});
 
-struct TExportResult {
-    enum class Outcome {
-        NotExported, // no language: no file, no message
-        Written,
-        Refused,     // a character outside the code page; nothing written
-        Failed,      // the file could not be created or written
-    };
-    Outcome outcome = Outcome::NotExported;
-    std::string path;               // the file written (or that could not be written)
-    std::optional<TOutcome> message; // empty for NotExported
-};
+// The file written, or why nothing was: an information for a character outside the code page, an
+// error for a file that could not be created or written. An empty path: the language has no class
+// file, nothing was written and there is nothing to say.
+using TExportResult = TResult<std::string>;
 
 // A class file written as its text comes: each line encoded and passed on in chunks to a
 // temporary file that replaces the target only when the whole text is encoded and written, so
@@ -89,7 +79,7 @@ private:
     void refuse();
 
     const TExportFormat* format_;
-    TExportResult result_;
+    std::string path_;
     std::optional<AtomicFileWriter> writer_;
     std::optional<std::string> openFailure_;
     std::optional<TEncodingFault> fault_;

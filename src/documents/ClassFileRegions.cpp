@@ -540,12 +540,12 @@ namespace {
 // follows them.
 TResult<std::optional<std::string>> readTarget(const std::string& path)
 {
-    const TWriteTarget target = resolveWriteTarget(path);
-    if (target.refusal)
-        return refusal(path, *target.refusal);
-    if (!target.exists)
+    const TResult<TWriteTarget> target = resolveWriteTarget(path);
+    if (!target)
+        return refusal(path, target.failure().text);
+    if (!target->exists)
         return std::optional<std::string>();
-    TResult<std::string> bytes = readRegularFile(target.path, kMaxClassFileBytes, kUpdateTooLarge);
+    TResult<std::string> bytes = readRegularFile(target->path, kMaxClassFileBytes, kUpdateTooLarge);
     if (!bytes)
         return TOutcome::error(formatMessage(kCannotOpenFile, {path, bytes.failure().text}));
     return std::optional<std::string>(std::move(bytes).value());

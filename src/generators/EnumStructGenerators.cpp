@@ -75,14 +75,14 @@ void WriteCSharpStruct(PaneWriter& pane, const TStructModel& s, TCommentStyle st
     pane.add("\t\t}");
 }
 
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style)
+TResult<Lines> GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style)
 {
     if (enumModel.name.empty())
-        return {TOutcome::information(kEnumNameMissing), {}};
+        return TOutcome::information(kEnumNameMissing);
     PaneWriter pane;
     if (write)
         write(pane, enumModel, style);
-    return {std::nullopt, pane.take()};
+    return pane.take();
 }
 
 Lines GenerateStruct(const TStructModel& structModel, TStructGenerator write, TCommentStyle style)

@@ -11,10 +11,6 @@
 
 namespace zentaric {
 
-struct EnumGeneration {
-    std::optional<TOutcome> message; // set when nothing was generated (empty name)
-    Lines lines;                        // tabs already stored as four blanks
-};
 
 // The forms the language table names.
 void WriteVBNetEnum(PaneWriter& pane, const TEnumModel& enumModel, TCommentStyle style);
@@ -24,7 +20,7 @@ void WriteVBNetStruct(PaneWriter& pane, const TStructModel& structModel, TCommen
 void WriteCSharpStruct(PaneWriter& pane, const TStructModel& structModel, TCommentStyle style);
 
 // The language's form; none (nullptr) writes no lines.
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style);
+TResult<Lines> GenerateEnum(const TEnumModel& enumModel, TEnumGenerator write, TCommentStyle style);
 // The language's form; none (nullptr) writes the Visual Basic form.
 Lines GenerateStruct(const TStructModel& structModel, TStructGenerator write, TCommentStyle style);
 

@@ -83,11 +83,12 @@ GenerateResult Generate(const TClassModel& model, const std::string& unitName)
     PaneWriter source;
     PaneWriter example;
     GenerateResult result = GenerateInto(model, source, example, unitName);
-    result.panes = {source.take(), example.take()};
+    if (result)
+        result->panes = {source.take(), example.take()};
     return result;
 }
 
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
+TResult<Lines> GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style)
 {
     const TLanguage* row = languageRow(language);
     return GenerateEnum(enumModel, row ? row->enumGenerator : nullptr, style);
@@ -130,14 +131,14 @@ std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument
 
 namespace {
 
-TOpenResult openRead(TClassModel& model, TReadResult read)
+TOpenResult openRead(TClassModel& model, TResult<TClassDocument> read)
 {
-    if (!read.document)
-        return {std::move(read.error), std::nullopt};
+    if (!read)
+        return read.failure();
     std::optional<TOutcome> notice;
-    if (auto text = ApplyClassDocument(model, std::move(*read.document)))
+    if (auto text = ApplyClassDocument(model, std::move(read).value()))
         notice = TOutcome::notice(std::move(*text));
-    return {std::nullopt, std::move(notice)};
+    return notice;
 }
 
 const TCompilerFacts* compilerOf(TTargetLanguage language)

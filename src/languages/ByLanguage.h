@@ -49,7 +49,7 @@ GenerateResult Generate(const TClassModel& model, const std::string& unitName = 
 // The same, with the lines of both panes handed to the two writers instead of kept in the result.
 GenerateResult GenerateInto(const TClassModel& model, PaneWriter& source, PaneWriter& example,
                             const std::string& unitName = kDefaultUnitName);
-EnumGeneration GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style);
+TResult<Lines> GenerateEnum(const TEnumModel& enumModel, TTargetLanguage language, TCommentStyle style);
 Lines GenerateStruct(const TStructModel& structModel, TTargetLanguage language, TCommentStyle style);
 
 // Documents and class files.
@@ -64,10 +64,9 @@ const TRegionFacts* regionFacts(TTargetLanguage language);
 std::optional<std::string> ApplyClassDocument(TClassModel& model, const TClassDocument& doc);
 std::optional<std::string> ApplyClassDocument(TClassModel& model, TClassDocument&& doc);
 
-struct TOpenResult {
-    std::optional<TOutcome> error;  // the designer is then unchanged
-    std::optional<TOutcome> notice; // the language profile's notice, shown after opening
-};
+// Opened, with the language profile's notice to show after opening; or why not, the designer then
+// unchanged.
+using TOpenResult = TResult<std::optional<TOutcome>>;
 // Opening as the designer does it: the whole document read and checked before anything changes.
 TOpenResult OpenClassDocument(TClassModel& model, std::string_view bytes);
 TOpenResult OpenClassDocumentFile(TClassModel& model, const std::string& path);

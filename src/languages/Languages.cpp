@@ -355,22 +355,23 @@ const std::vector<TLanguage>& languages()
     return rows;
 }
 
-std::optional<std::string> languageTableFault(std::span<const TLanguage> rows)
+TResult<void> checkLanguageTable(std::span<const TLanguage> rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int language = static_cast<int>(rows[i].language);
         if (language != static_cast<int>(i))
-            return formatMessage(kLanguageRowOutOfPlace, {std::to_string(i), std::to_string(language)});
+            return TOutcome::error(formatMessage(kLanguageRowOutOfPlace, {std::to_string(i), std::to_string(language)}));
     }
     if (rows.size() != kLanguageCount)
-        return formatMessage(kLanguageRowsMissing, {std::to_string(rows.size()), std::to_string(kLanguageCount)});
-    return std::nullopt;
+        return TOutcome::error(
+            formatMessage(kLanguageRowsMissing, {std::to_string(rows.size()), std::to_string(kLanguageCount)}));
+    return {};
 }
 
 void requireLanguageTable(std::span<const TLanguage> rows)
 {
-    if (const std::optional<std::string> fault = languageTableFault(rows)) {
-        std::fprintf(stderr, "%s\n", fault->c_str());
+    if (const TResult<void> checked = checkLanguageTable(rows); !checked) {
+        std::fprintf(stderr, "%s\n", checked.failure().text.c_str());
         std::abort();
     }
 }

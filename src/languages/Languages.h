@@ -13,6 +13,7 @@
 #include "model/DialogLists.h"
 #include "model/LanguageProfile.h"
 #include "model/NameRules.h"
+#include "model/Outcome.h"
 
 #include <optional>
 #include <span>
@@ -57,8 +58,8 @@ const TLanguage* languageRow(TTargetLanguage language);
 const TLanguage* languageRow(int languageIndex);
 
 // Why the rows cannot be the language table: a row that does not sit at its language's index, or a
-// language without its row. nullopt when they can.
-std::optional<std::string> languageTableFault(std::span<const TLanguage> rows);
+// language without its row.
+TResult<void> checkLanguageTable(std::span<const TLanguage> rows);
 // Stops the program with the fault's message when the rows cannot be the language table.
 void requireLanguageTable(std::span<const TLanguage> rows);
 

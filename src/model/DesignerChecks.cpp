@@ -6,11 +6,11 @@ std::vector<std::string> propertyInputMessages(const TPropertyEntry& input)
 {
     std::vector<std::string> messages;
     if (input.name.empty())
-        messages.emplace_back("Es ist kein Name vergeben");
+        messages.emplace_back(kNoNameGiven);
     if (input.dataType.empty())
-        messages.emplace_back("Es ist kein Datentyp vergeben");
+        messages.emplace_back(kNoDataTypeGiven);
     if (input.access.empty())
-        messages.emplace_back("Es ist keine Zugriffsart vergeben");
+        messages.emplace_back(kNoAccessKindGiven);
     return messages;
 }
 
@@ -18,38 +18,37 @@ std::vector<std::string> methodInputMessages(const TMethodEntry& input)
 {
     std::vector<std::string> messages;
     if (input.name.empty())
-        messages.emplace_back("Es ist kein Name vergeben");
+        messages.emplace_back(kNoNameGiven);
     if (input.accessLevel.empty())
-        messages.emplace_back("Es ist keine Sichtbarkeit vergeben");
+        messages.emplace_back(kNoVisibilityGiven);
     if (input.returnType.empty())
-        messages.emplace_back(
-            "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie \"kein\" aus.");
+        messages.emplace_back(kNoReturnTypeGiven);
     return messages;
 }
 
-std::optional<std::string> structMemberInputMessage(const TStructMember& input)
+TResult<void> checkStructMemberInput(const TStructMember& input)
 {
     if (input.dataType.empty())
-        return "Es wurde kein Datentyp eingetragen";
+        return TOutcome::information(kMemberNoDataType);
     if (input.accessLevel.empty())
-        return "Es wurde keine Zugriffsart eingetragen";
+        return TOutcome::information(kMemberNoAccessLevel);
     if (input.name.empty())
-        return "Es wurde kein Name eingetragen";
-    return std::nullopt;
+        return TOutcome::information(kMemberNoName);
+    return {};
 }
 
 TStatusSummary statusSummary(const TClassModel& model, const std::string& languageCaption)
 {
     TStatusSummary summary;
     if (!isLanguageIndex(static_cast<int>(model.language)))
-        summary.message = "Bitte Sprache wählen";
+        summary.notice = TOutcome::information(kStatusChooseLanguage);
     summary.rows = {
-        {"Verwendetet Programmiersprache", languageCaption},
-        {"Eigenschaften", std::to_string(model.properties.size())},
-        {"Methoden", std::to_string(model.methods.size())},
-        {"Ereignisse", std::to_string(model.events.size())},
-        {"Version", "Version 2"},
-        {"Klassenname", model.className},
+        {kStatusLanguage, languageCaption},
+        {kStatusProperties, std::to_string(model.properties.size())},
+        {kStatusMethods, std::to_string(model.methods.size())},
+        {kStatusEvents, std::to_string(model.events.size())},
+        {kStatusVersion, kStatusVersionValue},
+        {kStatusClassName, model.className},
     };
     return summary;
 }

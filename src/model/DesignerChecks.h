@@ -4,6 +4,7 @@
 // designer show the same messages and values.
 
 #include "model/ClassModel.h"
+#include "model/Outcome.h"
 #include "model/Texts.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ namespace zentaric {
 std::vector<std::string> propertyInputMessages(const TPropertyEntry& input);
 std::vector<std::string> methodInputMessages(const TMethodEntry& input);
 // The structure dialog stops at the first empty field: data type, access level, name.
-std::optional<std::string> structMemberInputMessage(const TStructMember& input);
+TResult<void> checkStructMemberInput(const TStructMember& input);
 
 struct TStatusRow {
     std::string element;
@@ -26,7 +27,7 @@ struct TStatusRow {
 
 struct TStatusSummary {
     std::vector<TStatusRow> rows;
-    std::optional<std::string> message; // shown while the rows are filled: no language selected
+    std::optional<TOutcome> notice; // shown while the rows are filled: no language selected
 };
 
 // The language is named by its caption, empty for none.

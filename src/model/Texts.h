@@ -273,6 +273,38 @@ inline constexpr const char* kDiagnosticsListTab = "&Meldungen";
 inline constexpr const char* kDiagnosticsOutputTab = "&Ausgabe des Compilers";
 inline constexpr const char* kDiagnosticsClose = "&Schließen";
 
+// The add commands' checks: a property and a method list each empty field, the structure's member
+// only the first.
+inline constexpr const char* kNoNameGiven = "Es ist kein Name vergeben";
+inline constexpr const char* kNoDataTypeGiven = "Es ist kein Datentyp vergeben";
+inline constexpr const char* kNoAccessKindGiven = "Es ist keine Zugriffsart vergeben";
+inline constexpr const char* kNoVisibilityGiven = "Es ist keine Sichtbarkeit vergeben";
+inline constexpr const char* kNoReturnTypeGiven =
+    "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie \"kein\" aus.";
+inline constexpr const char* kMemberNoDataType = "Es wurde kein Datentyp eingetragen";
+inline constexpr const char* kMemberNoAccessLevel = "Es wurde keine Zugriffsart eingetragen";
+inline constexpr const char* kMemberNoName = "Es wurde kein Name eingetragen";
+
+// The status dialog: its message while no language is selected, the elements of its rows, the version.
+inline constexpr const char* kStatusChooseLanguage = "Bitte Sprache wählen";
+inline constexpr const char* kStatusLanguage = "Verwendetet Programmiersprache";
+inline constexpr const char* kStatusProperties = "Eigenschaften";
+inline constexpr const char* kStatusMethods = "Methoden";
+inline constexpr const char* kStatusEvents = "Ereignisse";
+inline constexpr const char* kStatusVersion = "Version";
+inline constexpr const char* kStatusVersionValue = "Version 2";
+inline constexpr const char* kStatusClassName = "Klassenname";
+
+// A recent document whose file is gone.
+inline constexpr const char* kRecentDocumentGone =
+    "Das Dokument \"%s\" gibt es nicht mehr. Es wurde aus der Liste \"Zuletzt geöffnet\" entfernt.";
+
+// What a target that is no regular file is, in kNoRegularTarget.
+inline constexpr const char* kTargetDevice = "ein Gerät";
+inline constexpr const char* kTargetPipe = "eine Pipe";
+inline constexpr const char* kTargetSocket = "ein Socket";
+inline constexpr const char* kTargetOther = "etwas anderes";
+
 // The designer's own commands.
 inline constexpr const char* kUnitNamePrompt = "Geben Sie unit Name ein.";
 inline constexpr const char* kCompilerStillRunning = "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.";
@@ -281,6 +313,11 @@ inline constexpr const char* kSaveDocumentTitle = "Klasse speichern";
 inline constexpr const char* kOpenDocumentTitle = "Klasse öffnen";
 inline constexpr const char* kNoPrinter = "Es ist kein Drucker verfügbar.";
 inline constexpr const char* kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
+// The print job's name, as the printer's queue shows it.
+inline constexpr const char* kPrintSourceJob = "Quellcode drucken";
+inline constexpr const char* kPrintExampleJob = "Beispiel drucken";
+// The busy sign of a compile that runs.
+inline constexpr const char* kCompileRunning = "Kompilieren läuft";
 // Before unsaved work would be discarded (a new class, another document): its buttons in this order.
 inline constexpr const char* kSaveChangesQuestion = "Änderungen an „%s“ speichern?";
 inline constexpr const char* kSaveChangesSave = "Speichern";
@@ -349,5 +386,147 @@ inline constexpr const char* kFieldStructName = "Name der Struktur";
 inline constexpr const char* kFieldStructAccessLevel = "Zugriffsebene der Struktur";
 inline constexpr const char* kFieldEnumCode = "Enumeration";
 inline constexpr const char* kFieldStructCode = "Struktur";
+
+// The designer's windows as they stand on screen: titles, menu entries, tool tips, labels,
+// column headers and the names a screen reader says. "&" marks the key of a menu entry.
+inline constexpr const char* kUiInfo = "Info";
+inline constexpr const char* kUiVersion20 = "Version 2.0";
+inline constexpr const char* kUiProgrammedBy = "programmed by ";
+inline constexpr const char* kUiOK = "OK";
+inline constexpr const char* kUiQuellcode = "Quellcode";
+inline constexpr const char* kUiCompiler = "Compiler";
+inline constexpr const char* kUiCompilerAuswaehlen = "Compiler auswählen";
+inline constexpr const char* kUiProgramsFilterWindows = "Anwendungen (*.exe);;Alle Dateien (*.*)";
+inline constexpr const char* kUiProgramsFilter = "Anwendungen (*);;Alle Dateien (*)";
+inline constexpr const char* kUiDurchsuchen = "Durchsuchen";
+inline constexpr const char* kUiBrowseFor = "Durchsuchen: ";
+inline constexpr const char* kUiAutomatischErmitteln = "Automatisch ermitteln";
+inline constexpr const char* kUiAbbrechen = "Abbrechen";
+inline constexpr const char* kUiAnsichtEntry = "&Ansicht";
+inline constexpr const char* kUiNeueKlasseEntry = "&Neue Klasse";
+inline constexpr const char* kUiKlasseOeffnenEntry = "Klasse ö&ffnen";
+inline constexpr const char* kUiZuletztGeoeffnetEntry = "&Zuletzt geöffnet";
+inline constexpr const char* kUiSpeichernEntry = "&Speichern";
+inline constexpr const char* kUiSpeichernUnterEntry = "Speichern &unter …";
+inline constexpr const char* kUiAlsKlassenExportierenEntry = "Als Klassen &exportieren";
+inline constexpr const char* kUiQuelltextDruckenEntry = "&Quelltext drucken";
+inline constexpr const char* kUiDeklarationDruckenEntry = "&Deklaration drucken";
+inline constexpr const char* kUiKlasseEntry = "&Klasse";
+inline constexpr const char* kUiGenerierenEntry = "&Generieren";
+inline constexpr const char* kUiKompilierenEntry = "&Kompilieren";
+inline constexpr const char* kUiEinstellungenEntry = "&Einstellungen";
+inline constexpr const char* kUiInfoEntry = "&Info";
+inline constexpr const char* kUiBearbeitenEntry = "&Bearbeiten";
+inline constexpr const char* kUiCodeKopierenEntry = "Code &kopieren";
+inline constexpr const char* kUiSuchenEntry = "&Suchen …";
+inline constexpr const char* kUiWindowTitleOfDocument = "Zentaric 2.0 - [*]";
+inline constexpr const char* kUiWindowTitle = "Zentaric 2.0";
+inline constexpr const char* kUiSeiten = "Seiten";
+inline constexpr const char* kUiUMLDiagramm = "UML Diagramm";
+inline constexpr const char* kUiKlassencode = "Klassencode";
+inline constexpr const char* kUiBeispielDeklaration = "Beispiel Deklaration";
+inline constexpr const char* kUiDruckvorlage = "Druckvorlage";
+inline constexpr const char* kUiDateiEntry = "&Datei";
+inline constexpr const char* kUiNeueKlasse = "Neue Klasse";
+inline constexpr const char* kUiKlasseOeffnen = "Klasse öffnen";
+inline constexpr const char* kUiKlasseSpeichern = "Klasse speichern";
+inline constexpr const char* kUiAlsKlassenExportieren = "Als Klassen exportieren";
+inline constexpr const char* kUiQuelltextDrucken = "Quelltext drucken";
+inline constexpr const char* kUiDeklarationDrucken = "Deklaration drucken";
+inline constexpr const char* kUiBeendenEntry = "&Beenden";
+inline constexpr const char* kUiCompilerEntry = "&Compiler";
+inline constexpr const char* kUiEinstellungen = "Einstellungen";
+inline constexpr const char* kUiWerkzeugleiste = "Werkzeugleiste";
+inline constexpr const char* kUiBitteProgrammierspracheWaehlen = "Bitte Programmiersprache wählen";
+inline constexpr const char* kUiQuelltextGenerieren = "Quelltext generieren";
+inline constexpr const char* kUiAlsKlasseExportieren = "Als Klasse exportieren";
+inline constexpr const char* kUiKompilieren = "Kompilieren";
+inline constexpr const char* kUiEreignisseEingeben = "Ereignisse eingeben";
+inline constexpr const char* kUiEnum = "Enum";
+inline constexpr const char* kUiStructOrStructure = "Struct(ure)";
+inline constexpr const char* kUiNameDerEigenschaft = "Name der Eigenschaft";
+inline constexpr const char* kUiDatentyp = "Datentyp";
+inline constexpr const char* kUiZugriffsart = "Zugriffsart";
+inline constexpr const char* kUiEigenschaftenAttribute = "Eigenschaften/Attribute";
+inline constexpr const char* kUiEintragLoeschen = "Eintrag löschen";
+inline constexpr const char* kUiStatus = "Status";
+inline constexpr const char* kUiKompletteListeLoeschen = "Komplette Liste löschen";
+inline constexpr const char* kUiNameDerMethodeFunktion = "Name der Methode / Funktion";
+inline constexpr const char* kUiZugriffsebene = "Zugriffsebene";
+inline constexpr const char* kUiRueckgabewert = "Rückgabewert";
+inline constexpr const char* kUiUebergabeParameter = "Übergabe Parameter";
+inline constexpr const char* kUiModifier = "Modifier";
+inline constexpr const char* kUiMethodenFunktionenUndProzeduren = "Methoden/Funktionen und Prozeduren";
+inline constexpr const char* kUiEintragKoeschen = "Eintrag köschen";
+inline constexpr const char* kUiListeLoeschen = "Liste löschen";
+inline constexpr const char* kUiFunktionen = "Funktionen";
+inline constexpr const char* kUiKlasse = "Klasse";
+inline constexpr const char* kUiEigenschaften = "Eigenschaften";
+inline constexpr const char* kUiMethoden = "Methoden";
+inline constexpr const char* kUiEnumerationErstellenAendern = "Enumeration erstellen / ändern";
+inline constexpr const char* kUiEnumeration = "Enumeration";
+inline constexpr const char* kUiStructOrStructureErstellenAendern = "Struct(ure) erstellen/ ändern";
+inline constexpr const char* kUiStructure = "Structure";
+inline constexpr const char* kUiKlassennamenEingeben = "Klassennamen eingeben";
+inline constexpr const char* kUiKlassenname = "Klassenname";
+inline constexpr const char* kUiErbtVon = "Erbt von:";
+inline constexpr const char* kUiModifierFuerKlasse = "Modifier für Klasse";
+inline constexpr const char* kUiKommentarform = "Kommentarform";
+inline constexpr const char* kUiZugriffsebeneFuerKlasse = "Zugriffsebene für Klasse";
+inline constexpr const char* kUiToDoKommentareSetzten = "ToDo Kommentare setzten";
+inline constexpr const char* kUiGenerateEntry = "&Generate";
+inline constexpr const char* kUiEreignisse = "Ereignisse";
+inline constexpr const char* kUiKlasseKompilieren = "Klasse Kompilieren";
+inline constexpr const char* kUiEigenschaftsname = "Eigenschaftsname";
+inline constexpr const char* kUiDatentypDerEigenschaft = "Datentyp der Eigenschaft";
+inline constexpr const char* kUiZugriffsartDerEigenschaft = "Zugriffsart der Eigenschaft";
+inline constexpr const char* kUiAddArrow = "<< Hinzufügen";
+inline constexpr const char* kUiEigenschaftHinzufuegen = "Eigenschaft hinzufügen";
+inline constexpr const char* kUiNameDerMethode = "Name der Methode";
+inline constexpr const char* kUiMethodenname = "Methodenname";
+inline constexpr const char* kUiSichtbarkeitDerMethode = "Sichtbarkeit der Methode";
+inline constexpr const char* kUiZugriffsebeneFuerMethode = "Zugriffsebene für Methode";
+inline constexpr const char* kUiModifierFuerMethode = "Modifier für Methode";
+inline constexpr const char* kUiRueckgabewertDerFunktion = "Rückgabewert der Funktion";
+inline constexpr const char* kUiMaybeParameters = "evtl. Übergabe Parameter";
+inline constexpr const char* kUiMethodeHinzufuegen = "Methode hinzufügen";
+inline constexpr const char* kUiFlags = "Flags";
+inline constexpr const char* kUiName = "Name";
+inline constexpr const char* kUiMitglieder = "Mitglieder";
+inline constexpr const char* kUiHinzufuegen = "Hinzufügen";
+inline constexpr const char* kUiWert = "Wert";
+inline constexpr const char* kUiNameDesMitglieds = "Name des Mitglieds";
+inline constexpr const char* kUiWertDesMitglieds = "Wert des Mitglieds";
+inline constexpr const char* kUiGenerierenUndZuVorhandenenCodeHinzufuegen = "Generieren und zu vorhandenen Code hinzufügen";
+inline constexpr const char* kUiGenerierenUndVorhandenenCodeErsetzen = "Generieren und vorhandenen Code ersetzen";
+inline constexpr const char* kUiCodeLoeschen = "Code löschen";
+inline constexpr const char* kUiUebernehmen = "Übernehmen";
+inline constexpr const char* kUiEreignisseHinzufuegen = "Ereignisse Hinzufügen";
+inline constexpr const char* kUiEreignisname = "Ereignisname";
+inline constexpr const char* kUiAddPlus = "+ Hinzufügen";
+inline constexpr const char* kUiEreignis = "Ereignis";
+inline constexpr const char* kUiAllesLoeschen = "Alles löschen";
+inline constexpr const char* kUiNamespace = "Namespace";
+inline constexpr const char* kUiVorschau = "Vorschau";
+inline constexpr const char* kUiHinweise = "Hinweise";
+inline constexpr const char* kUiVorschauEntry = "&Vorschau";
+inline constexpr const char* kUiDuplizierenEntry = "&Duplizieren";
+inline constexpr const char* kUiNachObenEntry = "Nach &oben";
+inline constexpr const char* kUiNachUntenEntry = "Nach &unten";
+inline constexpr const char* kUiElement = "Element";
+inline constexpr const char* kUiNetStructure = ".Net Struct(ure)";
+inline constexpr const char* kUiZugriffsebeneFuerStruct = "Zugriffsebene für Struct";
+inline constexpr const char* kUiEntfernen = "Entfernen";
+inline constexpr const char* kUiZugriffsebeneFuerDatentyp = "Zugriffsebene für Datentyp";
+inline constexpr const char* kUiGenerieren = "Generieren";
+inline constexpr const char* kUiLoeschen = "Löschen";
+inline constexpr const char* kUiText = "Text";
+inline constexpr const char* kUiKommentar = "Kommentar";
+inline constexpr const char* kUiZahl = "Zahl";
+inline constexpr const char* kUiSymbol = "Symbol";
+inline constexpr const char* kUiPraeprozessor = "Präprozessor";
+inline constexpr const char* kUiStringStyle = "Zeichenkette %s";
+inline constexpr const char* kUiKeywordStyle = "Schlüsselwörter %s";
+inline constexpr const char* kUiAusgabe = "Ausgabe";
 
 } // namespace zentaric

@@ -1,5 +1,7 @@
 #include "ui/AboutDialog.h"
 
+#include "model/Texts.h"
+#include "ui/QtText.h"
 #include "ui/UserInteraction.h"
 #include "ui/Widgets.h"
 
@@ -64,7 +66,7 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
 TAboutDialog::TAboutDialog(IUserInteraction& interaction, QWidget* parent) : QDialog(parent), ui_(interaction)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(qs(kUiInfo));
     setModal(true);
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -83,9 +85,9 @@ TAboutDialog::TAboutDialog(IUserInteraction& interaction, QWidget* parent) : QDi
                              .arg(emphasis);
     ProductName = styledLabel(QStringLiteral("ProductName"), QStringLiteral("Zentaric"),
                               emphasis + QStringLiteral(" color: teal; font-size: 24pt;"), this);
-    Version = styledLabel(QStringLiteral("Version"), QStringLiteral("Version 2.0"), emphasis, this);
+    Version = styledLabel(QStringLiteral("Version"), qs(kUiVersion20), emphasis, this);
     Copyright = styledLabel(QStringLiteral("Copyright"),
-                            QStringLiteral("programmed by ") + QStringLiteral(ZENTARIC_AUTHOR), emphasis, this);
+                            qs(kUiProgrammedBy) + QStringLiteral(ZENTARIC_AUTHOR), emphasis, this);
     lblMail = new TLinkLabel(QStringLiteral("lblMail"), QStringLiteral(ZENTARIC_MAIL),
                              QUrl(QStringLiteral("mailto:") + QStringLiteral(ZENTARIC_MAIL)), this);
     lblWeb = new TLinkLabel(QStringLiteral("lblWeb"), QStringLiteral(ZENTARIC_WEB), QUrl(QStringLiteral(ZENTARIC_WEB)),
@@ -96,7 +98,7 @@ TAboutDialog::TAboutDialog(IUserInteraction& interaction, QWidget* parent) : QDi
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    OKButton = makeButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this);
+    OKButton = makeButton(QStringLiteral("OKButton"), qs(kUiOK), this);
     OKButton->setDefault(true);
 
     auto* title = new QVBoxLayout;

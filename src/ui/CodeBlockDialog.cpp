@@ -1,6 +1,8 @@
 #include "ui/CodeBlockDialog.h"
 
+#include "model/Texts.h"
 #include "ui/CodePane.h"
+#include "ui/QtText.h"
 #include "ui/Widgets.h"
 
 #include <QHBoxLayout>
@@ -34,7 +36,7 @@ void TCodeBlockDialog::layOut(QLayout* head, QWidget* members, const QList<QPush
     codeButtons->addStretch();
     codeButtons->addWidget(takeOver);
     auto* right = new QVBoxLayout;
-    right->addWidget(makeLabel(QStringLiteral("Quellcode"), txtCode_, this));
+    right->addWidget(makeLabel(qs(kUiQuellcode), txtCode_, this));
     right->addWidget(txtCode_, 1);
     right->addLayout(codeButtons);
 

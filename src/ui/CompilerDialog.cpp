@@ -3,6 +3,7 @@
 #include "compilers/CompilerDetection.h"
 #include "languages/ByLanguage.h"
 #include "languages/Languages.h"
+#include "model/Texts.h"
 #include "ui/QtSettingsStore.h"
 #include "ui/QtText.h"
 #include "ui/Widgets.h"
@@ -41,18 +42,18 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
     : QDialog(parent), ui_(interaction), store_(store ? std::move(store) : std::make_unique<QtSettingsStore>())
 {
     setObjectName(QStringLiteral("frmCompiler"));
-    setWindowTitle(QStringLiteral("Compiler"));
+    setWindowTitle(qs(kUiCompiler));
     setModal(true);
 
     detect_ = [](TTargetLanguage language) {
         return zentaric::DetectCompilerPath(language, currentDetectionSystem());
     };
-    od_.title = QStringLiteral("Compiler auswählen");
+    od_.title = qs(kUiCompilerAuswaehlen);
 #ifdef Q_OS_WIN
-    od_.filter = QStringLiteral("Anwendungen (*.exe);;Alle Dateien (*.*)");
+    od_.filter = qs(kUiProgramsFilterWindows);
 #else
     // Programs carry no extension here.
-    od_.filter = QStringLiteral("Anwendungen (*);;Alle Dateien (*)");
+    od_.filter = qs(kUiProgramsFilter);
 #endif
 
     auto* grid = new QGridLayout(this);
@@ -72,8 +73,8 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
         const TFieldNames names = fieldNames(language.language);
         auto* edit = makeEdit(names.field, this);
         edit->setMinimumWidth(360);
-        auto* browse = makeButton(names.browse, QStringLiteral("Durchsuchen"), this);
-        browse->setAccessibleName(QStringLiteral("Durchsuchen: ") + label);
+        auto* browse = makeButton(names.browse, qs(kUiDurchsuchen), this);
+        browse->setAccessibleName(qs(kUiBrowseFor) + label);
         const int at = static_cast<int>(rows_.size());
         grid->addWidget(makeLabel(label, edit, this), at, 0);
         grid->addWidget(edit, at, 1);
@@ -83,10 +84,10 @@ TCompilerDialog::TCompilerDialog(IUserInteraction& interaction, QWidget* parent,
     }
     const int buttonRow = static_cast<int>(rows_.size());
 
-    btnAutoDetect = makeButton(QStringLiteral("btnAutoDetect"), QStringLiteral("Automatisch ermitteln"), this);
-    btnOK = makeButton(QStringLiteral("btnOK"), QStringLiteral("OK"), this);
+    btnAutoDetect = makeButton(QStringLiteral("btnAutoDetect"), qs(kUiAutomatischErmitteln), this);
+    btnOK = makeButton(QStringLiteral("btnOK"), qs(kUiOK), this);
     btnOK->setDefault(true);
-    btnAbbrechen = makeButton(QStringLiteral("btnAbbrechen"), QStringLiteral("Abbrechen"), this);
+    btnAbbrechen = makeButton(QStringLiteral("btnAbbrechen"), qs(kUiAbbrechen), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnAutoDetect);
     buttons->addStretch();

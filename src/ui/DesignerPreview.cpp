@@ -1,9 +1,11 @@
 #include "ui/DesignerPreview.h"
 
+#include "model/Texts.h"
 #include "ui/DesignListModel.h"
 #include "ui/DesignerWindow.h"
 #include "ui/EventsDialog.h"
 #include "ui/PreviewDock.h"
+#include "ui/QtText.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +17,7 @@ TPreviewDock* attachPreview(TDesignerWindow& form, const TDesignerDialogs& dialo
 {
     auto* dock = new TPreviewDock(form, form.session(), nullptr);
 
-    auto* view = new QMenu(QStringLiteral("&Ansicht"), form.menuBar());
+    auto* view = new QMenu(qs(kUiAnsichtEntry), form.menuBar());
     view->setObjectName(QStringLiteral("Ansicht1"));
     view->addAction(dock->toggleAction());
     QMenu* compiler = form.menuBar()->findChild<QMenu*>(QStringLiteral("Compiler1"));

@@ -361,11 +361,11 @@ void TDesignerWindow::Button2Click()
     PaneWriter source([&sourceText](std::string_view chunk) { sourceText.append(chunk); }, kPaneChunk);
     PaneWriter example([&exampleText](std::string_view chunk) { exampleText.append(chunk); }, kPaneChunk);
     const GenerateResult result = session_.generate(source, example);
-    if (!result.refusal) {
+    if (result) {
         source.finish();
         example.finish();
-        Example->setStyler(result.exampleStyle.styler, result.exampleStyle.caseSensitive);
-        quellcode->setStyler(result.sourceStyle.styler, result.sourceStyle.caseSensitive);
+        Example->setStyler(result->exampleStyle.styler, result->exampleStyle.caseSensitive);
+        quellcode->setStyler(result->sourceStyle.styler, result->sourceStyle.caseSensitive);
         Example->setPaneText(exampleText);
         quellcode->setPaneText(sourceText);
         generatedRevision_ = session_.revision();
@@ -416,7 +416,7 @@ void TDesignerWindow::PrintPane(bool sourcePane)
         ui_.error(this, qs(kNoPrinter));
         return;
     }
-    printer.setDocName(sourcePane ? QStringLiteral("Quellcode drucken") : QStringLiteral("Beispiel drucken"));
+    printer.setDocName(sourcePane ? qs(kPrintSourceJob) : qs(kPrintExampleJob));
     QString text = (sourcePane ? quellcode : Example)->text();
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // the break that ends the last line would open an empty paragraph

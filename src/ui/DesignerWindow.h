@@ -225,6 +225,7 @@ private:
     void storeRecentDocuments();
     void fillRecentMenu();
     void showRecoveryText(const std::optional<std::string>& text);
+    void showRecoveryFailure(const TResult<void>& result);
     // A start without a document: the newest unsaved work of an earlier run back, the others offered.
     void restoreUnsavedWork();
 

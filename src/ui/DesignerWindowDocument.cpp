@@ -70,28 +70,28 @@ QAction* insertMenuEntry(QMenu* menu, QAction* before, const QString& objectName
 void TDesignerWindow::buildDesktopCommands()
 {
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Datei1"));
-    NeueKlasse1->setText(QStringLiteral("&Neue Klasse"));
-    Einstellungenladen1->setText(QStringLiteral("Klasse ö&ffnen"));
-    ZuletztGeoeffnet1 = new QMenu(QStringLiteral("&Zuletzt geöffnet"), file);
+    NeueKlasse1->setText(qs(kUiNeueKlasseEntry));
+    Einstellungenladen1->setText(qs(kUiKlasseOeffnenEntry));
+    ZuletztGeoeffnet1 = new QMenu(qs(kUiZuletztGeoeffnetEntry), file);
     ZuletztGeoeffnet1->setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
     file->insertMenu(AlleEinstellungenspeichern1, ZuletztGeoeffnet1);
     file->insertSeparator(AlleEinstellungenspeichern1);
     Speichern1 = insertMenuEntry(file, AlleEinstellungenspeichern1, QStringLiteral("Speichern1"),
-                              QStringLiteral("&Speichern"));
-    AlleEinstellungenspeichern1->setText(QStringLiteral("Speichern &unter …"));
-    Klassenspeichern1->setText(QStringLiteral("Als Klassen &exportieren"));
-    Quelltextdrucken1->setText(QStringLiteral("&Quelltext drucken"));
-    Deklarationdrucken1->setText(QStringLiteral("&Deklaration drucken"));
+                              qs(kUiSpeichernEntry));
+    AlleEinstellungenspeichern1->setText(qs(kUiSpeichernUnterEntry));
+    Klassenspeichern1->setText(qs(kUiAlsKlassenExportierenEntry));
+    Quelltextdrucken1->setText(qs(kUiQuelltextDruckenEntry));
+    Deklarationdrucken1->setText(qs(kUiDeklarationDruckenEntry));
 
     // Generating and compiling are buttons of the window; the menu shows their keys.
-    auto* klasse = new QMenu(QStringLiteral("&Klasse"), menuBar());
+    auto* klasse = new QMenu(qs(kUiKlasseEntry), menuBar());
     klasse->setObjectName(QStringLiteral("Klasse1"));
     menuBar()->insertMenu(menuBar()->actions().at(1), klasse);
-    Generieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Generieren1"), QStringLiteral("&Generieren"));
-    Kompilieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Kompilieren1"), QStringLiteral("&Kompilieren"));
+    Generieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Generieren1"), qs(kUiGenerierenEntry));
+    Kompilieren1 = insertMenuEntry(klasse, nullptr, QStringLiteral("Kompilieren1"), qs(kUiKompilierenEntry));
     connect(klasse, &QMenu::aboutToShow, this, [this] { Kompilieren1->setEnabled(tbtn_Compile->isEnabled()); });
-    Einstellungen1->setText(QStringLiteral("&Einstellungen"));
-    Info1->setText(QStringLiteral("&Info"));
+    Einstellungen1->setText(qs(kUiEinstellungenEntry));
+    Info1->setText(qs(kUiInfoEntry));
 
     setKeys(NeueKlasse1, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     setKeys(Einstellungenladen1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -125,18 +125,18 @@ void TDesignerWindow::buildDesktopCommands()
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
     recoveryTimer_->setInterval(kRecoveryInterval);
-    connect(recoveryTimer_, &QTimer::timeout, this, [this] { showRecoveryText(recovery_->write()); });
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { showRecoveryFailure(recovery_->write()); });
     recovery_ = std::make_unique<TRecovery>(session_, ss(recoveryFolder()));
 
     QtSettingsStore settings;
-    if (const auto read = settings.readText(kRecentKey); read.value)
-        recent_ = TRecentDocuments(readStoredRecentDocuments(*read.value));
+    if (const auto read = settings.readText(kRecentKey); read && read.value())
+        recent_ = TRecentDocuments(readStoredRecentDocuments(*read.value()));
     fillRecentMenu();
 }
 
 void TDesignerWindow::buildEditCommands()
 {
-    auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), menuBar());
+    auto* edit = new QMenu(qs(kUiBearbeitenEntry), menuBar());
     edit->setObjectName(QStringLiteral("Bearbeiten1"));
     menuBar()->insertMenu(menuBar()->actions().at(1), edit);
     Rueckgaengig1 = insertMenuEntry(edit, nullptr, QStringLiteral("Rueckgaengig1"), qs(kUndoEntry));
@@ -150,9 +150,9 @@ void TDesignerWindow::buildEditCommands()
     connect(Wiederherstellen1, &QAction::triggered, this, [this] { RedoClick(); });
     showHistory();
     edit->addSeparator();
-    QAction* copy = insertMenuEntry(edit, nullptr, QStringLiteral("CodeKopieren1"), QStringLiteral("Code &kopieren"));
+    QAction* copy = insertMenuEntry(edit, nullptr, QStringLiteral("CodeKopieren1"), qs(kUiCodeKopierenEntry));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction* find = insertMenuEntry(edit, nullptr, QStringLiteral("Suchen1"), QStringLiteral("&Suchen …"));
+    QAction* find = insertMenuEntry(edit, nullptr, QStringLiteral("Suchen1"), qs(kUiSuchenEntry));
     setKeys(find, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(copy, &QAction::triggered, this, [this] { CopyCodeClick(); });
     connect(find, &QAction::triggered, this, [this] { FindInPaneClick(); });
@@ -218,7 +218,7 @@ void TDesignerWindow::restoreWindowState()
     QtSettingsStore settings;
     const auto bytes = [&settings](const char* key) {
         const auto read = settings.readText(key);
-        return read.value ? QByteArray::fromBase64(QByteArray::fromStdString(*read.value)) : QByteArray();
+        return read && read.value() ? QByteArray::fromBase64(QByteArray::fromStdString(*read.value())) : QByteArray();
     };
     if (const QByteArray geometry = bytes(kGeometryKey); !geometry.isEmpty())
         restoreGeometry(geometry);
@@ -244,8 +244,8 @@ void TDesignerWindow::storeWindowState()
 TFileDialogOptions TDesignerWindow::inFolder(TFileDialogOptions options, const char* folderKey) const
 {
     QtSettingsStore settings;
-    if (const auto read = settings.readText(folderKey); read.value)
-        options.folder = qs(*read.value);
+    if (const auto read = settings.readText(folderKey); read && read.value())
+        options.folder = qs(*read.value());
     return options;
 }
 
@@ -329,11 +329,11 @@ bool TDesignerWindow::mayDiscardWork()
 
 bool TDesignerWindow::saveDocumentTo(const QString& confirmedPath)
 {
-    const std::optional<std::string> written = session_.saveDocument(pathBytes(confirmedPath));
+    const TResult<std::string> written = session_.saveDocument(pathBytes(confirmedPath));
     if (!written)
         return false;
-    rememberDocument(pathText(*written));
-    statusBar()->showMessage(qs(formatMessage(kSavedTo, {ss(QDir::toNativeSeparators(pathText(*written)))})));
+    rememberDocument(pathText(written.value()));
+    statusBar()->showMessage(qs(formatMessage(kSavedTo, {ss(QDir::toNativeSeparators(pathText(written.value())))})));
     return true;
 }
 
@@ -346,14 +346,14 @@ void TDesignerWindow::refreshDocumentState()
     const bool modified = recovery_->follow();
     showHistory();
     if (session_.document().hasDocument()) {
-        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(session_.document().documentName()));
+        setWindowTitle(qs(kUiWindowTitleOfDocument) + qs(session_.document().documentName()));
         setWindowModified(modified);
     } else if (modified) {
-        setWindowTitle(QStringLiteral("Zentaric 2.0 - [*]") + qs(kUntitledDocument));
+        setWindowTitle(qs(kUiWindowTitleOfDocument) + qs(kUntitledDocument));
         setWindowModified(true);
     } else {
         setWindowModified(false);
-        setWindowTitle(QStringLiteral("Zentaric 2.0"));
+        setWindowTitle(qs(kUiWindowTitle));
     }
     if (!modified)
         recoveryTimer_->stop();
@@ -413,6 +413,12 @@ void TDesignerWindow::showRecoveryText(const std::optional<std::string>& text)
         statusBar()->showMessage(qs(*text));
 }
 
+void TDesignerWindow::showRecoveryFailure(const TResult<void>& result)
+{
+    if (!result)
+        statusBar()->showMessage(qs(result.failure().text));
+}
+
 void TDesignerWindow::restoreUnsavedWork()
 {
     const TRecoveryStart start = recovery_->restore();
@@ -428,7 +434,7 @@ void TDesignerWindow::keepUnsavedWork()
 {
     endCellEdits(true);
     if (shown_)
-        showRecoveryText(recovery_->close());
+        showRecoveryFailure(recovery_->close());
 }
 
 void TDesignerWindow::closeEvent(QCloseEvent* event)
@@ -437,9 +443,9 @@ void TDesignerWindow::closeEvent(QCloseEvent* event)
     // being edited belongs to that work.
     endCellEdits(true);
     if (shown_) {
-        if (const std::optional<std::string> failed = recovery_->close()) {
-            showRecoveryText(failed);
-            const std::string question = *failed + "\n\n" + session_.unsavedWorkQuestion().value_or(std::string());
+        if (const TResult<void> closed = recovery_->close(); !closed) {
+            showRecoveryFailure(closed);
+            const std::string question = closed.failure().text + "\n\n" + session_.unsavedWorkQuestion().value_or(std::string());
             switch (ui_.askUnsavedChanges(this, qs(question))) {
             case TUnsavedChoice::Save:
                 if (saveCurrentDocument())

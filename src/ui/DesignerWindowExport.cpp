@@ -29,8 +29,8 @@ void TDesignerWindow::connectExportCommands()
     connect(compileRun_, &TCompileWorker::done, this, &TDesignerWindow::compileDone);
     compileBusy_ = new QProgressBar(this);
     compileBusy_->setObjectName(QStringLiteral("compileBusy"));
-    compileBusy_->setAccessibleName(QStringLiteral("Kompilieren läuft"));
-    compileBusy_->setToolTip(QStringLiteral("Kompilieren läuft"));
+    compileBusy_->setAccessibleName(qs(kCompileRunning));
+    compileBusy_->setToolTip(qs(kCompileRunning));
     compileBusy_->setRange(0, 0);
     compileBusy_->setMaximumWidth(160);
     statusBar()->addPermanentWidget(compileBusy_);
@@ -88,7 +88,8 @@ void TDesignerWindow::PrepareExportDialog() { session_.prepareExportDialog(); }
 
 bool TDesignerWindow::SaveDialog1CanClose(const QString& fileName)
 {
-    if (session_.exportClass(pathBytes(fileName), quellcode->lines()).outcome != TExportResult::Outcome::Written)
+    const TExportResult exported = session_.exportClass(pathBytes(fileName), quellcode->lines());
+    if (!exported || exported->empty())
         return false;
     // Past the question above, the person holds the pane for the design on screen.
     exportedRevision_ = generatedRevision_ ? std::optional(session_.revision()) : std::nullopt;

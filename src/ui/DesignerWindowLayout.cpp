@@ -3,6 +3,7 @@
 #include "ui/DesignerWindow.h"
 
 #include "languages/Languages.h"
+#include "model/Texts.h"
 #include "ui/AboutDialog.h"
 #include "ui/CodePane.h"
 #include "ui/EventsDialog.h"
@@ -76,7 +77,7 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
 {
     initZentaricResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zentaric 2.0"));
+    setWindowTitle(qs(kUiWindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/zentaric/zentaric.svg")));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -85,31 +86,31 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setAccessibleName(QStringLiteral("Seiten"));
+    PageControl1->setAccessibleName(qs(kUiSeiten));
     setCentralWidget(PageControl1);
-    PageControl1->addTab(buildDesignerPage(), QStringLiteral("UML Diagramm"));
+    PageControl1->addTab(buildDesignerPage(), qs(kUiUMLDiagramm));
 
     auto* sourcePage = newPage(QStringLiteral("TabSheet2"), PageControl1);
     quellcode = new CodePane(QStringLiteral("quellcode"), sourcePage);
-    quellcode->setAccessibleName(QStringLiteral("Klassencode"));
+    quellcode->setAccessibleName(qs(kUiKlassencode));
     quellcode->showLineNumbers();
     auto* sourceLayout = new QVBoxLayout(sourcePage);
     sourceLayout->setContentsMargins(2, 2, 2, 2);
     sourceLayout->addWidget(quellcode);
-    PageControl1->addTab(sourcePage, QStringLiteral("Klassencode"));
+    PageControl1->addTab(sourcePage, qs(kUiKlassencode));
 
     auto* examplePage = newPage(QStringLiteral("TabSheet3"), PageControl1);
     Example = new CodePane(QStringLiteral("Example"), examplePage);
-    Example->setAccessibleName(QStringLiteral("Beispiel Deklaration"));
+    Example->setAccessibleName(qs(kUiBeispielDeklaration));
     Example->setStyler(TStyler::CSharp, true);
     hiddenRich = new QPlainTextEdit(examplePage);
     hiddenRich->setObjectName(QStringLiteral("hiddenRich"));
-    hiddenRich->setAccessibleName(QStringLiteral("Druckvorlage"));
+    hiddenRich->setAccessibleName(qs(kUiDruckvorlage));
     hiddenRich->hide();
     auto* exampleLayout = new QVBoxLayout(examplePage);
     exampleLayout->setContentsMargins(2, 2, 2, 2);
     exampleLayout->addWidget(Example);
-    PageControl1->addTab(examplePage, QStringLiteral("Beispiel Deklaration"));
+    PageControl1->addTab(examplePage, qs(kUiBeispielDeklaration));
 
     // Before the first profile the dialogs that depend on a language cannot be opened.
     for (QWidget* w : {static_cast<QWidget*>(btnEvents), static_cast<QWidget*>(ToolButton1),
@@ -128,33 +129,33 @@ TDesignerWindow::TDesignerWindow(IUserInteraction& interaction, QWidget* parent)
 
 void TDesignerWindow::buildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QMenu* file = menuBar()->addMenu(qs(kUiDateiEntry));
     file->setObjectName(QStringLiteral("Datei1"));
-    NeueKlasse1 = makeAction(file, QStringLiteral("NeueKlasse1"), QStringLiteral("Neue Klasse"));
-    Einstellungenladen1 = makeAction(file, QStringLiteral("Einstellungenladen1"), QStringLiteral("Klasse öffnen"));
+    NeueKlasse1 = makeAction(file, QStringLiteral("NeueKlasse1"), qs(kUiNeueKlasse));
+    Einstellungenladen1 = makeAction(file, QStringLiteral("Einstellungenladen1"), qs(kUiKlasseOeffnen));
     file->addSeparator();
     AlleEinstellungenspeichern1 =
-        makeAction(file, QStringLiteral("AlleEinstellungenspeichern1"), QStringLiteral("Klasse speichern"));
-    Klassenspeichern1 = makeAction(file, QStringLiteral("Klassenspeichern1"), QStringLiteral("Als Klassen exportieren"));
+        makeAction(file, QStringLiteral("AlleEinstellungenspeichern1"), qs(kUiKlasseSpeichern));
+    Klassenspeichern1 = makeAction(file, QStringLiteral("Klassenspeichern1"), qs(kUiAlsKlassenExportieren));
     file->addSeparator();
-    Quelltextdrucken1 = makeAction(file, QStringLiteral("Quelltextdrucken1"), QStringLiteral("Quelltext drucken"));
+    Quelltextdrucken1 = makeAction(file, QStringLiteral("Quelltextdrucken1"), qs(kUiQuelltextDrucken));
     Deklarationdrucken1 =
-        makeAction(file, QStringLiteral("Deklarationdrucken1"), QStringLiteral("Deklaration drucken"));
+        makeAction(file, QStringLiteral("Deklarationdrucken1"), qs(kUiDeklarationDrucken));
     file->addSeparator();
-    Beenden1 = makeAction(file, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"));
+    Beenden1 = makeAction(file, QStringLiteral("Beenden1"), qs(kUiBeendenEntry));
 
-    QMenu* compiler = menuBar()->addMenu(QStringLiteral("&Compiler"));
+    QMenu* compiler = menuBar()->addMenu(qs(kUiCompilerEntry));
     compiler->setObjectName(QStringLiteral("Compiler1"));
-    Einstellungen1 = makeAction(compiler, QStringLiteral("Einstellungen1"), QStringLiteral("Einstellungen"));
+    Einstellungen1 = makeAction(compiler, QStringLiteral("Einstellungen1"), qs(kUiEinstellungen));
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("&Info"));
+    QMenu* info = menuBar()->addMenu(qs(kUiInfoEntry));
     info->setObjectName(QStringLiteral("Info2"));
-    Info1 = makeAction(info, QStringLiteral("Info1"), QStringLiteral("Info"));
+    Info1 = makeAction(info, QStringLiteral("Info1"), qs(kUiInfo));
 }
 
 void TDesignerWindow::buildToolBar()
 {
-    auto* bar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    auto* bar = new QToolBar(qs(kUiWerkzeugleiste), this);
     bar->setObjectName(QStringLiteral("ToolBar2"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -169,23 +170,23 @@ void TDesignerWindow::buildToolBar()
     Sprache->setCurrentIndex(-1);
     Sprache->setFixedWidth(234);
     Sprache->setIconSize(QSize(16, 16));
-    withHint(Sprache, QStringLiteral("Bitte Programmiersprache wählen"));
+    withHint(Sprache, qs(kUiBitteProgrammierspracheWaehlen));
     bar->addWidget(Sprache);
     bar->addSeparator();
-    ToolButton4 = makeToolButton(bar, QStringLiteral("ToolButton4"), QStringLiteral("Klasse öffnen"), ":/zentaric/open.svg");
-    ToolButton5 = makeToolButton(bar, QStringLiteral("ToolButton5"), QStringLiteral("Klasse speichern"), ":/zentaric/save.svg");
+    ToolButton4 = makeToolButton(bar, QStringLiteral("ToolButton4"), qs(kUiKlasseOeffnen), ":/zentaric/open.svg");
+    ToolButton5 = makeToolButton(bar, QStringLiteral("ToolButton5"), qs(kUiKlasseSpeichern), ":/zentaric/save.svg");
     bar->addSeparator();
-    ToolButton8 = makeToolButton(bar, QStringLiteral("ToolButton8"), QStringLiteral("Quelltext generieren"),
+    ToolButton8 = makeToolButton(bar, QStringLiteral("ToolButton8"), qs(kUiQuelltextGenerieren),
                                  ":/zentaric/generate.svg");
-    ToolButton10 = makeToolButton(bar, QStringLiteral("ToolButton10"), QStringLiteral("Als Klasse exportieren"),
+    ToolButton10 = makeToolButton(bar, QStringLiteral("ToolButton10"), qs(kUiAlsKlasseExportieren),
                                   ":/zentaric/export.svg");
-    tbtn_Compile = makeToolButton(bar, QStringLiteral("tbtn_Compile"), QStringLiteral("Kompilieren"),
+    tbtn_Compile = makeToolButton(bar, QStringLiteral("tbtn_Compile"), qs(kUiKompilieren),
                                   ":/zentaric/compile.svg");
     bar->addSeparator();
-    ToolButton1 = makeToolButton(bar, QStringLiteral("ToolButton1"), QStringLiteral("Ereignisse eingeben"),
+    ToolButton1 = makeToolButton(bar, QStringLiteral("ToolButton1"), qs(kUiEreignisseEingeben),
                                  ":/zentaric/events.svg");
-    ToolButton7 = makeToolButton(bar, QStringLiteral("ToolButton7"), QStringLiteral("Enum"), ":/zentaric/enum.svg");
-    ToolButton11 = makeToolButton(bar, QStringLiteral("ToolButton11"), QStringLiteral("Struct(ure)"),
+    ToolButton7 = makeToolButton(bar, QStringLiteral("ToolButton7"), qs(kUiEnum), ":/zentaric/enum.svg");
+    ToolButton11 = makeToolButton(bar, QStringLiteral("ToolButton11"), qs(kUiStructOrStructure),
                                   ":/zentaric/struct.svg");
 }
 
@@ -200,27 +201,27 @@ QWidget* TDesignerWindow::buildDesignerPage()
     lists->setObjectName(QStringLiteral("Splitter2"));
     lists->setChildrenCollapsible(false);
     Eigenschaften = new TReportList(QStringLiteral("Eigenschaften"),
-                                    {{QStringLiteral("Name der Eigenschaft"), 182},
-                                     {QStringLiteral("Datentyp"), 68},
-                                     {QStringLiteral("Zugriffsart"), 108}},
+                                    {{qs(kUiNameDerEigenschaft), 182},
+                                     {qs(kUiDatentyp), 68},
+                                     {qs(kUiZugriffsart), 108}},
                                     new TDesignListModel(session_, TDesignList::Properties, nullptr), lists);
-    withHint(Eigenschaften, QStringLiteral("Eigenschaften/Attribute"));
-    EigenschaftLoeschen = Eigenschaften->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
-    EigenschaftenStatus = Eigenschaften->addMenuEntry(QStringLiteral("Status1"), QStringLiteral("Status"));
+    withHint(Eigenschaften, qs(kUiEigenschaftenAttribute));
+    EigenschaftLoeschen = Eigenschaften->addMenuEntry(QStringLiteral("Eintraglschen1"), qs(kUiEintragLoeschen));
+    EigenschaftenStatus = Eigenschaften->addMenuEntry(QStringLiteral("Status1"), qs(kUiStatus));
     EigenschaftenLeeren =
-        Eigenschaften->addMenuEntry(QStringLiteral("KompletteListelschen1"), QStringLiteral("Komplette Liste löschen"));
+        Eigenschaften->addMenuEntry(QStringLiteral("KompletteListelschen1"), qs(kUiKompletteListeLoeschen));
 
     Methoden = new TReportList(QStringLiteral("Methoden"),
-                               {{QStringLiteral("Name der Methode / Funktion"), 186},
-                                {QStringLiteral("Zugriffsebene"), 90},
-                                {QStringLiteral("Rückgabewert"), 97},
-                                {QStringLiteral("Übergabe Parameter"), 298},
-                                {QStringLiteral("Modifier"), 100}},
+                               {{qs(kUiNameDerMethodeFunktion), 186},
+                                {qs(kUiZugriffsebene), 90},
+                                {qs(kUiRueckgabewert), 97},
+                                {qs(kUiUebergabeParameter), 298},
+                                {qs(kUiModifier), 100}},
                                new TDesignListModel(session_, TDesignList::Methods, nullptr), lists);
-    withHint(Methoden, QStringLiteral("Methoden/Funktionen und Prozeduren"));
-    MethodeLoeschen = Methoden->addMenuEntry(QStringLiteral("Eintragkschen1"), QStringLiteral("Eintrag köschen"));
-    MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), QStringLiteral("Liste löschen"));
-    MethodenStatus = Methoden->addMenuEntry(QStringLiteral("Status2"), QStringLiteral("Status"));
+    withHint(Methoden, qs(kUiMethodenFunktionenUndProzeduren));
+    MethodeLoeschen = Methoden->addMenuEntry(QStringLiteral("Eintragkschen1"), qs(kUiEintragKoeschen));
+    MethodenLeeren = Methoden->addMenuEntry(QStringLiteral("Listelschen1"), qs(kUiListeLoeschen));
+    MethodenStatus = Methoden->addMenuEntry(QStringLiteral("Status2"), qs(kUiStatus));
     // The keyboard reaches the pop-up entries through the context-menu key; Delete removes a row.
     Eigenschaften->removeOnDelete(EigenschaftLoeschen);
     Methoden->removeOnDelete(MethodeLoeschen);
@@ -230,21 +231,21 @@ QWidget* TDesignerWindow::buildDesignerPage()
 
     tabFunktionen = new QTabWidget(split);
     tabFunktionen->setObjectName(QStringLiteral("tabFunktionen"));
-    tabFunktionen->setAccessibleName(QStringLiteral("Funktionen"));
+    tabFunktionen->setAccessibleName(qs(kUiFunktionen));
     tabFunktionen->setUsesScrollButtons(false);
-    tabFunktionen->addTab(buildClassPage(), QStringLiteral("Klasse"));
-    tabFunktionen->addTab(buildPropertyPage(), QStringLiteral("Eigenschaften"));
-    tabFunktionen->addTab(buildMethodPage(), QStringLiteral("Methoden"));
+    tabFunktionen->addTab(buildClassPage(), qs(kUiKlasse));
+    tabFunktionen->addTab(buildPropertyPage(), qs(kUiEigenschaften));
+    tabFunktionen->addTab(buildMethodPage(), qs(kUiMethoden));
     tabFunktionen->addTab(buildCodeBlockPage(btnEnum, QStringLiteral("btnEnum"),
-                                             QStringLiteral("Enumeration erstellen / ändern"), memEnum,
+                                             qs(kUiEnumerationErstellenAendern), memEnum,
                                              QStringLiteral("memEnum")),
-                          QStringLiteral("Enumeration"));
+                          qs(kUiEnumeration));
     tabFunktionen->addTab(buildCodeBlockPage(btnStruct, QStringLiteral("btnStruct"),
-                                             QStringLiteral("Struct(ure) erstellen/ ändern"), memStruct,
+                                             qs(kUiStructOrStructureErstellenAendern), memStruct,
                                              QStringLiteral("memStruct")),
-                          QStringLiteral("Structure"));
-    memEnum->setAccessibleName(QStringLiteral("Enumeration"));
-    memStruct->setAccessibleName(QStringLiteral("Structure"));
+                          qs(kUiStructure));
+    memEnum->setAccessibleName(qs(kUiEnumeration));
+    memStruct->setAccessibleName(qs(kUiStructure));
     // All five tabs on one row.
     tabFunktionen->setMinimumWidth(tabFunktionen->tabBar()->sizeHint().width() + 8);
 
@@ -265,34 +266,34 @@ QWidget* TDesignerWindow::buildClassPage()
     auto* page = newPage(QStringLiteral("tabKlasse"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
 
-    txtKlassenname = withHint(makeEdit(QStringLiteral("txtKlassenname"), page), QStringLiteral("Klassennamen eingeben"));
+    txtKlassenname = withHint(makeEdit(QStringLiteral("txtKlassenname"), page), qs(kUiKlassennamenEingeben));
     QFont big(QStringLiteral("Tahoma"), 12);
     big.setBold(true);
     txtKlassenname->setFont(big);
-    layout->addWidget(makeLabel(QStringLiteral("Klassenname"), txtKlassenname, page));
+    layout->addWidget(makeLabel(qs(kUiKlassenname), txtKlassenname, page));
     layout->addWidget(txtKlassenname);
 
     txtErben = makeEdit(QStringLiteral("txtErben"), page);
-    layout->addWidget(makeLabel(QStringLiteral("Erbt von:"), txtErben, page));
+    layout->addWidget(makeLabel(qs(kUiErbtVon), txtErben, page));
     layout->addWidget(txtErben);
 
     cboModi = makeEditableBox(QStringLiteral("cboModi"), {}, page);
-    layout->addWidget(makeLabel(QStringLiteral("Modifier für Klasse"), cboModi, page));
+    layout->addWidget(makeLabel(qs(kUiModifierFuerKlasse), cboModi, page));
     layout->addWidget(cboModi);
 
     cboKommentare = makeFixedBox(QStringLiteral("cboKommentare"), qsList(commentStyleCaptions()), page);
-    layout->addWidget(makeLabel(QStringLiteral("Kommentarform"), cboKommentare, page));
+    layout->addWidget(makeLabel(qs(kUiKommentarform), cboKommentare, page));
     layout->addWidget(cboKommentare);
 
     cboZugriffebene = makeEditableBox(QStringLiteral("cboZugriffebene"), {}, page);
-    layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Klasse"), cboZugriffebene, page));
+    layout->addWidget(makeLabel(qs(kUiZugriffsebeneFuerKlasse), cboZugriffebene, page));
     layout->addWidget(cboZugriffebene);
 
-    chkToDo = makeCheckBox(QStringLiteral("chkToDo"), QStringLiteral("ToDo Kommentare setzten"), page);
+    chkToDo = makeCheckBox(QStringLiteral("chkToDo"), qs(kUiToDoKommentareSetzten), page);
     layout->addWidget(chkToDo);
     layout->addSpacing(12);
 
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("&Generate"), page);
+    Button2 = makeButton(QStringLiteral("Button2"), qs(kUiGenerateEntry), page);
     QFont bold = Button2->font();
     bold.setBold(true);
     Button2->setFont(bold);
@@ -301,9 +302,9 @@ QWidget* TDesignerWindow::buildClassPage()
     layout->addWidget(Button2);
     btnNameSpace = makeButton(QStringLiteral("btnNameSpace"), qs(initialNamespaceLabels().buttonCaption), page);
     layout->addWidget(btnNameSpace);
-    btnEvents = makeButton(QStringLiteral("btnEvents"), QStringLiteral("Ereignisse"), page);
+    btnEvents = makeButton(QStringLiteral("btnEvents"), qs(kUiEreignisse), page);
     layout->addWidget(btnEvents);
-    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Klasse Kompilieren"), page);
+    Button3 = makeButton(QStringLiteral("Button3"), qs(kUiKlasseKompilieren), page);
     Button3->setFont(bold);
     layout->addWidget(Button3);
     layout->addStretch();
@@ -314,24 +315,24 @@ QWidget* TDesignerWindow::buildPropertyPage()
 {
     auto* page = newPage(QStringLiteral("tabEigenschaften"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
-    txtProperty = withHint(makeEdit(QStringLiteral("txtProperty"), page), QStringLiteral("Name der Eigenschaft"));
-    layout->addWidget(makeLabel(QStringLiteral("Eigenschaftsname"), txtProperty, page));
+    txtProperty = withHint(makeEdit(QStringLiteral("txtProperty"), page), qs(kUiNameDerEigenschaft));
+    layout->addWidget(makeLabel(qs(kUiEigenschaftsname), txtProperty, page));
     layout->addWidget(txtProperty);
     cboProDatatyp = withHint(makeEditableBox(QStringLiteral("cboProDatatyp"), {}, page),
-                             QStringLiteral("Datentyp der Eigenschaft"));
-    layout->addWidget(makeLabel(QStringLiteral("Datentyp"), cboProDatatyp, page));
+                             qs(kUiDatentypDerEigenschaft));
+    layout->addWidget(makeLabel(qs(kUiDatentyp), cboProDatatyp, page));
     layout->addWidget(cboProDatatyp);
     // The access words are compared exactly: picked from the list, never typed or completed.
     cboProAccess = withHint(makeFixedBox(QStringLiteral("cboProAccess"),
                                          {qs(kAccessReadWrite), qs(kAccessRead), qs(kAccessWrite)}, page),
-                            QStringLiteral("Zugriffsart der Eigenschaft"));
+                            qs(kUiZugriffsartDerEigenschaft));
     // Boxes with fixed items start on their first one, so the common entry needs no extra pick.
     cboProAccess->setCurrentIndex(0);
-    layout->addWidget(makeLabel(QStringLiteral("Zugriffsart"), cboProAccess, page));
+    layout->addWidget(makeLabel(qs(kUiZugriffsart), cboProAccess, page));
     layout->addWidget(cboProAccess);
     layout->addSpacing(12);
-    btnProperty = makeButton(QStringLiteral("btnProperty"), QStringLiteral("<< Hinzufügen"), page);
-    btnProperty->setAccessibleDescription(QStringLiteral("Eigenschaft hinzufügen"));
+    btnProperty = makeButton(QStringLiteral("btnProperty"), qs(kUiAddArrow), page);
+    btnProperty->setAccessibleDescription(qs(kUiEigenschaftHinzufuegen));
     layout->addWidget(btnProperty);
     layout->addStretch();
     return page;
@@ -341,28 +342,28 @@ QWidget* TDesignerWindow::buildMethodPage()
 {
     auto* page = newPage(QStringLiteral("tabMethoden"), tabFunktionen);
     auto* layout = new QVBoxLayout(page);
-    txtMethode = withHint(makeEdit(QStringLiteral("txtMethode"), page), QStringLiteral("Name der Methode"));
-    layout->addWidget(makeLabel(QStringLiteral("Methodenname"), txtMethode, page));
+    txtMethode = withHint(makeEdit(QStringLiteral("txtMethode"), page), qs(kUiNameDerMethode));
+    layout->addWidget(makeLabel(qs(kUiMethodenname), txtMethode, page));
     layout->addWidget(txtMethode);
     cboMethodeSichtbar = withHint(makeEditableBox(QStringLiteral("cboMethodeSichtbar"),
                                                   {QStringLiteral("public"), QStringLiteral("private")}, page),
-                                  QStringLiteral("Sichtbarkeit der Methode"));
+                                  qs(kUiSichtbarkeitDerMethode));
     cboMethodeSichtbar->setCurrentIndex(0);
-    layout->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Methode"), cboMethodeSichtbar, page));
+    layout->addWidget(makeLabel(qs(kUiZugriffsebeneFuerMethode), cboMethodeSichtbar, page));
     layout->addWidget(cboMethodeSichtbar);
     cboMethModi = makeEditableBox(QStringLiteral("cboMethModi"), {}, page);
-    layout->addWidget(makeLabel(QStringLiteral("Modifier für Methode"), cboMethModi, page));
+    layout->addWidget(makeLabel(qs(kUiModifierFuerMethode), cboMethModi, page));
     layout->addWidget(cboMethModi);
     cboMethodeReturn = withHint(makeEditableBox(QStringLiteral("cboMethodeReturn"), {}, page),
-                                QStringLiteral("Rückgabewert der Funktion"));
-    layout->addWidget(makeLabel(QStringLiteral("Rückgabewert"), cboMethodeReturn, page));
+                                qs(kUiRueckgabewertDerFunktion));
+    layout->addWidget(makeLabel(qs(kUiRueckgabewert), cboMethodeReturn, page));
     layout->addWidget(cboMethodeReturn);
-    txtParameter = withHint(makeEdit(QStringLiteral("txtParameter"), page), QStringLiteral("evtl. Übergabe Parameter"));
-    layout->addWidget(makeLabel(QStringLiteral("Übergabe Parameter"), txtParameter, page));
+    txtParameter = withHint(makeEdit(QStringLiteral("txtParameter"), page), qs(kUiMaybeParameters));
+    layout->addWidget(makeLabel(qs(kUiUebergabeParameter), txtParameter, page));
     layout->addWidget(txtParameter);
     layout->addSpacing(12);
-    btnMethode = makeButton(QStringLiteral("btnMethode"), QStringLiteral("<< Hinzufügen"), page);
-    btnMethode->setAccessibleDescription(QStringLiteral("Methode hinzufügen"));
+    btnMethode = makeButton(QStringLiteral("btnMethode"), qs(kUiAddArrow), page);
+    btnMethode->setAccessibleDescription(qs(kUiMethodeHinzufuegen));
     layout->addWidget(btnMethode);
     layout->addStretch();
     return page;

@@ -23,7 +23,7 @@ QStringList storedClassFiles()
 {
     QtSettingsStore settings;
     const auto read = settings.readText(kClassFilesKey);
-    return read.value ? qs(*read.value).split(QLatin1Char('\n')) : QStringList();
+    return read && read.value() ? qs(*read.value()).split(QLatin1Char('\n')) : QStringList();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/EnumerationDialog.h"
 
+#include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
@@ -11,47 +12,47 @@
 namespace zentaric::ui {
 
 TEnumerationDialog::TEnumerationDialog(TDesignerSession& session, QWidget* parent)
-    : TCodeBlockDialog(session, QStringLiteral("frmEnum"), QStringLiteral("Enumeration"), parent)
+    : TCodeBlockDialog(session, QStringLiteral("frmEnum"), qs(kUiEnumeration), parent)
 {
     txtEnumName = makeEdit(QStringLiteral("txtEnumName"), this);
     cboAccessLV = makeEditableBox(QStringLiteral("cboAccessLV"), {}, this);
-    chkFlags = makeCheckBox(QStringLiteral("chkFlags"), QStringLiteral("Flags"), this);
+    chkFlags = makeCheckBox(QStringLiteral("chkFlags"), qs(kUiFlags), this);
     auto* head = new QGridLayout;
-    head->addWidget(makeLabel(QStringLiteral("Name"), txtEnumName, this), 0, 0);
+    head->addWidget(makeLabel(qs(kUiName), txtEnumName, this), 0, 0);
     head->addWidget(txtEnumName, 0, 1);
-    head->addWidget(makeLabel(QStringLiteral("Zugriffsebene"), cboAccessLV, this), 1, 0);
+    head->addWidget(makeLabel(qs(kUiZugriffsebene), cboAccessLV, this), 1, 0);
     head->addWidget(cboAccessLV, 1, 1);
     head->addWidget(chkFlags, 2, 1);
 
-    auto* members = makeGroup(QStringLiteral("GroupBox1"), QStringLiteral("Mitglieder"), this);
+    auto* members = makeGroup(QStringLiteral("GroupBox1"), qs(kUiMitglieder), this);
     txtMemName = makeEdit(QStringLiteral("txtMemName"), members);
     txtMemWert = makeEdit(QStringLiteral("txtMemWert"), members);
-    btnAdd = makeButton(QStringLiteral("btnAdd"), QStringLiteral("Hinzufügen"), members);
-    lvEnums = new TReportList(QStringLiteral("lvEnums"), {{QStringLiteral("Name"), 150}, {QStringLiteral("Wert"), 150}},
+    btnAdd = makeButton(QStringLiteral("btnAdd"), qs(kUiHinzufuegen), members);
+    lvEnums = new TReportList(QStringLiteral("lvEnums"), {{qs(kUiName), 150}, {qs(kUiWert), 150}},
                               new TDesignListModel(session_, TDesignList::EnumMembers, nullptr), members);
-    lvEnums->setAccessibleName(QStringLiteral("Mitglieder"));
+    lvEnums->setAccessibleName(qs(kUiMitglieder));
     lvEnums->setMinimumWidth(304);
-    Eintraglschen1 = lvEnums->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    Eintraglschen1 = lvEnums->addMenuEntry(QStringLiteral("Eintraglschen1"), qs(kUiEintragLoeschen));
     KompletteListelschen1 = lvEnums->addMenuEntry(QStringLiteral("KompletteListelschen1"),
-                                                  QStringLiteral("Komplette Liste löschen"));
+                                                  qs(kUiKompletteListeLoeschen));
     lvEnums->removeOnDelete(Eintraglschen1);
     lvEnums->addRowCommands();
     auto* memberGrid = new QGridLayout(members);
-    memberGrid->addWidget(makeLabel(QStringLiteral("Name"), txtMemName, members), 0, 0);
+    memberGrid->addWidget(makeLabel(qs(kUiName), txtMemName, members), 0, 0);
     memberGrid->addWidget(txtMemName, 0, 1);
-    memberGrid->addWidget(makeLabel(QStringLiteral("Wert"), txtMemWert, members), 1, 0);
+    memberGrid->addWidget(makeLabel(qs(kUiWert), txtMemWert, members), 1, 0);
     memberGrid->addWidget(txtMemWert, 1, 1);
     memberGrid->addWidget(btnAdd, 1, 2);
     memberGrid->addWidget(lvEnums, 2, 0, 1, 3);
     // The member fields carry the same labels as the enumeration's own name field.
-    txtMemName->setAccessibleName(QStringLiteral("Name des Mitglieds"));
-    txtMemWert->setAccessibleName(QStringLiteral("Wert des Mitglieds"));
+    txtMemName->setAccessibleName(qs(kUiNameDesMitglieds));
+    txtMemWert->setAccessibleName(qs(kUiWertDesMitglieds));
 
     btnGenerate = makeButton(QStringLiteral("btnGenerate"),
-                             QStringLiteral("Generieren und zu vorhandenen Code hinzufügen"), this);
-    btnGen2 = makeButton(QStringLiteral("btnGen2"), QStringLiteral("Generieren und vorhandenen Code ersetzen"), this);
-    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Code löschen"), this);
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Übernehmen"), this);
+                             qs(kUiGenerierenUndZuVorhandenenCodeHinzufuegen), this);
+    btnGen2 = makeButton(QStringLiteral("btnGen2"), qs(kUiGenerierenUndVorhandenenCodeErsetzen), this);
+    Button3 = makeButton(QStringLiteral("Button3"), qs(kUiCodeLoeschen), this);
+    Button1 = makeButton(QStringLiteral("Button1"), qs(kUiUebernehmen), this);
     layOut(head, members, {btnGenerate, btnGen2}, Button3, Button1, 460,
            {txtEnumName, cboAccessLV, chkFlags, txtMemName, txtMemWert, btnAdd, lvEnums});
 
@@ -118,9 +119,8 @@ void TEnumerationDialog::KompletteListelschen1Click() { session_.clearList(TDesi
 
 void TEnumerationDialog::btnGenerateClick()
 {
-    const EnumGeneration generated = session_.generateEnum();
-    if (!generated.message)
-        txtCode_->appendLines(generated.lines);
+    if (const TResult<Lines> generated = session_.generateEnum())
+        txtCode_->appendLines(generated.value());
 }
 
 void TEnumerationDialog::btnGen2Click()

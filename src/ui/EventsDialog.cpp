@@ -1,5 +1,6 @@
 #include "ui/EventsDialog.h"
 
+#include "model/Texts.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -13,7 +14,7 @@ namespace zentaric::ui {
 TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
-    setWindowTitle(QStringLiteral("Ereignisse Hinzufügen"));
+    setWindowTitle(qs(kUiEreignisseHinzufuegen));
     setModal(true);
 
     auto* inputs = new QGroupBox(this);
@@ -24,18 +25,18 @@ TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDial
     Sichtbarkeit->setCurrentIndex(0); // fixed items: start on the first, like the designer's boxes
     Parameter = makeEdit(QStringLiteral("Parameter"), inputs);
     auto* inputGrid = new QGridLayout(inputs);
-    inputGrid->addWidget(makeLabel(QStringLiteral("Ereignisname"), Ereignis, inputs), 0, 0);
+    inputGrid->addWidget(makeLabel(qs(kUiEreignisname), Ereignis, inputs), 0, 0);
     inputGrid->addWidget(Ereignis, 0, 1);
-    inputGrid->addWidget(makeLabel(QStringLiteral("Zugriffsebene"), Sichtbarkeit, inputs), 1, 0);
+    inputGrid->addWidget(makeLabel(qs(kUiZugriffsebene), Sichtbarkeit, inputs), 1, 0);
     inputGrid->addWidget(Sichtbarkeit, 1, 1);
-    inputGrid->addWidget(makeLabel(QStringLiteral("Übergabe Parameter"), Parameter, inputs), 2, 0);
+    inputGrid->addWidget(makeLabel(qs(kUiUebergabeParameter), Parameter, inputs), 2, 0);
     inputGrid->addWidget(Parameter, 2, 1);
     inputGrid->setColumnStretch(1, 1);
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("+ Hinzufügen"), this);
-    OKBtn = makeButton(QStringLiteral("OKBtn"), QStringLiteral("OK"), this);
+    Button1 = makeButton(QStringLiteral("Button1"), qs(kUiAddPlus), this);
+    OKBtn = makeButton(QStringLiteral("OKBtn"), qs(kUiOK), this);
     OKBtn->setDefault(true);
-    CancelBtn = makeButton(QStringLiteral("CancelBtn"), QStringLiteral("Abbrechen"), this);
+    CancelBtn = makeButton(QStringLiteral("CancelBtn"), qs(kUiAbbrechen), this);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -43,15 +44,15 @@ TEventsDialog::TEventsDialog(TDesignerSession& session, QWidget* parent) : QDial
     buttons->addWidget(Button1);
 
     Ereignisse = new TReportList(QStringLiteral("Ereignisse"),
-                                 {{QStringLiteral("Ereignis"), 118},
-                                  {QStringLiteral("Zugriffsebene"), 74},
-                                  {QStringLiteral("Übergabe Parameter"), 156}},
+                                 {{qs(kUiEreignis), 118},
+                                  {qs(kUiZugriffsebene), 74},
+                                  {qs(kUiUebergabeParameter), 156}},
                                  new TDesignListModel(session_, TDesignList::Events, nullptr), this);
-    Ereignisse->setAccessibleName(QStringLiteral("Ereignisse"));
+    Ereignisse->setAccessibleName(qs(kUiEreignisse));
 
     // The pop-up menu belongs to the whole dialog, the list included.
-    Eintraglschen1 = Ereignisse->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
-    Alleslschen1 = Ereignisse->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
+    Eintraglschen1 = Ereignisse->addMenuEntry(QStringLiteral("Eintraglschen1"), qs(kUiEintragLoeschen));
+    Alleslschen1 = Ereignisse->addMenuEntry(QStringLiteral("Alleslschen1"), qs(kUiAllesLoeschen));
     Ereignisse->removeOnDelete(Eintraglschen1);
     Ereignisse->addRowCommands();
     setContextMenuPolicy(Qt::ActionsContextMenu);

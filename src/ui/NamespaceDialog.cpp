@@ -1,5 +1,6 @@
 #include "ui/NamespaceDialog.h"
 
+#include "model/Texts.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -17,19 +18,19 @@ TNamespaceDialog::TNamespaceDialog(TDesignerSession& session, QWidget* parent)
     setObjectName(QStringLiteral("csextra"));
     setModal(true);
 
-    GroupBox1 = makeGroup(QStringLiteral("GroupBox1"), QStringLiteral("Namespace"), this);
+    GroupBox1 = makeGroup(QStringLiteral("GroupBox1"), qs(kUiNamespace), this);
     namespace_ = makeEdit(QStringLiteral("namespace"), GroupBox1);
-    namespace_->setAccessibleName(QStringLiteral("Namespace"));
+    namespace_->setAccessibleName(qs(kUiNamespace));
     (new QVBoxLayout(GroupBox1))->addWidget(namespace_);
 
     GroupBox2 = makeGroup(QStringLiteral("GroupBox2"), QString(), this);
     txtusing = makeEdit(QStringLiteral("txtusing"), GroupBox2);
-    btnusing = makeButton(QStringLiteral("btnusing"), QStringLiteral("Hinzufügen"), GroupBox2);
+    btnusing = makeButton(QStringLiteral("btnusing"), qs(kUiHinzufuegen), GroupBox2);
     using_ = new TReportList(QStringLiteral("using"), {{QString(), 314}},
                              new TDesignListModel(session_, TDesignList::Imports, nullptr), GroupBox2);
     using_->horizontalHeader()->setStretchLastSection(true);
-    Eintraglschen1 = using_->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
-    Alleslschen1 = using_->addMenuEntry(QStringLiteral("Alleslschen1"), QStringLiteral("Alles löschen"));
+    Eintraglschen1 = using_->addMenuEntry(QStringLiteral("Eintraglschen1"), qs(kUiEintragLoeschen));
+    Alleslschen1 = using_->addMenuEntry(QStringLiteral("Alleslschen1"), qs(kUiAllesLoeschen));
     using_->removeOnDelete(Eintraglschen1);
     using_->addRowCommands();
     auto* entry = new QHBoxLayout;
@@ -40,7 +41,7 @@ TNamespaceDialog::TNamespaceDialog(TDesignerSession& session, QWidget* parent)
     importLayout->addWidget(using_, 1);
 
     // Not the default button: Enter in the import field must not close the dialog.
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
+    Button1 = makeButton(QStringLiteral("Button1"), qs(kUiOK), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(Button1);

@@ -43,10 +43,10 @@ constexpr int kMaxWidth = 8000;
 std::optional<int> storedWidth(ISettingsStore& store)
 {
     const ISettingsStore::ReadResult read = store.readText(kWidthSetting);
-    if (!read.value)
+    if (!read || !read.value())
         return std::nullopt;
     int width = 0;
-    const std::string& text = *read.value;
+    const std::string& text = *read.value();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
     // A value the person did not leave (edited by hand, cut off) keeps the dock's own width.
     if (error != std::errc{} || end != text.data() + text.size() || width < kMinWidth || width > kMaxWidth)
@@ -71,7 +71,7 @@ std::string paneBytes(const Lines& lines, std::size_t first, std::size_t count)
 
 } // namespace
 
-struct TPreviewDock::TResult {
+struct TPreviewDock::TWorkerResult {
     std::uint64_t revision = 0;
     std::shared_ptr<const Lines> lines;
     TPaneStyle style;
@@ -92,7 +92,7 @@ struct TPreviewDock::TChannel {
 };
 
 TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::unique_ptr<ISettingsStore> store)
-    : QDockWidget(QStringLiteral("Vorschau"), &window), session_(session),
+    : QDockWidget(qs(kUiVorschau), &window), session_(session),
       store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()), subscription_(session.subscribe(*this)),
       channel_(std::make_shared<TChannel>())
 {
@@ -103,7 +103,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("VorschauTeilung"));
     pane_ = new CodePane(QStringLiteral("memVorschau"), split);
-    pane_->setAccessibleName(QStringLiteral("Vorschau"));
+    pane_->setAccessibleName(qs(kUiVorschau));
     pane_->setReadOnly(true);
     pane_->showLineNumbers();
     pane_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
@@ -121,7 +121,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     findings_ = new QListWidget(split);
     findings_->setObjectName(QStringLiteral("lvHinweise"));
-    findings_->setAccessibleName(QStringLiteral("Hinweise"));
+    findings_->setAccessibleName(qs(kUiHinweise));
     findings_->setSelectionMode(QAbstractItemView::SingleSelection);
     split->addWidget(pane_);
     split->addWidget(findings_);
@@ -131,7 +131,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     QAction* toggle = toggleViewAction();
     toggle->setObjectName(QStringLiteral("Vorschau1"));
-    toggle->setText(QStringLiteral("&Vorschau"));
+    toggle->setText(qs(kUiVorschauEntry));
     toggle->setShortcut(QKeySequence(Qt::Key_F8));
     // Only the person's own choice is kept, not a hide that comes with closing the window.
     connect(toggle, &QAction::triggered, this, [this](bool on) {
@@ -148,7 +148,7 @@ TPreviewDock::TPreviewDock(QMainWindow& window, TDesignerSession& session, std::
 
     window.addDockWidget(Qt::RightDockWidgetArea, this);
     const ISettingsStore::ReadResult shown = store_->readText(kShownSetting);
-    setVisible(shown.value && *shown.value == "1"); // off at the first start
+    setVisible(shown && shown.value() == "1"); // off at the first start
     restoreWidth_ = storedWidth(*store_);
 }
 
@@ -197,18 +197,18 @@ QString shownLine(const QString& line)
 }
 
 // Runs on the worker: nothing here touches a widget or the session.
-std::shared_ptr<TPreviewDock::TResult> previewOf(const TClassModel& model, std::uint64_t revision,
+std::shared_ptr<TPreviewDock::TWorkerResult> previewOf(const TClassModel& model, std::uint64_t revision,
                                                  std::shared_ptr<const Lines> base,
                                                  std::shared_ptr<const std::vector<TNameFinding>> findingsBase)
 {
-    auto result = std::make_shared<TPreviewDock::TResult>();
+    auto result = std::make_shared<TPreviewDock::TWorkerResult>();
     result->revision = revision;
     PaneWriter source;
     PaneWriter example([](std::string_view) {}); // the example is not shown
     // Generate as the button would, without asking: Delphi's unit is Unit1.
     const GenerateResult generated = GenerateInto(model, source, example, kDefaultUnitName);
-    result->lines = std::make_shared<const Lines>(generated.refusal ? Lines{} : source.take());
-    result->style = generated.refusal ? TPaneStyle{} : generated.sourceStyle;
+    result->lines = std::make_shared<const Lines>(generated ? source.take() : Lines{});
+    result->style = generated ? generated->sourceStyle : TPaneStyle{};
     if (base) {
         result->base = std::move(base);
         result->edits = lineEdits(*result->base, *result->lines, kMaxDiffChanges);
@@ -255,7 +255,7 @@ void TPreviewDock::updateNow()
     // window's thread, and never a second thread beside the worker taking a core from the window.
     auto work = [model = session_.model(), revision = session_.revision(), base = shown_,
                  findingsBase = shownFindings_, spent = std::move(spent_), channel = channel_]() mutable {
-        std::shared_ptr<TResult> result = previewOf(model, revision, base, findingsBase);
+        std::shared_ptr<TWorkerResult> result = previewOf(model, revision, base, findingsBase);
         {
             const std::lock_guard<std::mutex> held(channel->lock);
             if (TPreviewDock* dock = channel->dock)
@@ -268,7 +268,7 @@ void TPreviewDock::updateNow()
     QThreadPool::globalInstance()->start(std::move(work));
 }
 
-void TPreviewDock::showResult(std::shared_ptr<TResult> result)
+void TPreviewDock::showResult(std::shared_ptr<TWorkerResult> result)
 {
     running_ = false;
     // A result holds what the pane and the list showed before (a million lines, 200,000 findings
@@ -287,7 +287,7 @@ void TPreviewDock::showResult(std::shared_ptr<TResult> result)
     emit updated();
 }
 
-void TPreviewDock::showLines(const TResult& result)
+void TPreviewDock::showLines(const TWorkerResult& result)
 {
     if (shownStyle_ != result.style) {
         pane_->setStyler(result.style.styler, result.style.caseSensitive);
@@ -332,7 +332,7 @@ void TPreviewDock::showLines(const TResult& result)
     shown_ = result.lines;
 }
 
-void TPreviewDock::showFindings(const TResult& result)
+void TPreviewDock::showFindings(const TWorkerResult& result)
 {
     // The list's lines were made against what it showed when the work began.
     if (result.findingsChanged || result.findingsBase != shownFindings_) {

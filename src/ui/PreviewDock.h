@@ -81,15 +81,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 public:
-    struct TResult; // what the worker made of one copy of the design
+    struct TWorkerResult; // what the worker made of one copy of the design
 
 private:
     struct TChannel;
     void designChanged(const TDesignChange& change) override;
     void scheduleUpdate();
-    void showResult(std::shared_ptr<TResult> result);
-    void showLines(const TResult& result);
-    void showFindings(const TResult& result);
+    void showResult(std::shared_ptr<TWorkerResult> result);
+    void showLines(const TWorkerResult& result);
+    void showFindings(const TWorkerResult& result);
     void clearMarks();
     void saveWidth();
 
@@ -108,7 +108,7 @@ private:
     std::optional<TPaneStyle> shownStyle_;
     std::shared_ptr<const std::vector<TNameFinding>> shownFindings_; // none while nothing is listed
     std::shared_ptr<TChannel> channel_; // the worker's way back, closed when the dock goes
-    std::vector<std::shared_ptr<TResult>> spent_; // shown or dropped; the next worker frees them
+    std::vector<std::shared_ptr<TWorkerResult>> spent_; // shown or dropped; the next worker frees them
     bool running_ = false;
 };
 

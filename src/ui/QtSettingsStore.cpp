@@ -82,37 +82,33 @@ QtSettingsStore::QtSettingsStore(const QString& iniFile) : file_(iniFile), forma
 
 QString QtSettingsStore::location() const { return file_; }
 
-std::optional<std::string> QtSettingsStore::refusal() const
+TResult<void> QtSettingsStore::usable() const
 {
     if (format_ != QSettings::IniFormat)
-        return std::nullopt;
-    return settingsFileRefusal(ss(file_));
+        return {};
+    return checkSettingsFile(ss(file_));
 }
 
 ISettingsStore::ReadResult QtSettingsStore::readText(const std::string& name)
 {
-    if (refusal())
-        return {};
+    if (!usable())
+        return ReadResult(std::nullopt);
     if (format_ == QSettings::IniFormat)
         return TSettingsFile(ss(file_)).readText(name);
-    ReadResult result;
     QSettings settings(file_, format_);
     const QString key = qs(name);
     if (!settings.contains(key))
-        return result;
+        return ReadResult(std::nullopt);
     const QVariant value = settings.value(key);
-    if (value.typeId() != QMetaType::QString) {
-        result.wrongType = true;
-        return result;
-    }
-    result.value = ss(value.toString());
-    return result;
+    if (value.typeId() != QMetaType::QString)
+        return notText(name);
+    return std::optional<std::string>(ss(value.toString()));
 }
 
 TResult<void> QtSettingsStore::writeText(const std::string& name, const std::string& value)
 {
-    if (auto refused = refusal())
-        return TOutcome::error(*refused);
+    if (TResult<void> open = usable(); !open)
+        return open;
 #ifdef Q_OS_WIN
     QSettings settings(file_, format_);
     settings.setValue(qs(name), qs(value));
@@ -127,8 +123,8 @@ TResult<void> QtSettingsStore::writeText(const std::string& name, const std::str
     if (ec)
         return TOutcome::error(formatMessage(kSettingsNotWritten, {path, ec.message()}));
     // The same targets as every other write: no device, pipe or foreign link is replaced.
-    if (auto refused = resolveWriteTarget(path).refusal)
-        return TOutcome::error(*refused);
+    if (const TResult<TWriteTarget> target = resolveWriteTarget(path); !target)
+        return target.failure();
     QLockFile lock(file_ + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs))
         return statusFailure(QSettings::AccessError, file_);

@@ -24,7 +24,7 @@ public:
     // Where the values live, for messages.
     QString location() const;
     // The settings file is not used when it is no regular file or larger than kMaxSettingsBytes.
-    std::optional<std::string> refusal() const override;
+    TResult<void> usable() const override;
 
 private:
     QString file_;

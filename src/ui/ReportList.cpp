@@ -1,3 +1,5 @@
+#include "model/Texts.h"
+#include "ui/QtText.h"
 #include "ui/ReportList.h"
 
 #include <QAction>
@@ -125,11 +127,11 @@ void TReportList::addRowCommands()
         action->setShortcutContext(Qt::WidgetShortcut);
         return action;
     };
-    connect(entry(QStringLiteral("Duplizieren"), QStringLiteral("&Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D)),
+    connect(entry(QStringLiteral("Duplizieren"), qs(kUiDuplizierenEntry), QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, [this] { duplicateSelected(); });
-    connect(entry(QStringLiteral("NachOben"), QStringLiteral("Nach &oben"), QKeySequence(Qt::ALT | Qt::Key_Up)),
+    connect(entry(QStringLiteral("NachOben"), qs(kUiNachObenEntry), QKeySequence(Qt::ALT | Qt::Key_Up)),
             &QAction::triggered, this, [this] { moveSelected(-1); });
-    connect(entry(QStringLiteral("NachUnten"), QStringLiteral("Nach &unten"), QKeySequence(Qt::ALT | Qt::Key_Down)),
+    connect(entry(QStringLiteral("NachUnten"), qs(kUiNachUntenEntry), QKeySequence(Qt::ALT | Qt::Key_Down)),
             &QAction::triggered, this, [this] { moveSelected(1); });
     setDragEnabled(true);
     setAcceptDrops(true);

@@ -1,5 +1,6 @@
 #include "ui/StatusDialog.h"
 
+#include "model/Texts.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
 #include "ui/Widgets.h"
@@ -20,13 +21,13 @@ constexpr int kWidth = 370;
 TStatusDialog::TStatusDialog(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("Status"));
-    setWindowTitle(QStringLiteral("Status"));
+    setWindowTitle(qs(kUiStatus));
     setModal(true);
 
-    stview = new TReportList(QStringLiteral("stview"), {{QStringLiteral("Element"), 187}, {QStringLiteral("Wert"), 141}},
+    stview = new TReportList(QStringLiteral("stview"), {{qs(kUiElement), 187}, {qs(kUiWert), 141}},
                              new TRowsModel(2, nullptr), this);
-    stview->setAccessibleName(QStringLiteral("Status"));
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK"), this);
+    stview->setAccessibleName(qs(kUiStatus));
+    Button1 = makeButton(QStringLiteral("Button1"), qs(kUiOK), this);
     Button1->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

@@ -1,5 +1,6 @@
 #include "ui/StructureDialog.h"
 
+#include "model/Texts.h"
 #include "ui/CodePane.h"
 #include "ui/QtText.h"
 #include "ui/ReportList.h"
@@ -12,39 +13,39 @@
 namespace zentaric::ui {
 
 TStructureDialog::TStructureDialog(TDesignerSession& session, QWidget* parent)
-    : TCodeBlockDialog(session, QStringLiteral("frmStruct"), QStringLiteral(".Net Struct(ure)"), parent)
+    : TCodeBlockDialog(session, QStringLiteral("frmStruct"), qs(kUiNetStructure), parent)
 {
     txtName = makeEdit(QStringLiteral("txtName"), this);
     cboAccessLevel = makeEditableBox(QStringLiteral("cboAccessLevel"), {}, this);
     auto* head = new QGridLayout;
-    head->addWidget(makeLabel(QStringLiteral("Name"), txtName, this), 0, 0);
+    head->addWidget(makeLabel(qs(kUiName), txtName, this), 0, 0);
     head->addWidget(txtName, 0, 1);
-    head->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Struct"), cboAccessLevel, this), 1, 0);
+    head->addWidget(makeLabel(qs(kUiZugriffsebeneFuerStruct), cboAccessLevel, this), 1, 0);
     head->addWidget(cboAccessLevel, 1, 1);
 
-    auto* members = makeGroup(QStringLiteral("GroupBox1"), QStringLiteral("Mitglieder"), this);
+    auto* members = makeGroup(QStringLiteral("GroupBox1"), qs(kUiMitglieder), this);
     cboDataTyp = makeEditableBox(QStringLiteral("cboDataTyp"), {}, members);
     cboDTZugriff = makeEditableBox(QStringLiteral("cboDTZugriff"), {}, members);
     txtdtName = makeEdit(QStringLiteral("txtdtName"), members);
-    btnAdd = makeButton(QStringLiteral("btnAdd"), QStringLiteral("Hinzufügen"), members);
-    btnRemove = makeButton(QStringLiteral("btnRemove"), QStringLiteral("Entfernen"), members);
+    btnAdd = makeButton(QStringLiteral("btnAdd"), qs(kUiHinzufuegen), members);
+    btnRemove = makeButton(QStringLiteral("btnRemove"), qs(kUiEntfernen), members);
     lvContent = new TReportList(QStringLiteral("lvContent"),
-                                {{QStringLiteral("Zugriffsebene"), 100},
-                                 {QStringLiteral("Datentyp"), 100},
-                                 {QStringLiteral("Name"), 120}},
+                                {{qs(kUiZugriffsebene), 100},
+                                 {qs(kUiDatentyp), 100},
+                                 {qs(kUiName), 120}},
                                 new TDesignListModel(session_, TDesignList::StructMembers, nullptr), members);
-    lvContent->setAccessibleName(QStringLiteral("Mitglieder"));
-    QAction* removeMember = lvContent->addMenuEntry(QStringLiteral("Eintraglschen1"), QStringLiteral("Eintrag löschen"));
+    lvContent->setAccessibleName(qs(kUiMitglieder));
+    QAction* removeMember = lvContent->addMenuEntry(QStringLiteral("Eintraglschen1"), qs(kUiEintragLoeschen));
     lvContent->removeOnDelete(removeMember);
     lvContent->addRowCommands();
     connect(removeMember, &QAction::triggered, this, [this] { btnRemoveClick(); });
     lvContent->setMinimumWidth(lvContent->widenColumnsToContents() + 2 * lvContent->frameWidth());
     auto* memberGrid = new QGridLayout(members);
-    memberGrid->addWidget(makeLabel(QStringLiteral("Datentyp"), cboDataTyp, members), 0, 0);
+    memberGrid->addWidget(makeLabel(qs(kUiDatentyp), cboDataTyp, members), 0, 0);
     memberGrid->addWidget(cboDataTyp, 0, 1);
-    memberGrid->addWidget(makeLabel(QStringLiteral("Zugriffsebene für Datentyp"), cboDTZugriff, members), 1, 0);
+    memberGrid->addWidget(makeLabel(qs(kUiZugriffsebeneFuerDatentyp), cboDTZugriff, members), 1, 0);
     memberGrid->addWidget(cboDTZugriff, 1, 1);
-    memberGrid->addWidget(makeLabel(QStringLiteral("Name"), txtdtName, members), 2, 0);
+    memberGrid->addWidget(makeLabel(qs(kUiName), txtdtName, members), 2, 0);
     memberGrid->addWidget(txtdtName, 2, 1);
     auto* memberButtons = new QHBoxLayout;
     memberButtons->addStretch();
@@ -53,11 +54,11 @@ TStructureDialog::TStructureDialog(TDesignerSession& session, QWidget* parent)
     memberGrid->addLayout(memberButtons, 3, 0, 1, 2);
     memberGrid->addWidget(lvContent, 4, 0, 1, 2);
     // The member's name field carries the same label as the structure's own.
-    txtdtName->setAccessibleName(QStringLiteral("Name des Mitglieds"));
+    txtdtName->setAccessibleName(qs(kUiNameDesMitglieds));
 
-    btnGen = makeButton(QStringLiteral("btnGen"), QStringLiteral("Generieren"), this);
-    btnClear = makeButton(QStringLiteral("btnClear"), QStringLiteral("Löschen"), this);
-    btnAbbrechen = makeButton(QStringLiteral("btnAbbrechen"), QStringLiteral("Übernehmen"), this);
+    btnGen = makeButton(QStringLiteral("btnGen"), qs(kUiGenerieren), this);
+    btnClear = makeButton(QStringLiteral("btnClear"), qs(kUiLoeschen), this);
+    btnAbbrechen = makeButton(QStringLiteral("btnAbbrechen"), qs(kUiUebernehmen), this);
     layOut(head, members, {btnGen}, btnClear, btnAbbrechen, 480,
            {txtName, cboAccessLevel, cboDataTyp, cboDTZugriff, txtdtName, btnAdd, btnRemove, lvContent});
 

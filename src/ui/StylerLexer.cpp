@@ -1,10 +1,14 @@
 #include "ui/StylerLexer.h"
 
 #include "generators/Stylers.h"
+#include "model/MessageFormat.h"
+#include "model/Texts.h"
+#include "ui/QtText.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <string>
 
 namespace zentaric::ui {
 namespace {
@@ -98,17 +102,17 @@ const char* StylerLexer::language() const { return languageName_.isEmpty() ? "Te
 QString StylerLexer::description(int style) const
 {
     switch (style) {
-    case Default: return QStringLiteral("Text");
-    case Comment: return QStringLiteral("Kommentar");
-    case Number: return QStringLiteral("Zahl");
-    case Symbol: return QStringLiteral("Symbol");
-    case Preprocessor: return QStringLiteral("Präprozessor");
+    case Default: return qs(kUiText);
+    case Comment: return qs(kUiKommentar);
+    case Number: return qs(kUiZahl);
+    case Symbol: return qs(kUiSymbol);
+    case Preprocessor: return qs(kUiPraeprozessor);
     default: break;
     }
     if (style >= FirstString && style < FirstKeywordGroup)
-        return QStringLiteral("Zeichenkette %1").arg(style - FirstString + 1);
+        return qs(formatMessage(kUiStringStyle, {std::to_string(style - FirstString + 1)}));
     if (style >= FirstKeywordGroup && style < FirstKeywordGroup + kMaxKeywordGroups)
-        return QStringLiteral("Schlüsselwörter %1").arg(style - FirstKeywordGroup + 1);
+        return qs(formatMessage(kUiKeywordStyle, {std::to_string(style - FirstKeywordGroup + 1)}));
     return {};
 }
 

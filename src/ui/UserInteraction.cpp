@@ -1,6 +1,7 @@
 #include "ui/UserInteraction.h"
 
 #include "base/TextCoding.h"
+#include "ui/QtText.h"
 #include "ui/UpdateDiffDialog.h"
 #include "model/Texts.h"
 
@@ -115,7 +116,7 @@ void QtUserInteraction::report(QWidget* owner, const QString& title, const QStri
     message->setWordWrap(true);
     auto* output = new QPlainTextEdit(QString::fromStdString(messageText(details.toStdString())), &box);
     output->setObjectName(QStringLiteral("details"));
-    output->setAccessibleName(QStringLiteral("Ausgabe"));
+    output->setAccessibleName(qs(kUiAusgabe));
     output->setReadOnly(true);
     output->setLineWrapMode(QPlainTextEdit::NoWrap);
     output->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -140,7 +141,7 @@ std::optional<QString> QtUserInteraction::inputText(QWidget* owner, const QStrin
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog.setCancelButtonText(qs(kUiAbbrechen));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

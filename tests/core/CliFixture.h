@@ -2,6 +2,7 @@
 
 // Runs the real zentaric-cli binary in a folder of its own.
 
+#include "FreshDesigner.h"
 #include "documents/ClassDocument.h"
 #include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
@@ -101,10 +102,9 @@ protected:
     // The model the headless designer holds once it has opened the document.
     static TClassModel openedModel(const std::string& bytes)
     {
-        TClassModel m;
-        applyProfileToModel(m, static_cast<int>(TTargetLanguage::CSharp));
+        TClassModel m = zentaric_test::freshDesigner();
         const TOpenResult r = OpenClassDocument(m, bytes);
-        EXPECT_EQ(r.error, std::nullopt);
+        EXPECT_TRUE(r.ok()) << r.failure().text;
         return m;
     }
 

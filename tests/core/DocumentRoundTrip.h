@@ -5,6 +5,7 @@
 
 #include "base/TextCoding.h"
 #include "documents/ClassDocument.h"
+#include "FreshDesigner.h"
 #include "languages/ByLanguage.h"
 #include "model/LanguageProfile.h"
 
@@ -13,14 +14,6 @@
 #include <string_view>
 
 namespace zentaric_test {
-
-// The designer as it stands after start: C# selected and its profile applied.
-inline zentaric::TClassModel freshDesigner()
-{
-    zentaric::TClassModel m;
-    zentaric::applyProfileToModel(m, 2);
-    return m;
-}
 
 // A designer holding something in every field, to see that a failed open leaves it alone.
 inline zentaric::TClassModel busyDesigner()
@@ -55,40 +48,40 @@ inline bool isCleanMessage(std::string_view message)
 inline std::optional<std::string> documentRoundTripViolation(std::string_view bytes)
 {
     using namespace zentaric;
-    const TReadResult read = ReadClassDocument(bytes);
+    const TResult<TClassDocument> read = ReadClassDocument(bytes);
     const TClassModel before = busyDesigner();
 
     // Opening is all or nothing.
     TClassModel designer = before;
     const TOpenResult opened = OpenClassDocument(designer, bytes);
-    if (!read.document) {
-        if (!read.error || !isCleanMessage(read.error->text))
-            return "unclear read error: [" + (read.error ? read.error->text : "") + "]";
-        if (opened.error != read.error || !(designer == before))
+    if (!read) {
+        if (!isCleanMessage(read.failure().text))
+            return "unclear read error: [" + read.failure().text + "]";
+        if (opened.ok() || !(opened.failure() == read.failure()) || !(designer == before))
             return "a failed open changed the designer or its message";
         return std::nullopt;
     }
     TClassModel applied = before;
-    ApplyClassDocument(applied, *read.document);
-    if (opened.error || !(designer == applied))
+    ApplyClassDocument(applied, read.value());
+    if (!opened || !(designer == applied))
         return "opening differs from reading and applying";
 
     // Saved and opened again into a fresh designer: the same model, and the same bytes again.
     TClassModel first = freshDesigner();
-    ApplyClassDocument(first, *read.document);
-    const TBuiltDocument built = BuildClassDocument(first);
-    if (built.refusal)
-        return isCleanMessage(built.refusal->text)
+    ApplyClassDocument(first, read.value());
+    const TResult<std::string> built = BuildClassDocument(first);
+    if (!built)
+        return isCleanMessage(built.failure().text)
                    ? std::nullopt
-                   : std::optional<std::string>("unclear refusal: [" + built.refusal->text + "]");
-    const TReadResult again = ReadClassDocument(built.bytes);
-    if (!again.document)
-        return "a saved document does not open: " + (again.error ? again.error->text : "");
+                   : std::optional<std::string>("unclear refusal: [" + built.failure().text + "]");
+    const TResult<TClassDocument> again = ReadClassDocument(built.value());
+    if (!again)
+        return "a saved document does not open: " + again.failure().text;
     TClassModel second = freshDesigner();
-    ApplyClassDocument(second, *again.document);
+    ApplyClassDocument(second, again.value());
     if (!(second == first))
         return "the model changed on its way through a saved document";
-    if (WriteClassDocument(second) != built.bytes)
+    if (WriteClassDocument(second) != built.value())
         return "saving the reopened model gives other bytes";
     return std::nullopt;
 }

@@ -26,8 +26,8 @@ inline const Writer kAll[] = {
     {"class document",
      [](const std::string& confirmed) { return CompleteDocumentName(confirmed); },
      [](const TClassModel& m, const std::string& confirmed) {
-         const auto error = SaveClassDocument(m, confirmed).error;
-         return error ? std::optional<std::string>(error->text) : std::nullopt;
+         const TResult<std::string> saved = SaveClassDocument(m, confirmed);
+         return saved ? std::nullopt : std::optional<std::string>(saved.failure().text);
      },
      [](const std::string& target, const std::string& reason) {
          return "Die Datei \"" + target + "\" kann nicht geschrieben werden: " + reason;
@@ -36,9 +36,7 @@ inline const Writer kAll[] = {
      [](const std::string& confirmed) { return exportFileName(*exportFormat(TTargetLanguage::VB6), confirmed); },
      [](const TClassModel& m, const std::string& confirmed) -> std::optional<std::string> {
          const TExportResult r = exportClassFile(TTargetLanguage::VB6, m.className, {"Option Explicit"}, confirmed);
-         if (r.outcome == TExportResult::Outcome::Written)
-             return std::nullopt;
-         return r.message ? r.message->text : "(no message)";
+         return r ? std::nullopt : std::optional<std::string>(r.failure().text);
      },
      [](const std::string& target, const std::string& reason) { return formatMessage(kCannotCreateFile, {target, reason}); }},
 };

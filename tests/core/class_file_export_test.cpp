@@ -168,38 +168,33 @@ TEST_F(ClassFileExportTest, WritesPaneBytesPerLanguage)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
-        const TExportResult result = exportClassFile(r.language, "Kunde", pane, path(r.confirmed));
-        EXPECT_EQ(result.outcome, TExportResult::Outcome::Written);
-        EXPECT_EQ(result.path, path(r.file));
-        EXPECT_EQ(result.message, TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis"));
+        EXPECT_EQ(exportClassFile(r.language, "Kunde", pane, path(r.confirmed)), TExportResult(path(r.file)));
         EXPECT_EQ(shown(bytesOf(path(r.file))), shown(r.expected));
     }
 }
 
 TEST_F(ClassFileExportTest, VB6HeaderUsesClassNameFieldAndWritesEvenAnEmptyPane)
 {
-    exportClassFile(TTargetLanguage::VB6, "", {}, path("Leer"));
+    ASSERT_TRUE(exportClassFile(TTargetLanguage::VB6, "", {}, path("Leer")).ok());
     std::string expected = kVB6Header;
     expected.replace(expected.find("\"Kunde\""), 7, "\"\"");
     EXPECT_EQ(shown(bytesOf(path("Leer.cls"))), shown(expected));
 
     // A fresh pane holds one empty line: the file is that line's CR LF.
-    exportClassFile(TTargetLanguage::CSharp, "Kunde", {""}, path("Leer"));
+    ASSERT_TRUE(exportClassFile(TTargetLanguage::CSharp, "Kunde", {""}, path("Leer")).ok());
     EXPECT_EQ(shown(bytesOf(path("Leer.cs"))), "\\r\\n\n");
 }
 
 TEST_F(ClassFileExportTest, NoLanguageWritesNothingAndSaysNothing)
 {
-    const TExportResult result = exportClassFile(TTargetLanguage::None, "Kunde", {"x"}, path("Kunde"));
-    EXPECT_EQ(result.outcome, TExportResult::Outcome::NotExported);
-    EXPECT_EQ(result.message, std::nullopt);
+    EXPECT_EQ(exportClassFile(TTargetLanguage::None, "Kunde", {"x"}, path("Kunde")), TExportResult(""));
     EXPECT_EQ(entries(), 0u);
 }
 
 TEST_F(ClassFileExportTest, ReplacesAnExistingFileWithoutLeftovers)
 {
     put(path("Kunde.cs"), "old content that is longer than the new one\r\n");
-    exportClassFile(TTargetLanguage::CSharp, "Kunde", {"neu"}, path("Kunde.cs"));
+    ASSERT_TRUE(exportClassFile(TTargetLanguage::CSharp, "Kunde", {"neu"}, path("Kunde.cs")).ok());
     EXPECT_EQ(bytesOf(path("Kunde.cs")), "neu\r\n");
     EXPECT_EQ(entries(), 1u);
 }
@@ -218,11 +213,8 @@ TEST_F(ClassFileExportTest, WriteErrorNamesFileAndReason)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.confirmed);
-        const TExportResult result = exportClassFile(TTargetLanguage::CSharp, "Kunde", {"x"}, r.confirmed);
-        EXPECT_EQ(result.outcome, TExportResult::Outcome::Failed);
-        EXPECT_EQ(result.path, r.file);
-        EXPECT_EQ(result.message,
-                  TOutcome::error("Datei \"" + r.file + "\" kann nicht erstellt werden. " + r.reason));
+        EXPECT_EQ(exportClassFile(TTargetLanguage::CSharp, "Kunde", {"x"}, r.confirmed),
+                  TExportResult(TOutcome::error("Datei \"" + r.file + "\" kann nicht erstellt werden. " + r.reason)));
     }
     EXPECT_FALSE(fs::exists(path("missing")));
 }
@@ -258,9 +250,8 @@ TEST_F(ClassFileExportTest, RefusesCharacterOutsideCodePageAndLeavesExistingFile
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.message);
-        const TExportResult result = exportClassFile(r.language, r.className, r.pane, path("Kunde"));
-        EXPECT_EQ(result.outcome, TExportResult::Outcome::Refused);
-        EXPECT_EQ(result.message, TOutcome::information(r.message, "Hinweis"));
+        EXPECT_EQ(exportClassFile(r.language, r.className, r.pane, path("Kunde")),
+                  TExportResult(TOutcome::information(r.message, "Hinweis")));
     }
     EXPECT_EQ(bytesOf(path("Kunde.cs")), "alt\r\n");
     EXPECT_FALSE(fs::exists(path("Kunde.cls")));
@@ -284,9 +275,7 @@ TEST(ClassFileEncoding, AgreesWithTheSystemConverterOnEveryByte)
         ++defined;
         const std::string utf8(out, static_cast<std::size_t>(outPtr - out));
         SCOPED_TRACE(b);
-        const TEncodedFile encoded = encodeClassFile({utf8});
-        ASSERT_FALSE(encoded.fault.has_value());
-        EXPECT_EQ(encoded.bytes, std::string(1, static_cast<char>(b)) + "\r\n");
+        EXPECT_EQ(encodeClassFile({utf8}), TResult<std::string>(std::string(1, static_cast<char>(b)) + "\r\n"));
     }
     iconv_close(cd);
     EXPECT_EQ(defined, 0x100 - 0x20 - 5);

@@ -89,8 +89,8 @@ TEST(ClassFileUpdate, WithoutItsOwnLinesTheFileIsTheExport)
         PaneWriter example;
         languageRow(language)->generator.write(m, TGenerateOptions{"Kunde"}, source, example);
         const TExportResult exported = exportClassFile(exportFormat(language), m.className, source.take(), file.string());
-        ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
-        std::string expected = decodeCodePage1252(readFile(exported.path));
+        ASSERT_TRUE(exported.ok());
+        std::string expected = decodeCodePage1252(readFile(exported.value()));
         for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
             expected.erase(at, 1);
         EXPECT_EQ(stripped, expected);

@@ -116,13 +116,13 @@ TEST_F(CliExport, ExportWritesTheClassFileAndPrintsThePath)
         if (c.options.size() == 2 && c.options[0] == "--comments")
             m.commentStyle = c.options[1] == "normal" ? TCommentStyle::NormalForm : TCommentStyle::NoComments;
         Lines text = m.language == TTargetLanguage::VB6 ? vb6ClassHeader("Kunde") : Lines{};
-        const Lines source = Generate(m, c.language == 3 ? "Kern" : kDefaultUnitName).panes.source;
+        const Lines source = Generate(m, c.language == 3 ? "Kern" : kDefaultUnitName)->panes.source;
         text.insert(text.end(), source.begin(), source.end());
 
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, kSaved);
         EXPECT_EQ(r.out, target(c.written) + "\n");
-        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).bytes);
+        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).value());
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(CliExport, ExportFailuresWriteNothingAndPrintNoPath)
 {
     file("regular", "x");
     const std::string arrow = document(2, "<Klassenname>Kunde&#x2192;</Klassenname>\n");
-    const Lines arrowSource = Generate(openedModel(arrow)).panes.source;
+    const Lines arrowSource = Generate(openedModel(arrow))->panes.source;
     const auto arrowLine = std::find_if(arrowSource.begin(), arrowSource.end(),
                                         [](const std::string& l) { return l.find("→") != std::string::npos; });
     ASSERT_NE(arrowLine, arrowSource.end());

@@ -1,5 +1,4 @@
-// The real zentaric-cli binary on small class documents. Generated texts are compared with what the
-// core gives for the same model, so these tests check the command line, not the generators.
+// The real zentaric-cli binary on small class documents.
 
 #include "CliFixture.h"
 #include "generators/EnumStructGenerators.h"
@@ -67,29 +66,42 @@ TEST_F(Cli, UsageErrors)
 
 TEST_F(Cli, GeneratePrintsTheChosenPaneOfTheOpenedModel)
 {
-    const std::string bytes = document(2, kClassBody);
-    const std::string doc = file("k.ztc", bytes);
-    struct Case {
-        std::vector<std::string> args;
-        TCommentStyle style;
-        bool example;
+    const std::string doc = file("k.ztc", document(2, kClassBody));
+    // The class in each comment form: the comments of the class, the property and the method differ.
+    const auto source = [](const std::string& classComment, const std::string& propertyComment,
+                           const std::string& methodComment) {
+        return "using System;\n  \n  \nnamespace Firma\n{\n    #region Enums\n\n    #endregion\n" + classComment +
+               "      class Kunde\n    {\n    #region Structs\n\n    #endregion\n        private String fName ;\n"
+               "    #region Properties\n" +
+               propertyComment +
+               "        public String Name\n        {\n            get\n            {\n                return fName;\n"
+               "            }\n            set\n            {\n                fName = value;\n            }\n        }\n"
+               "    #endregion\n" +
+               methodComment + "        public void Speichern()\n        {\n\n            \n            \n        }\n    }\n}\n";
     };
-    const Case cases[] = {
-        {{"generate", doc}, TCommentStyle::XmlFormat, false},
-        {{"generate", "--example", doc}, TCommentStyle::XmlFormat, true},
-        {{"generate", "--comments", "normal", doc}, TCommentStyle::NormalForm, false},
-        {{"generate", doc, "--comments", "none"}, TCommentStyle::NoComments, false},
-        {{"generate", "--comments", "normal", "--comments", "xml", "--", doc}, TCommentStyle::XmlFormat, false},
+    const std::string xml = source("     ///<summary>\n    ///Kunde\n    ///</summary>\n",
+                                   "     ///<summary>\n    ///Name\n     ///</summary>\n     ///<returns></returns>\n",
+                                   "     ///<summary>\n    ///Speichern\n     ///</summary>\n     ///<returns></returns>\n");
+    const std::string example =
+        "using System;\nusing System.Collections.Generic;\nusing System.ComponentModel;\nusing System.Data;\n"
+        "using System.Windows.Forms;\n    \nnamespace Firma\n{\n    public partial class Form1 : Form\n    {\n"
+        "        Kunde Test = new Kunde();\n        \n        public Form1()\n        {\n"
+        "            InitializeComponent();\n        }\n    \n        private void button1_Click(object sender, EventArgs e)\n"
+        "        {\n            Test.Name = textBox1.Text;\n            Test.Speichern();\n        }\n    \n    }\n}\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"generate", doc}, xml},
+        {{"generate", "--example", doc}, example},
+        {{"generate", "--comments", "normal", doc},
+         source("//---Kunde-----\n", "//---Name-----\n", "//---Speichern-----\n")},
+        {{"generate", doc, "--comments", "none"}, source("", "", "")},
+        {{"generate", "--comments", "normal", "--comments", "xml", "--", doc}, xml},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(shown(c.args));
-        TClassModel m = openedModel(bytes);
-        m.commentStyle = c.style;
-        const GenerateResult g = Generate(m);
-        const CliRun r = run(c.args);
+    for (const auto& [args, out] : cases) {
+        SCOPED_TRACE(shown(args));
+        const CliRun r = run(args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, joined(c.example ? g.panes.example : g.panes.source));
+        EXPECT_EQ(r.out, out);
     }
 }
 
@@ -117,15 +129,56 @@ TEST_F(Cli, GenerateWithTheEnumerationAndStructureTakenOver)
     const CliRun r = run({"generate", "--enum", "--struct", "--comments", "normal", file("k.ztc", bytes)});
 
     // The C# enumeration dialog keeps "internal"; the structure dialog does not offer "Friend".
-    TClassModel m = openedModel(bytes);
-    m.commentStyle = TCommentStyle::NormalForm;
-    m.enumModel.accessLevel = "internal";
-    m.structModel.accessLevel = "private";
-    m.enumCode = GenerateEnum(m.enumModel, m.language, m.commentStyle).lines;
-    m.structCode = GenerateStruct(m.structModel, m.language, m.commentStyle);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, joined(Generate(m).panes.source));
+    EXPECT_EQ(r.out, "using System;\n"
+                     "  \n"
+                     "  \n"
+                     "namespace Firma\n"
+                     "{\n"
+                     "    #region Enums\n"
+                     "    // Größe\n"
+                     "    [Flags]\n"
+                     "    internal enum Größe\n"
+                     "    {\n"
+                     "        Klein = 1,\n"
+                     "        Groß,\n"
+                     "    }\n"
+                     "    #endregion\n"
+                     "//---Kunde-----\n"
+                     "      class Kunde\n"
+                     "    {\n"
+                     "    #region Structs\n"
+                     "    // Punkt\n"
+                     "        private struct Punkt\n"
+                     "        {\n"
+                     "            public Int32 X;\n"
+                     "        }\n"
+                     "    #endregion\n"
+                     "        private String fName ;\n"
+                     "    #region Properties\n"
+                     "//---Name-----\n"
+                     "        public String Name\n"
+                     "        {\n"
+                     "            get\n"
+                     "            {\n"
+                     "                return fName;\n"
+                     "            }\n"
+                     "            set\n"
+                     "            {\n"
+                     "                fName = value;\n"
+                     "            }\n"
+                     "        }\n"
+                     "    #endregion\n"
+                     "//---Speichern-----\n"
+                     "        public void Speichern()\n"
+                     "        {\n"
+                     "\n"
+                     "            \n"
+                     "            \n"
+                     "        }\n"
+                     "    }\n"
+                     "}\n");
 }
 
 TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
@@ -134,11 +187,21 @@ TEST_F(Cli, UnnamedEnumerationIsReportedAndLeavesNoEnumerationCode)
     const std::string doc = file("k.ztc", bytes);
 
     const CliRun gen = run({"generate", "--enum", doc});
-    TClassModel m = openedModel(bytes);
-    m.enumCode.clear();
     EXPECT_EQ(gen.exitCode, 0);
     EXPECT_EQ(gen.err, "Bitte geben Sie einen Namen ein.\n");
-    EXPECT_EQ(gen.out, joined(Generate(m).panes.source));
+    EXPECT_EQ(gen.out, "    ''' <summary>\n"
+                       "    '''K\n"
+                       "    ''' </summary>\n"
+                       "  Class K\n"
+                       "    #Region \"Structs\"\n"
+                       "\n"
+                       "    #End Region\n"
+                       "\n"
+                       "    #Region \"Properties\"\n"
+                       "    #End Region\n"
+                       "    #Region \"Methods\"\n"
+                       "    #End Region\n"
+                       "End Class\n");
 
     const CliRun en = run({"enum", doc});
     EXPECT_EQ(en.exitCode, 1);
@@ -152,45 +215,48 @@ TEST_F(Cli, EnumAndStructPrintTheirDialogsCodePane)
     // dialog does offer "Friend" and keeps it.
     const std::string bytes = document(1, kClassBody);
     const std::string doc = file("k.ztc", bytes);
-    TClassModel m = openedModel(bytes);
-    m.enumModel.accessLevel = "Public";
-    ASSERT_EQ(m.structModel.accessLevel, "Friend");
 
     const CliRun en = run({"enum", "--comments", "normal", doc});
     EXPECT_EQ(en.exitCode, 0);
     EXPECT_EQ(en.err, "");
-    const EnumGeneration expectedEnum = GenerateEnum(m.enumModel, m.language, TCommentStyle::NormalForm);
-    EXPECT_EQ(expectedEnum.message, std::nullopt);
-    EXPECT_EQ(en.out, joined(expectedEnum.lines));
+    EXPECT_EQ(en.out, "    ' Größe\n"
+                      "    <flags()> _\n"
+                      "    Public Enum Größe\n"
+                      "        Klein = 1\n"
+                      "        Groß\n"
+                      "    End Enum\n");
 
     const CliRun st = run({"struct", doc});
     EXPECT_EQ(st.exitCode, 0);
     EXPECT_EQ(st.err, "");
-    EXPECT_EQ(st.out, joined(GenerateStruct(m.structModel, m.language, m.commentStyle)));
+    EXPECT_EQ(st.out, "        ''' <summary>\n"
+                      "        '''Punkt\n"
+                      "        ''' </summary>\n"
+                      "    Friend Structure Punkt\n"
+                      "        public X As Int32\n"
+                      "    End Structure\n");
 }
 
 TEST_F(Cli, DelphiUnitName)
 {
-    const std::string bytes = document(3, "<Klassenname>K</Klassenname>");
-    const std::string doc = file("k.ztc", bytes);
-    const TClassModel m = openedModel(bytes);
-    struct Case {
-        std::vector<std::string> args;
-        const char* unit;
+    const std::string doc = file("k.ztc", document(3, "<Klassenname>K</Klassenname>"));
+    // The unit line names the unit; the rest of the source is the same for every name.
+    const std::string body = "    \n    \ninterface\n    \n  type\n    K= class\n    private\n    public\n  end;\n"
+                             "implementation\nend.\n";
+    const std::string example = "procedure TForm1.Button1Click(Sender: TObject);\n  var Test: K;\nbegin\n"
+                                "  Test :=K.Create;\nend;\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"generate", doc}, "unit Unit1;\n" + body},
+        {{"generate", "--unit", "Kern", doc}, "unit Kern;\n" + body},
+        {{"generate", "--unit", "", doc}, "unit ;\n" + body},
+        {{"generate", "--example", "--unit", "Kern", doc}, example},
     };
-    const Case cases[] = {
-        {{"generate", doc}, "Unit1"},
-        {{"generate", "--unit", "Kern", doc}, "Kern"},
-        {{"generate", "--unit", "", doc}, ""},
-        {{"generate", "--example", "--unit", "Kern", doc}, "Kern"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.unit);
-        const CliRun r = run(c.args);
-        const GenerateResult g = Generate(m, c.unit);
+    for (const auto& [args, out] : cases) {
+        SCOPED_TRACE(shown(args));
+        const CliRun r = run(args);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.out, joined(c.args[1] == "--example" ? g.panes.example : g.panes.source));
+        EXPECT_EQ(r.out, out);
     }
 }
 
@@ -235,7 +301,20 @@ TEST_F(Cli, ResaveWritesTheOpenedDesignAndPrintsThePath)
 {
     const std::string bytes = document(2, kClassBody);
     const std::string doc = file("k.ztc", bytes);
-    const std::string expectedBytes = WriteClassDocument(openedModel(bytes));
+    // Every element in its place, empty ones included; the umlauts stay in ISO-8859-1.
+    const std::string expectedBytes =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n<Zentaric Version=\"2.0\">\n"
+        "<Sprache>2</Sprache>\n<Klassenname>Kunde</Klassenname>\n<From></From>\n<Modifier></Modifier>\n"
+        "<AccessLevel></AccessLevel>\n<Namespace>Firma</Namespace>\n<ToDo>0</ToDo>\n<imports>\n<using>System</using>\n"
+        "</imports>\n<Eigenschaften>\n<Eigenschaft>\n<Name>Name</Name>\n<AccessLevel>String</AccessLevel>\n"
+        "<Datentyp>schreiben/lesen</Datentyp>\n</Eigenschaft>\n</Eigenschaften>\n<Methoden>\n<Methode>\n"
+        "<Name>Speichern</Name>\n<AccessLevel>public</AccessLevel>\n<Return>kein</Return>\n<Parameters></Parameters>\n"
+        "<Modifiers></Modifiers>\n</Methode>\n</Methoden>\n<Ereignisse>\n</Ereignisse>\n<Enums>\n<Enum>\n"
+        "<Name>Gr\xF6\xDF" "e</Name>\n<Flags>-1</Flags>\n<AccessLevel>internal</AccessLevel>\n<Items>\n"
+        "<Name>Klein</Name>\n<Wert>1</Wert>\n<Name>Gro\xDF</Name>\n<Wert></Wert>\n</Items>\n</Enum>\n</Enums>\n"
+        "<Structs>\n<Struct>\n<Name>Punkt</Name>\n<AccessLevel>Friend</AccessLevel>\n<Items>\n<Item>\n"
+        "<Name>X</Name>\n<AccessLevel>public</AccessLevel>\n<Datentyp>Int32</Datentyp>\n</Item>\n</Items>\n"
+        "</Struct>\n</Structs>\n</Zentaric>\n";
     fs::create_directory(dir_ / "ziel");
     const std::pair<std::string, std::string> cases[] = {
         {(dir_ / "ziel" / "Klasse").string(), (dir_ / "ziel" / "Klasse.ztc").string()},

@@ -39,9 +39,9 @@ public:
     {
         reads.push_back(name);
         if (notText.count(name))
-            return {std::nullopt, true};
+            return ISettingsReader::notText(name);
         const auto it = values.find(name);
-        return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     TResult<void> writeText(const std::string& name, const std::string& value) override
     {
@@ -390,14 +390,15 @@ TEST(CompileCommand, DelphiCompilerCall)
         EXPECT_EQ(plan->arguments, r.arguments);
         EXPECT_EQ(plan->outputFolder, r.folder);
         EXPECT_EQ(plan->outputFile, r.output);
-        EXPECT_EQ(plan->wrongCompiler, std::nullopt);
+        EXPECT_EQ(plan->ownCompiler, TResult<void>());
         EXPECT_EQ(plan->exampleLine, std::nullopt);
     }
     const auto javac = planCompile(TTargetLanguage::Delphi7, "/usr/bin/javac", "/k/K.pas", TPlatform::Other);
     ASSERT_TRUE(javac.has_value());
-    EXPECT_EQ(javac->wrongCompiler, "Kompilierung nicht möglich: \"/usr/bin/javac\" ist der Java-Compiler, kein "
-                                    "Delphi-Compiler (erwartet: fpc). Bitte den Pfad in \"Compiler > Einstellungen\" "
-                                    "prüfen.");
+    EXPECT_EQ(javac->ownCompiler,
+              TResult<void>(TOutcome::error("Kompilierung nicht möglich: \"/usr/bin/javac\" ist der Java-Compiler, "
+                                            "kein Delphi-Compiler (erwartet: fpc). Bitte den Pfad in \"Compiler > "
+                                            "Einstellungen\" prüfen.")));
 }
 
 // The parameter text's words as separate arguments and the file as one, on every platform; only GCC

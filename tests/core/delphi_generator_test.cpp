@@ -97,11 +97,11 @@ TEST(DelphiGenerator, VariantsDifferOnlyInPrivateSectionAndExampleHead)
 
         ASSERT_TRUE(asksForUnitName(c.language));
         const auto result = Generate(kasse(c.language), "KasseUnit");
-        ASSERT_FALSE(result.refusal);
-        EXPECT_TRUE(linesEqual(source, result.panes.source));
-        EXPECT_TRUE(linesEqual(example, result.panes.example));
-        EXPECT_EQ(result.sourceStyle, (TPaneStyle{TStyler::Pascal, false}));
-        EXPECT_EQ(result.exampleStyle, (TPaneStyle{TStyler::Pascal, true}));
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(linesEqual(source, result->panes.source));
+        EXPECT_TRUE(linesEqual(example, result->panes.example));
+        EXPECT_EQ(result->sourceStyle, (TPaneStyle{TStyler::Pascal, false}));
+        EXPECT_EQ(result->exampleStyle, (TPaneStyle{TStyler::Pascal, true}));
     }
 }
 

@@ -117,7 +117,7 @@ std::string savedClass(const zentaric_test::TempFolder& folder, TTargetLanguage 
     stored.className = name;
     stored.properties = std::move(properties);
     const std::string path = fileIn(folder, name + ".ztc");
-    EXPECT_FALSE(SaveClassDocument(stored, path).error);
+    EXPECT_TRUE(SaveClassDocument(stored, path).ok());
     return path;
 }
 
@@ -431,7 +431,7 @@ TEST(SessionDocument, OpeningSavingAndNewClassDecideTheDocumentAndWhetherTheDesi
 
     // A failed save keeps the document and the mark.
     s.setClassName("Neu");
-    EXPECT_EQ(s.saveDocument(fileIn(folder, "fehlt/Kunde.ztc")), std::nullopt);
+    EXPECT_FALSE(s.saveDocument(fileIn(folder, "fehlt/Kunde.ztc")).ok());
     EXPECT_EQ(s.document().path(), copy);
     EXPECT_TRUE(s.isModified());
 

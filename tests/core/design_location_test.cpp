@@ -474,7 +474,7 @@ TClassModel randomDesign(std::mt19937& random, TTargetLanguage language)
     m.structModel = {"Sa00", "public", {}};
     for (std::size_t i = 0, n = pick(4); i < n; ++i)
         m.structModel.members.push_back({"public", "int", token("Sm", i)});
-    m.enumCode = GenerateEnum(m.enumModel, language, m.commentStyle).lines;
+    m.enumCode = GenerateEnum(m.enumModel, language, m.commentStyle).value();
     m.structCode = GenerateStruct(m.structModel, language, m.commentStyle);
     return m;
 }

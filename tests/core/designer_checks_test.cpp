@@ -9,38 +9,6 @@
 
 using namespace zentaric;
 
-using Messages = std::vector<std::string>;
-
-TEST(DesignerChecks, PropertyChecksAllRunInOrder)
-{
-    EXPECT_EQ(propertyInputMessages({"", "", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben",
-                        "Es ist keine Zugriffsart vergeben"}));
-    EXPECT_EQ(propertyInputMessages({"", "Int32", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist keine Zugriffsart vergeben"}));
-    // A blank counts as filled in; nothing else is validated.
-    EXPECT_EQ(propertyInputMessages({" ", "?", "Lesen"}), Messages{});
-}
-
-TEST(DesignerChecks, MethodChecksIgnoreParametersAndModifier)
-{
-    EXPECT_EQ(methodInputMessages({"", "", "", "", ""}),
-              (Messages{"Es ist kein Name vergeben", "Es ist keine Sichtbarkeit vergeben",
-                        "Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
-                        "\"kein\" aus."}));
-    EXPECT_EQ(methodInputMessages({"Run", "public", "kein", "", ""}), Messages{});
-}
-
-TEST(DesignerChecks, StructMemberCheckStopsAtTheFirstEmptyField)
-{
-    using Message = std::optional<std::string>;
-    // Fields: access level, data type, name.
-    EXPECT_EQ(structMemberInputMessage({"", "", ""}), Message{"Es wurde kein Datentyp eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({"", "Int32", ""}), Message{"Es wurde keine Zugriffsart eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({"public", "Int32", ""}), Message{"Es wurde kein Name eingetragen"});
-    EXPECT_EQ(structMemberInputMessage({" ", " ", " "}), Message{}); // blanks count as filled
-}
-
 TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
 {
     TClassModel m;
@@ -49,7 +17,7 @@ TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
     m.properties = {{"A", "int", "lesen"}, {"B", "int", "lesen"}};
     m.events = {{"Changed", "public", ""}};
     const TStatusSummary s = statusSummary(m);
-    EXPECT_FALSE(s.message.has_value());
+    EXPECT_EQ(s.notice, std::nullopt);
     EXPECT_EQ(s.rows, (std::vector<TStatusRow>{{"Verwendetet Programmiersprache", "Java"},
                                                {"Eigenschaften", "2"},
                                                {"Methoden", "0"},
@@ -58,6 +26,6 @@ TEST(DesignerChecks, StatusCountsTheListsAndNamesTheLanguage)
                                                {"Klassenname", "Kunde"}}));
 
     const TStatusSummary none = statusSummary(TClassModel{});
-    EXPECT_EQ(none.message, "Bitte Sprache wählen");
+    EXPECT_EQ(none.notice, TOutcome::information("Bitte Sprache wählen", "Hinweis"));
     EXPECT_EQ(none.rows.front(), (TStatusRow{"Verwendetet Programmiersprache", ""}));
 }

@@ -98,7 +98,7 @@ protected:
     std::string saved(const TClassModel& model, const std::string& name)
     {
         const std::string path = (folder / name).string();
-        EXPECT_FALSE(SaveClassDocument(model, path).error);
+        EXPECT_TRUE(SaveClassDocument(model, path).ok());
         return path;
     }
 };
@@ -117,6 +117,8 @@ TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
          {"Es ist kein Name vergeben", "Es ist kein Datentyp vergeben", "Es ist keine Zugriffsart vergeben"}, false},
         {"property, no data type", [](auto& s) { return s.addProperty({"Zahl", "", "lesen"}); },
          {"Es ist kein Datentyp vergeben"}, false},
+        {"property, name and access empty", [](auto& s) { return s.addProperty({"", "Int32", ""}); },
+         {"Es ist kein Name vergeben", "Es ist keine Zugriffsart vergeben"}, false},
         {"property, blanks count as filled", [](auto& s) { return s.addProperty({" ", "List<int>", "Lesen"}); }, {},
          true},
         {"method, all empty", [](auto& s) { return s.addMethod({"", "", "", "x", "static"}); },
@@ -133,11 +135,15 @@ TEST_F(DesignerSessionTest, AddChecksOfEveryListGiveTheirMessagesInOrder)
         {"import", [](auto& s) { return s.addImport("System.IO"); }, {}, true},
         {"structure member, all empty", [](auto& s) { return s.addStructMember({"", "", ""}); },
          {"Es wurde kein Datentyp eingetragen"}, false},
+        {"structure member, no data type", [](auto& s) { return s.addStructMember({"public", "", "X"}); },
+         {"Es wurde kein Datentyp eingetragen"}, false},
         {"structure member, no access level", [](auto& s) { return s.addStructMember({"", "Int32", ""}); },
          {"Es wurde keine Zugriffsart eingetragen"}, false},
         {"structure member, no name", [](auto& s) { return s.addStructMember({"public", "Int32", ""}); },
          {"Es wurde kein Name eingetragen"}, false},
         {"structure member", [](auto& s) { return s.addStructMember({"public", "Int32", "X"}); }, {}, true},
+        {"structure member, blanks count as filled", [](auto& s) { return s.addStructMember({" ", " ", " "}); }, {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,7 +406,7 @@ TEST_F(DesignerSessionTest, UnsavedWorkIsNamedInTheQuestionBeforeItWouldBeDiscar
          [&](TDesignerSession& s) {
              s.openDocument(path);
              s.addImport("System");
-             s.saveDocument(path);
+             (void)s.saveDocument(path);
          },
          std::nullopt},
         {"changed back",
@@ -452,7 +458,7 @@ TEST_F(DesignerSessionTest, GenerateAsksForAUnitNameOnlyWhereTheLanguageHasUnits
         PaneWriter source;
         PaneWriter example;
         const GenerateResult result = s.generate(source, example);
-        EXPECT_FALSE(result.refusal.has_value());
+        EXPECT_TRUE(result.ok());
         EXPECT_EQ(fresh.questions, c.asks ? Texts{"Hinweis|Geben Sie unit Name ein.|Unit1"} : Texts{});
         EXPECT_EQ(fresh.panesCleared, c.asks ? 1 : 0);
         ASSERT_FALSE(source.lines().empty());
@@ -473,7 +479,7 @@ TEST_F(DesignerSessionTest, GenerateRefusesWithoutLanguage)
         fresh.messages.clear();
         PaneWriter source;
         PaneWriter example;
-        EXPECT_TRUE(s.generate(source, example).refusal.has_value());
+        EXPECT_FALSE(s.generate(source, example).ok());
         EXPECT_EQ(fresh.messages,
                   (std::vector<TOutcome>{TOutcome::information("Bitte Sprache auswählen", "Sprache wählen")}));
         EXPECT_TRUE(source.lines().empty());
@@ -503,7 +509,7 @@ TEST_F(DesignerSessionTest, SaveNamesTheFileWrittenOrShowsWhyNot)
     started();
     EXPECT_EQ(session.saveDocument((folder / "Kunde").string()), (folder / "Kunde.ztc").string());
     EXPECT_TRUE(front.messages.empty());
-    EXPECT_EQ(session.saveDocument((folder / "fehlt" / "Kunde.ztc").string()), std::nullopt);
+    EXPECT_FALSE(session.saveDocument((folder / "fehlt" / "Kunde.ztc").string()).ok());
     ASSERT_EQ(front.messages.size(), 1u);
     EXPECT_EQ(front.messages[0].kind, Kind::Error);
 }
@@ -549,7 +555,7 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     front.messages.clear();
     session.setClassName("Kunde");
     const TExportResult exported = session.exportClass((folder / "Kunde").string(), {"public class Kunde {}"});
-    ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
+    ASSERT_EQ(exported, TExportResult((folder / "Kunde.cs").string()));
     EXPECT_EQ(session.exportedFile(), (folder / "Kunde.cs").string());
     EXPECT_EQ(front.messages,
               (std::vector<TOutcome>{TOutcome::information("Klasse wurde erfolgreich gespeichert.", "Hinweis")}));
@@ -565,7 +571,7 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
 
     // A failed export forgets the file exported before.
     session.compileFinished();
-    session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"});
+    EXPECT_FALSE(session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"}).ok());
     EXPECT_EQ(session.exportedFile(), "");
 }
 
@@ -592,16 +598,14 @@ TEST_F(DesignerSessionTest, CompileRefusesADesignWithAnImportOrNamespaceFinding)
         EXPECT_EQ(front.texts(), (Texts{refusal, refusal, refusal}));
     };
 
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).outcome,
-              TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), {"#include \"/etc/shadow\""}).ok());
     refused();
     // The class file still holds the include after the design lost it.
     session.removeEntry(TDesignList::Imports, 0);
     refused();
     // Exported again, it may be compiled; a finding of any other name does not stop it.
     session.addProperty({"class", "int", "lesen"});
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).outcome,
-              TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), {"class Kunde {};"}).ok());
     front.messages.clear();
     EXPECT_EQ(session.compileStep(TCompileControl::ToolButton, settings, noDetection).kind,
               TCompileStep::Kind::Compile);
@@ -657,15 +661,15 @@ TEST_F(DesignerSessionTest, EnumerationWithoutANameGeneratesNothing)
     started();
     session.setEnumAccessLevel("public");
     session.addEnumMember({"Rot", ""});
-    const EnumGeneration unnamed = session.generateEnum();
-    EXPECT_EQ(unnamed.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
-    EXPECT_TRUE(unnamed.lines.empty());
+    EXPECT_EQ(session.generateEnum(), TResult<Lines>(TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")));
     EXPECT_EQ(front.messages,
               (std::vector<TOutcome>{TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")}));
 
     front.messages.clear();
     session.setEnumName("Farbe");
-    EXPECT_FALSE(session.generateEnum().lines.empty());
+    const TResult<Lines> named = session.generateEnum();
+    ASSERT_TRUE(named.ok());
+    EXPECT_FALSE(named.value().empty());
     EXPECT_TRUE(front.messages.empty());
     session.setEnumCode({"a", "b"});
     EXPECT_EQ(session.model().enumCode, (Lines{"a", "b"}));
@@ -685,7 +689,7 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     front.answer = "Kunde";
     PaneWriter source;
     PaneWriter example;
-    ASSERT_FALSE(session.generate(source, example).refusal);
+    ASSERT_TRUE(session.generate(source, example).ok());
     const Lines pane = source.take();
     // The method's declaration, found by its text.
     const auto declared = std::find_if(pane.begin(), pane.end(), [](const std::string& line) {
@@ -696,7 +700,7 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     const std::vector<TDiagnostic> said{{TSeverity::Error, "Kunde.pas", line, 5, "", "Fehler hier"},
                                         {TSeverity::Error, "", 0, 0, "", "Compilation aborted"}};
 
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), pane).outcome, TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), pane).ok());
     const TCompileVerdict verdict{false, "gescheitert", "Hinweis", "Ausgabe", "", said};
     const TCompileReport report = session.compileReport(verdict);
     ASSERT_EQ(report.diagnostics.size(), 2u);
@@ -713,15 +717,14 @@ TEST_F(DesignerSessionTest, CompileMessagesAreTracedThroughTheLastExport)
     ASSERT_EQ(session.exportGenerated((folder / "Kunde").string(),
                                       [&](PaneWriter& out) {
                                           PaneWriter discarded = PaneWriter::discarding();
-                                          return !session.generate(out, discarded).refusal;
-                                      })
-                  .outcome,
-              TExportResult::Outcome::Written);
+                                          return session.generate(out, discarded).ok();
+                                      }),
+              TExportResult((folder / "Kunde.pas").string()));
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::method(0));
 
     Lines edited = pane;
     edited.insert(edited.begin(), "{ von Hand }");
-    ASSERT_EQ(session.exportClass((folder / "Kunde").string(), edited).outcome, TExportResult::Outcome::Written);
+    ASSERT_TRUE(session.exportClass((folder / "Kunde").string(), edited).ok());
     EXPECT_EQ(session.locateCompileDiagnostics(said)[0].location, TDesignLocation::none());
     EXPECT_EQ(session.exportedPaneLine(said[0]), std::nullopt);
 }
@@ -741,7 +744,7 @@ TEST_F(DesignerSessionTest, ADocumentWhoseNameIsNotUtf8OpensAndSavesBackUnderIts
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, Texts{"K\xfcnde.ztc"});
-    const TReadResult back = ReadClassDocumentFile(path);
-    ASSERT_TRUE(back.document);
-    EXPECT_EQ(back.document->className, "Kunde 2");
+    const TResult<TClassDocument> back = ReadClassDocumentFile(path);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back->className, "Kunde 2");
 }

@@ -51,12 +51,10 @@ std::string onLine1(const std::string& reason, const std::string& line) { return
 
 void expectRefused(const std::string& bytes, const std::string& message)
 {
-    const TReadResult read = ReadClassDocument(bytes);
-    EXPECT_EQ(read.document, std::nullopt);
-    EXPECT_EQ(shownText(read.error, "(read)"), message);
+    EXPECT_EQ(failureText(ReadClassDocument(bytes), "(read)"), message);
     const TClassModel before = busyDesigner();
     TClassModel designer = before;
-    EXPECT_EQ(shownText(OpenClassDocument(designer, bytes).error, "(opened)"), message);
+    EXPECT_EQ(failureText(OpenClassDocument(designer, bytes), "(opened)"), message);
     EXPECT_SAME_MODEL(designer, before);
 }
 
@@ -167,7 +165,7 @@ TEST(HostileDocument, ParseFaultsQuoteTheLineAsTheDocumentHoldsIt)
         writeFile(file, c.bytes);
         const TClassModel before = busyDesigner();
         TClassModel designer = before;
-        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, file.string()).error, "(opened)"),
+        EXPECT_EQ(failureText(OpenClassDocumentFile(designer, file.string()), "(opened)"),
                   c.reason + " (Datei \"" + file.string() + "\")" + c.rest);
         EXPECT_SAME_MODEL(designer, before);
     }
@@ -197,7 +195,7 @@ TEST(HostileDocument, FilesThatAreNoDocumentsAreNotRead)
         SCOPED_TRACE(c.path.string());
         const TClassModel before = busyDesigner();
         TClassModel designer = before;
-        EXPECT_EQ(shownText(OpenClassDocumentFile(designer, c.path.string()).error, "(opened)"),
+        EXPECT_EQ(failureText(OpenClassDocumentFile(designer, c.path.string()), "(opened)"),
                   prefix + c.path.string() + "\" kann nicht geöffnet werden: " + c.reason);
         EXPECT_SAME_MODEL(designer, before);
     }
@@ -207,16 +205,16 @@ TEST(HostileDocument, DocumentsWithinTheLimitsOpen)
 {
     // The deepest nesting allowed, a value of some megabytes, and a class of 100,000 members.
     const std::string deepest = "<Zentaric>" + kHeader + nested(kMaxDocumentDepth - 1) + "</Zentaric>";
-    EXPECT_TRUE(ReadClassDocument(deepest).document.has_value()) << shownText(ReadClassDocument(deepest).error, "");
+    EXPECT_EQ(failureText(ReadClassDocument(deepest)), "(kein Fehler)");
 
     TClassModel big = freshDesigner();
     big.className = std::string(8 << 20, 'K');
     for (int i = 0; i < 100'000; ++i)
         big.structModel.members.push_back({"public", "Int32", "Feld" + std::to_string(i)});
-    const TBuiltDocument built = BuildClassDocument(big);
-    ASSERT_EQ(built.refusal, std::nullopt);
+    const TResult<std::string> built = BuildClassDocument(big);
+    ASSERT_EQ(failureOf(built), std::nullopt);
     TClassModel back = freshDesigner();
-    EXPECT_EQ(OpenClassDocument(back, built.bytes).error, std::nullopt);
+    EXPECT_EQ(failureOf(OpenClassDocument(back, built.value())), std::nullopt);
     EXPECT_TRUE(back == big);
 }
 
@@ -225,12 +223,12 @@ TEST(HostileDocument, TheLimitsHoldForSavingToo)
     // What could not be opened again is refused, and the message says why.
     TClassModel many = freshDesigner();
     many.properties.assign(kMaxDocumentNodes / 4, {"p", "int", "lesen"});
-    EXPECT_EQ(shownText(BuildClassDocument(many).refusal, "(saved)"),
+    EXPECT_EQ(failureText(BuildClassDocument(many), "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Dokument hat mehr als 1000000 Elemente und Attribute.");
 
     TClassModel huge = freshDesigner();
     huge.methods.assign(4, {std::string(kMaxDocumentBytes / 4, 'x'), "", "", "", ""});
-    EXPECT_EQ(shownText(BuildClassDocument(huge).refusal, "(saved)"),
+    EXPECT_EQ(failureText(BuildClassDocument(huge), "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Dokument ist größer als 64 MiB.");
 }
 

@@ -24,17 +24,17 @@ TEST(DocumentRoundTrip, RandomDesignsComeBackExactlyInAFreshDesigner)
         SCOPED_TRACE("seed " + std::to_string(seed));
         Random r(seed);
         const TClassModel design = randomDesign(r);
-        const TBuiltDocument built = BuildClassDocument(design);
-        ASSERT_EQ(built.refusal, std::nullopt);
+        const TResult<std::string> built = BuildClassDocument(design);
+        ASSERT_EQ(failureOf(built), std::nullopt);
         TClassModel back = freshDesigner();
-        const TOpenResult opened = OpenClassDocument(back, built.bytes);
-        ASSERT_EQ(opened.error, std::nullopt);
+        const TOpenResult opened = OpenClassDocument(back, built.value());
+        ASSERT_EQ(failureOf(opened), std::nullopt);
         if (!(back == design)) {
             EXPECT_EQ(dumpModel(back), dumpModel(design));
             FAIL();
         }
         // Another XML tool could read it: every byte is a character of ISO-8859-1 that XML allows.
-        for (char c : built.bytes) {
+        for (char c : built.value()) {
             const auto b = static_cast<unsigned char>(c);
             ASSERT_TRUE(b == '\t' || b == '\n' || b >= 0x20) << static_cast<int>(b);
         }
@@ -77,7 +77,7 @@ TEST(DocumentRoundTrip, TextXmlCannotCarryIsRefusedNamingCharacterAndField)
         TempFolder folder;
         const std::filesystem::path target = folder.path() / "Kunde.ztc";
         writeFile(target, "bisheriger Inhalt");
-        EXPECT_EQ(shownText(SaveClassDocument(model, target.string()).error, "(saved)"), c.message);
+        EXPECT_EQ(failureText(SaveClassDocument(model, target.string()), "(saved)"), c.message);
         EXPECT_EQ(readFile(target), "bisheriger Inhalt");
         EXPECT_SAME_MODEL(model, before);
     }
@@ -123,12 +123,12 @@ TEST(DocumentRoundTrip, EveryStoredTextIsCheckedAndNamedAsTheDesignerShowsIt)
     design.events = {{"e", "public", ""}, {"f", "public", ""}};
     design.enumModel.members = {{"A", "1"}, {"B", "2"}};
     design.structModel.members = {{"public", "int", "X"}, {"public", "int", "Y"}};
-    ASSERT_EQ(BuildClassDocument(design).refusal, std::nullopt);
+    ASSERT_EQ(failureOf(BuildClassDocument(design)), std::nullopt);
     for (const auto& [field, name] : cases) {
         SCOPED_TRACE(name);
         TClassModel model = design;
         field(model) += "\x01";
-        EXPECT_EQ(shownText(BuildClassDocument(model).refusal, "(saved)"),
+        EXPECT_EQ(failureText(BuildClassDocument(model), "(saved)"),
                   "Die Klasse wurde nicht gespeichert: Das Zeichen U+0001 in \"" + name +
                       "\" kann ein XML-Dokument nicht enthalten.");
     }
@@ -140,9 +140,9 @@ TEST(DocumentRoundTrip, ControlCharacterReferencesOfEarlierDocumentsStillOpen)
     // the field that needs a change instead of writing what other XML tools reject.
     const std::string bytes = "<Zentaric><Sprache>2</Sprache><ToDo>0</ToDo><Klassenname>a&#1;b&#x1f;</Klassenname></Zentaric>";
     TClassModel designer = freshDesigner();
-    ASSERT_EQ(OpenClassDocument(designer, bytes).error, std::nullopt);
+    ASSERT_EQ(failureOf(OpenClassDocument(designer, bytes)), std::nullopt);
     EXPECT_EQ(designer.className, "a\x01" "b\x1F");
-    EXPECT_EQ(shownText(BuildClassDocument(designer).refusal, "(saved)"),
+    EXPECT_EQ(failureText(BuildClassDocument(designer), "(saved)"),
               "Die Klasse wurde nicht gespeichert: Das Zeichen U+0001 in \"Klassenname\" kann ein XML-Dokument nicht "
               "enthalten.");
 }

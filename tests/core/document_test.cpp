@@ -1,4 +1,5 @@
 #include "documents/ClassDocument.h"
+#include "FreshDesigner.h"
 #include "OutcomeText.h"
 #include "TestFiles.h"
 #include "model_dump.h"
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kDeclaration = R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)";
-
-// A designer as it stands after start: C# selected and its profile applied.
-TClassModel freshDesigner()
-{
-    TClassModel m;
-    applyProfileToModel(m, 2);
-    return m;
-}
 
 std::string document(const std::string& body)
 {
@@ -56,8 +49,7 @@ TClassModel sampleModel()
 
 TClassModel opened(TClassModel designer, const std::string& bytes)
 {
-    const TOpenResult result = OpenClassDocument(designer, bytes);
-    EXPECT_EQ(shownText(result.error, ""), "");
+    EXPECT_EQ(failureText(OpenClassDocument(designer, bytes), ""), "");
     return designer;
 }
 
@@ -97,7 +89,11 @@ TEST(ClassDocument, OpeningTwiceAppendsEveryListEntryTwice)
     EXPECT_SAME_MODEL(twice, expected);
 }
 
-TEST(ClassDocument, WriterOutputWhole)
+namespace {
+
+// A design with a little of everything, and the bytes of its document: every element in its
+// place, the special characters escaped, the umlauts in ISO-8859-1.
+TClassModel wholeDesign()
 {
     TClassModel m = freshDesigner();
     m.className = "Kunde";
@@ -110,71 +106,75 @@ TEST(ClassDocument, WriterOutputWhole)
     m.events = {{"Ge\xC3\xA4ndert", "public", "\xE2\x82\xAC"}};
     m.enumModel = {"Farbe", false, "public", {{"Rot", "1"}, {"Blau", ""}}};
     m.structModel = {"Punkt", "private", {{"public", "Int32", "X"}}};
-
-    const std::string expected = kDeclaration + "\n"
-                                                "<Zentaric Version=\"2.0\">\n"
-                                                "<Sprache>2</Sprache>\n"
-                                                "<Klassenname>Kunde</Klassenname>\n"
-                                                "<From></From>\n"
-                                                "<Modifier>sealed</Modifier>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Namespace>Firma</Namespace>\n"
-                                                "<ToDo>-1</ToDo>\n"
-                                                "<imports>\n"
-                                                "<using>System</using>\n"
-                                                "</imports>\n"
-                                                "<Eigenschaften>\n"
-                                                "<Eigenschaft>\n"
-                                                "<Name>Werte</Name>\n"
-                                                "<AccessLevel>List&lt;int&gt;</AccessLevel>\n"
-                                                "<Datentyp>schreiben/lesen</Datentyp>\n"
-                                                "</Eigenschaft>\n"
-                                                "</Eigenschaften>\n"
-                                                "<Methoden>\n"
-                                                "<Methode>\n"
-                                                "<Name>Speichern</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Return>kein</Return>\n"
-                                                "<Parameters>a &amp; b</Parameters>\n"
-                                                "<Modifiers>virtual</Modifiers>\n"
-                                                "</Methode>\n"
-                                                "</Methoden>\n"
-                                                "<Ereignisse>\n"
-                                                "<Event>\n"
-                                                "<Name>Ge\xE4ndert</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Parameter>&#8364;</Parameter>\n"
-                                                "</Event>\n"
-                                                "</Ereignisse>\n"
-                                                "<Enums>\n"
-                                                "<Enum>\n"
-                                                "<Name>Farbe</Name>\n"
-                                                "<Flags>0</Flags>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Items>\n"
-                                                "<Name>Rot</Name>\n"
-                                                "<Wert>1</Wert>\n"
-                                                "<Name>Blau</Name>\n"
-                                                "<Wert></Wert>\n"
-                                                "</Items>\n"
-                                                "</Enum>\n"
-                                                "</Enums>\n"
-                                                "<Structs>\n"
-                                                "<Struct>\n"
-                                                "<Name>Punkt</Name>\n"
-                                                "<AccessLevel>private</AccessLevel>\n"
-                                                "<Items>\n"
-                                                "<Item>\n"
-                                                "<Name>X</Name>\n"
-                                                "<AccessLevel>public</AccessLevel>\n"
-                                                "<Datentyp>Int32</Datentyp>\n"
-                                                "</Item>\n"
-                                                "</Items>\n"
-                                                "</Struct>\n"
-                                                "</Structs>\n"
-                                                "</Zentaric>\n";
-    EXPECT_EQ(WriteClassDocument(m), expected);
+    return m;
 }
+
+const std::string kWholeDesignBytes = kDeclaration + "\n"
+                                            "<Zentaric Version=\"2.0\">\n"
+                                            "<Sprache>2</Sprache>\n"
+                                            "<Klassenname>Kunde</Klassenname>\n"
+                                            "<From></From>\n"
+                                            "<Modifier>sealed</Modifier>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Namespace>Firma</Namespace>\n"
+                                            "<ToDo>-1</ToDo>\n"
+                                            "<imports>\n"
+                                            "<using>System</using>\n"
+                                            "</imports>\n"
+                                            "<Eigenschaften>\n"
+                                            "<Eigenschaft>\n"
+                                            "<Name>Werte</Name>\n"
+                                            "<AccessLevel>List&lt;int&gt;</AccessLevel>\n"
+                                            "<Datentyp>schreiben/lesen</Datentyp>\n"
+                                            "</Eigenschaft>\n"
+                                            "</Eigenschaften>\n"
+                                            "<Methoden>\n"
+                                            "<Methode>\n"
+                                            "<Name>Speichern</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Return>kein</Return>\n"
+                                            "<Parameters>a &amp; b</Parameters>\n"
+                                            "<Modifiers>virtual</Modifiers>\n"
+                                            "</Methode>\n"
+                                            "</Methoden>\n"
+                                            "<Ereignisse>\n"
+                                            "<Event>\n"
+                                            "<Name>Ge\xE4ndert</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Parameter>&#8364;</Parameter>\n"
+                                            "</Event>\n"
+                                            "</Ereignisse>\n"
+                                            "<Enums>\n"
+                                            "<Enum>\n"
+                                            "<Name>Farbe</Name>\n"
+                                            "<Flags>0</Flags>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Items>\n"
+                                            "<Name>Rot</Name>\n"
+                                            "<Wert>1</Wert>\n"
+                                            "<Name>Blau</Name>\n"
+                                            "<Wert></Wert>\n"
+                                            "</Items>\n"
+                                            "</Enum>\n"
+                                            "</Enums>\n"
+                                            "<Structs>\n"
+                                            "<Struct>\n"
+                                            "<Name>Punkt</Name>\n"
+                                            "<AccessLevel>private</AccessLevel>\n"
+                                            "<Items>\n"
+                                            "<Item>\n"
+                                            "<Name>X</Name>\n"
+                                            "<AccessLevel>public</AccessLevel>\n"
+                                            "<Datentyp>Int32</Datentyp>\n"
+                                            "</Item>\n"
+                                            "</Items>\n"
+                                            "</Struct>\n"
+                                            "</Structs>\n"
+                                            "</Zentaric>\n";
+
+} // namespace
+
+TEST(ClassDocument, WriterOutputWhole) { EXPECT_EQ(WriteClassDocument(wholeDesign()), kWholeDesignBytes); }
 
 TEST(ClassDocument, ValuesComeBackUnchanged)
 {
@@ -381,12 +381,11 @@ TEST(ClassDocument, EveryFailureGivesItsMessageAndLeavesTheDesignerUnchanged)
     const TClassModel before = opened(freshDesigner(), WriteClassDocument(sampleModel()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(ReadClassDocument(c.bytes).document, std::nullopt);
+        EXPECT_FALSE(ReadClassDocument(c.bytes).ok());
         TClassModel designer = before;
         const TOpenResult result = OpenClassDocument(designer, c.bytes);
-        EXPECT_EQ(shownText(result.error, "(none)"), c.message);
-        EXPECT_TRUE(result.error && result.error->kind == TOutcomeKind::Error);
-        EXPECT_EQ(result.notice, std::nullopt);
+        EXPECT_EQ(failureText(result, "(none)"), c.message);
+        EXPECT_TRUE(!result && result.failure().kind == TOutcomeKind::Error);
         EXPECT_SAME_MODEL(designer, before);
     }
 }
@@ -395,8 +394,7 @@ TEST(ClassDocument, CppDocumentOpensWithoutNotice)
 {
     TClassModel designer = freshDesigner();
     const TOpenResult result = OpenClassDocument(designer, document("<Sprache>7</Sprache><ToDo>0</ToDo>"));
-    EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.notice, std::nullopt);
+    EXPECT_EQ(result, TOpenResult(std::nullopt)); // opened, without a notice
     EXPECT_EQ(designer.language, TTargetLanguage::Cpp);
     EXPECT_EQ(designer.commentStyle, TCommentStyle::NoComments);
 }
@@ -434,13 +432,13 @@ TEST(ClassDocument, FileThatCannotBeOpened)
     TempFolder folder;
     const std::string missing = (folder.path() / "fehlt.ztc").string();
     const std::string dir = folder.path().string();
-    EXPECT_EQ(shownText(ReadClassDocumentFile(missing).error, "(read)"),
+    EXPECT_EQ(failureText(ReadClassDocumentFile(missing), "(read)"),
               "Die Datei \"" + missing + "\" kann nicht geöffnet werden: No such file or directory");
-    EXPECT_EQ(shownText(ReadClassDocumentFile(dir).error, "(read)"),
+    EXPECT_EQ(failureText(ReadClassDocumentFile(dir), "(read)"),
               "Die Datei \"" + dir + "\" kann nicht geöffnet werden: Is a directory");
 
     TClassModel designer = sampleModel();
-    EXPECT_TRUE(OpenClassDocumentFile(designer, missing).error.has_value());
+    EXPECT_FALSE(OpenClassDocumentFile(designer, missing).ok());
     EXPECT_SAME_MODEL(designer, sampleModel());
 }
 
@@ -458,16 +456,19 @@ TEST(ClassDocument, CompletionOfTheConfirmedName)
 TEST(ClassDocument, SaveWritesTheCompletedName)
 {
     TempFolder folder;
-    const TClassModel m = sampleModel();
-    const TSaveResult result = SaveClassDocument(m, (folder.path() / "Kunde").string());
-    EXPECT_EQ(result.error, std::nullopt);
-    EXPECT_EQ(result.writtenPath, (folder.path() / "Kunde.ztc").string());
-    EXPECT_EQ(readFile(result.writtenPath), WriteClassDocument(m));
+    const TClassModel m = wholeDesign();
+    const TResult<std::string> result = SaveClassDocument(m, (folder.path() / "Kunde").string());
+    ASSERT_EQ(failureOf(result), std::nullopt);
+    EXPECT_EQ(result.value(), (folder.path() / "Kunde.ztc").string());
+    EXPECT_EQ(readFile(result.value()), kWholeDesignBytes);
 
     // Saving again replaces the file.
     TClassModel changed = m;
     changed.className = "Lieferant";
-    EXPECT_EQ(SaveClassDocument(changed, result.writtenPath).error, std::nullopt);
-    EXPECT_EQ(readFile(result.writtenPath), WriteClassDocument(changed));
+    EXPECT_EQ(failureOf(SaveClassDocument(changed, result.value())), std::nullopt);
+    std::string changedBytes = kWholeDesignBytes;
+    const std::string name = "<Klassenname>Kunde</Klassenname>";
+    changedBytes.replace(changedBytes.find(name), name.size(), "<Klassenname>Lieferant</Klassenname>");
+    EXPECT_EQ(readFile(result.value()), changedBytes);
 }
 

@@ -74,8 +74,8 @@ TEST(EnumGenerator, DeclarationByLanguageCommentFormAndFlags)
     for (const auto& c : cases) {
         SCOPED_TRACE(trace(c.language, c.style) + (c.flags ? ", Flags" : ""));
         const auto result = GenerateEnum({"Farbe", c.flags, c.access, kRotGruen}, c.language, c.style);
-        EXPECT_FALSE(result.message.has_value());
-        EXPECT_TRUE(linesEqual(c.lines, result.lines));
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(linesEqual(c.lines, result.value()));
     }
 }
 
@@ -123,8 +123,8 @@ TEST(EnumGenerator, MemberLists)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto result = GenerateEnum({"Farbe", false, c.access, c.members}, c.language, S::NoComments);
-        EXPECT_FALSE(result.message.has_value());
-        EXPECT_TRUE(linesEqual(c.lines, result.lines));
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(linesEqual(c.lines, result.value()));
     }
 }
 
@@ -136,13 +136,12 @@ TEST(EnumGenerator, EmptyNameAndLanguagesWithoutEnumerations)
         for (S style : {S::None, S::XmlFormat, S::NormalForm}) {
             SCOPED_TRACE(trace(language, style));
             const auto missing = GenerateEnum({"", true, "public", kRotGruen}, language, style);
-            EXPECT_EQ(missing.message, TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis"));
-            EXPECT_TRUE(missing.lines.empty());
+            EXPECT_EQ(missing, TResult<Lines>(TOutcome::information("Bitte geben Sie einen Namen ein.", "Hinweis")));
 
             const bool served = language == L::VBNet || language == L::CSharp || language == L::Java;
             const auto named = GenerateEnum({"Farbe", true, "public", kRotGruen}, language, style);
-            EXPECT_FALSE(named.message.has_value());
-            EXPECT_EQ(named.lines.empty(), !served);
+            ASSERT_TRUE(named.ok());
+            EXPECT_EQ(named.value().empty(), !served);
         }
     }
 }

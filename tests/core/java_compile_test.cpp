@@ -76,8 +76,8 @@ TClassModel compilableClass()
                                     TCommentStyle::NormalForm);
     const auto groesse = GenerateEnum({"Groesse", false, "private", {{"Klein", ""}, {"Gross", ""}}},
                                       TTargetLanguage::Java, TCommentStyle::NormalForm);
-    m.enumCode = farbe.lines;
-    m.enumCode.insert(m.enumCode.end(), groesse.lines.begin(), groesse.lines.end());
+    m.enumCode = farbe.value();
+    m.enumCode.insert(m.enumCode.end(), groesse.value().begin(), groesse.value().end());
     return m;
 }
 

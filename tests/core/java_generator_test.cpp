@@ -84,11 +84,11 @@ TEST(JavaGenerator, FullClassForEveryCommentForm)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
         const auto result = Generate(kunde(c.style));
-        ASSERT_FALSE(result.refusal);
-        EXPECT_TRUE(linesEqual(readGolden(c.golden), result.panes.source));
-        EXPECT_TRUE(linesEqual(example, result.panes.example));
-        EXPECT_EQ(result.sourceStyle, (TPaneStyle{TStyler::CSharp, true}));
-        EXPECT_EQ(result.exampleStyle, (TPaneStyle{TStyler::CSharp, true}));
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(linesEqual(readGolden(c.golden), result->panes.source));
+        EXPECT_TRUE(linesEqual(example, result->panes.example));
+        EXPECT_EQ(result->sourceStyle, (TPaneStyle{TStyler::CSharp, true}));
+        EXPECT_EQ(result->exampleStyle, (TPaneStyle{TStyler::CSharp, true}));
     }
 }
 

@@ -15,7 +15,7 @@ TEST(LanguageTable, EveryRowSitsAtItsLanguagesIndex)
     ASSERT_EQ(rows.size(), 8u);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(static_cast<int>(rows[static_cast<std::size_t>(i)].language), i);
-    EXPECT_EQ(languageTableFault(rows), std::nullopt);
+    EXPECT_TRUE(checkLanguageTable(rows).ok());
 }
 
 namespace {
@@ -49,7 +49,9 @@ TEST(LanguageTable, ARowOutOfPlaceOrMissingIsAFault)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(languageTableFault(brokenTable(c.breakIt)), std::optional<std::string>(c.fault));
+        const TResult<void> checked = checkLanguageTable(brokenTable(c.breakIt));
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.failure().text, c.fault);
     }
 }
 

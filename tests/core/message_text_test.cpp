@@ -48,7 +48,7 @@ TEST(MessageText, ReaderAndExportMessagesQuoteByTheRule)
         applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp));
         const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Zentaric Version=\"2.0\"><Sprache>" +
                                 sprache + "</Sprache><ToDo>0</ToDo></Zentaric>\n";
-        return shownText(OpenClassDocument(model, doc).error, "(opened)");
+        return failureText(OpenClassDocument(model, doc), "(opened)");
     };
     EXPECT_EQ(opened("\u202E1"), "'\uFFFD1' is not a valid integer value");
     EXPECT_EQ(opened("&#x9B;2"), "'\uFFFD2' is not a valid integer value");
@@ -63,9 +63,9 @@ TEST(MessageText, ReaderAndExportMessagesQuoteByTheRule)
     for (const auto& [line, quoted] : exported) {
         SCOPED_TRACE(quoted);
         const TExportResult r = exportClassFile(TTargetLanguage::CSharp, "Kunde", {"// Kunde", line}, target);
-        EXPECT_EQ(r.message, TOutcome::information("Die Klasse wurde nicht exportiert: Das Zeichen " + quoted +
+        EXPECT_EQ(r, TExportResult(TOutcome::information("Die Klasse wurde nicht exportiert: Das Zeichen " + quoted +
                                                     " in Zeile 2 kann in der Windows-Codepage 1252 nicht gespeichert "
-                                                    "werden."));
+                                                    "werden.")));
         EXPECT_FALSE(std::filesystem::exists(target));
     }
 }

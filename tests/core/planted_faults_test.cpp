@@ -176,7 +176,7 @@ TClassModel plantedDesign(const Planted& row)
 {
     TClassModel m = cleanDesign(row.language);
     row.plant(m);
-    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).lines;
+    m.enumCode = GenerateEnum(m.enumModel, row.language, m.commentStyle).value();
     m.structCode = GenerateStruct(m.structModel, row.language, m.commentStyle);
     return m;
 }
@@ -206,7 +206,7 @@ TEST_P(PlantedFault, FirstErrorIsTracedToThePlantedRow)
     const Lines lines = source.take();
 
     const TExportResult exported = exportClassFile(row.language, m.className, lines, file);
-    ASSERT_EQ(exported.outcome, TExportResult::Outcome::Written);
+    ASSERT_EQ(exported, TExportResult(file));
 
     const RunResult result = run(call.program, call.arguments);
     ASSERT_TRUE(result.started) << call.program;

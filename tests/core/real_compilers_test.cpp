@@ -52,17 +52,17 @@ Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const L
 {
     // A Delphi unit is named as its file, which Free Pascal insists on.
     const GenerateResult generated = Generate(kunde(language), "Kunde");
-    if (generated.refusal || generated.panes.source.empty())
+    if (!generated || generated->panes.source.empty())
         return {"nothing generated", {}, {}};
-    Lines pane = generated.panes.source;
+    Lines pane = generated->panes.source;
     // A Pascal unit ends at "end.": what follows is not read.
     const auto at = !pane.empty() && pane.back() == "end." ? pane.end() - 1 : pane.end();
     pane.insert(at, extraLines.begin(), extraLines.end());
 
     // Confirmed without extension: the export appends it and the compiler gets the file written.
     const TExportResult exported = exportClassFile(language, "Kunde", pane, (dir / "Kunde").string());
-    if (exported.outcome != TExportResult::Outcome::Written)
-        return {exported.message ? exported.message->text : "not exported", {}, {}};
+    if (!exported || exported->empty())
+        return {exported ? "not exported" : exported.failure().text, {}, {}};
 
     const std::string compiler = DetectCompilerPath(language, currentDetectionSystem());
     if (compiler.empty())
@@ -70,7 +70,7 @@ Compiled exportAndCompile(const fs::path& dir, TTargetLanguage language, const L
                 "fp-compiler",
                 {},
                 {}};
-    const auto plan = planCompile(language, compiler, exported.path, currentPlatform());
+    const auto plan = planCompile(language, compiler, exported.value(), currentPlatform());
     return {{}, runCompile(*plan, kDefaultTimeLimitSeconds), plan->outputFile};
 }
 

@@ -4,6 +4,7 @@
 
 #include "designer/Recovery.h"
 
+#include "OutcomeText.h"
 #include "TestFiles.h"
 #include "documents/AtomicFile.h"
 #include "documents/ClassDocument.h"
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 using namespace zentaric;
+using zentaric_test::failureText;
 using zentaric_test::inRestrictedChild;
 using zentaric_test::readFile;
 using zentaric_test::TempFolder;
@@ -71,11 +73,14 @@ Texts recoveryFiles(const TempFolder& folder)
     return files;
 }
 
+// What a write or close said; empty when it kept the work (or had none to keep).
+std::string saidBy(const TResult<void>& result) { return failureText(result, ""); }
+
 // A recovery file is a class document: the document reader opens it as it is.
 std::string storedClassName(const std::string& path)
 {
-    const TReadResult read = ReadClassDocumentFile(path);
-    return read.document ? read.document->className : "(" + read.error->text + ")";
+    const TResult<TClassDocument> read = ReadClassDocumentFile(path);
+    return read ? read->className : "(" + read.failure().text + ")";
 }
 
 std::string documentBytes(const std::string& className)
@@ -83,7 +88,7 @@ std::string documentBytes(const std::string& className)
     TClassModel m;
     m.language = TTargetLanguage::Java;
     m.className = className;
-    return BuildClassDocument(m).bytes;
+    return BuildClassDocument(m).value();
 }
 
 std::string savedDocument(const TempFolder& folder, const std::string& className)
@@ -110,7 +115,7 @@ void closeWithDraft(const TempFolder& folder, const std::string& name = "Entwurf
 {
     DesignerRun first(folder);
     first.session.setClassName(name);
-    ASSERT_EQ(first.recovery.close(), std::nullopt);
+    ASSERT_EQ(saidBy(first.recovery.close()), "");
 }
 
 } // namespace
@@ -144,7 +149,7 @@ TEST(Recovery, UnsavedWorkIsWrittenOnTheTickAndRemovedWhenItIsSavedOrUndone)
          true, "Kunde", true},
         {"saved", [](DesignerRun& r, const TempFolder& f) {
              r.session.setClassName("Kunde");
-             r.session.saveDocument((f.path() / "Kunde.ztc").string());
+             ASSERT_TRUE(r.session.saveDocument((f.path() / "Kunde.ztc").string()).ok());
          },
          false, nullptr, false},
     };
@@ -154,7 +159,7 @@ TEST(Recovery, UnsavedWorkIsWrittenOnTheTickAndRemovedWhenItIsSavedOrUndone)
         DesignerRun run(folder);
         c.work(run, folder);
         EXPECT_EQ(run.recovery.follow(), c.ticks);
-        EXPECT_EQ(run.recovery.write(), std::nullopt);
+        EXPECT_EQ(saidBy(run.recovery.write()), "");
         if (!c.kept) {
             EXPECT_EQ(recoveryFiles(folder), Texts{});
             continue;
@@ -166,7 +171,7 @@ TEST(Recovery, UnsavedWorkIsWrittenOnTheTickAndRemovedWhenItIsSavedOrUndone)
                   c.withDocument ? (folder.path() / "Kunde.ztc").string() : "");
 
         // Saved: the file goes.
-        run.session.saveDocument((folder.path() / "Gespeichert.ztc").string());
+        ASSERT_TRUE(run.session.saveDocument((folder.path() / "Gespeichert.ztc").string()).ok());
         EXPECT_FALSE(run.recovery.follow());
         EXPECT_EQ(recoveryFiles(folder), Texts{});
     }
@@ -177,23 +182,23 @@ TEST(Recovery, TheTickWritesOnlyWhatChangedSinceAndClosingDecidesLikeIt)
     TempFolder folder;
     DesignerRun run(folder);
     run.session.setClassName("Kunde");
-    ASSERT_EQ(run.recovery.write(), std::nullopt);
+    ASSERT_EQ(saidBy(run.recovery.write()), "");
     // Written as it is: the next tick leaves the file alone, even one taken away meanwhile.
     const std::string file = run.recovery.file();
     fs::remove(file);
-    EXPECT_EQ(run.recovery.write(), std::nullopt);
+    EXPECT_EQ(saidBy(run.recovery.write()), "");
     EXPECT_FALSE(fs::exists(file));
     run.session.setClassName("Kunde 2");
-    EXPECT_EQ(run.recovery.write(), std::nullopt);
+    EXPECT_EQ(saidBy(run.recovery.write()), "");
     EXPECT_EQ(storedClassName(file), "Kunde 2");
 
     // Closing with unsaved work writes it, into the same file; closing without removes it.
     run.session.setClassName("Kunde 3");
-    EXPECT_EQ(run.recovery.close(), std::nullopt);
+    EXPECT_EQ(saidBy(run.recovery.close()), "");
     EXPECT_EQ(recoveryFiles(folder), Texts{file});
     EXPECT_EQ(storedClassName(file), "Kunde 3");
     run.session.setClassName("");
-    EXPECT_EQ(run.recovery.close(), std::nullopt);
+    EXPECT_EQ(saidBy(run.recovery.close()), "");
     EXPECT_EQ(recoveryFiles(folder), Texts{});
 }
 
@@ -205,7 +210,7 @@ TEST(Recovery, TheNextStartBringsTheWorkBackUnderItsDocumentsName)
         DesignerRun first(folder);
         first.session.openDocument(document);
         first.session.setClassName("Kunde mit Änderung");
-        ASSERT_EQ(first.recovery.close(), std::nullopt);
+        ASSERT_EQ(saidBy(first.recovery.close()), "");
     }
     DesignerRun next(folder);
     const TRecoveryStart start = next.recovery.restore();
@@ -220,9 +225,9 @@ TEST(Recovery, TheNextStartBringsTheWorkBackUnderItsDocumentsName)
     // after is a fresh one.
     const Texts restored = recoveryFiles(folder);
     next.session.setClassName("Kunde mit zwei Änderungen");
-    ASSERT_EQ(next.recovery.write(), std::nullopt);
+    ASSERT_EQ(saidBy(next.recovery.write()), "");
     EXPECT_EQ(recoveryFiles(folder), restored);
-    next.session.saveDocument(document);
+    ASSERT_TRUE(next.session.saveDocument(document).ok());
     EXPECT_FALSE(next.recovery.follow());
     EXPECT_EQ(recoveryFiles(folder), Texts{});
     DesignerRun third(folder);
@@ -252,7 +257,7 @@ TEST(Recovery, AnotherRunsFileIsLeftAlone)
         DesignerRun withDocument(folder);
         withDocument.session.openDocument(savedDocument(folder, "Kunde"));
         withDocument.session.setClassName("Kunde 2");
-        ASSERT_EQ(withDocument.recovery.close(), std::nullopt);
+        ASSERT_EQ(saidBy(withDocument.recovery.close()), "");
     }
     EXPECT_EQ(recoveryFiles(folder).size(), 2u); // the later session kept its own beside it
     DesignerRun next(folder);
@@ -274,8 +279,8 @@ TEST(Recovery, TwoDesignersKeepTheirOwnAndALiveOneIsNeverTaken)
     auto second = std::make_unique<DesignerRun>(folder);
     first->session.setClassName("Erster");
     second->session.setClassName("Zweiter");
-    ASSERT_EQ(first->recovery.write(), std::nullopt);
-    ASSERT_EQ(second->recovery.write(), std::nullopt);
+    ASSERT_EQ(saidBy(first->recovery.write()), "");
+    ASSERT_EQ(saidBy(second->recovery.write()), "");
     EXPECT_NE(first->recovery.file(), second->recovery.file());
     EXPECT_EQ(recoveryFiles(folder).size(), 2u);
     {
@@ -291,8 +296,8 @@ TEST(Recovery, TwoDesignersKeepTheirOwnAndALiveOneIsNeverTaken)
     const struct timespec older[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
     ::utimensat(AT_FDCWD, first->recovery.file().c_str(), older, 0);
     const std::string firstFile = first->recovery.file();
-    ASSERT_EQ(first->recovery.close(), std::nullopt);
-    ASSERT_EQ(second->recovery.close(), std::nullopt);
+    ASSERT_EQ(saidBy(first->recovery.close()), "");
+    ASSERT_EQ(saidBy(second->recovery.close()), "");
     first.reset();
     second.reset();
 
@@ -313,7 +318,7 @@ TEST(Recovery, ALockFileLeftWithoutARecoveryIsRemovedUnlessItsDesignerRuns)
     TempFolder folder;
     DesignerRun running(folder);
     running.session.setClassName("Läuft");
-    ASSERT_EQ(running.recovery.write(), std::nullopt);
+    ASSERT_EQ(saidBy(running.recovery.write()), "");
     running.session.setClassName("");
     EXPECT_FALSE(running.recovery.follow()); // its recovery removed, its lock held
     writeFile(recoveryFolder(folder) / "1-alt.lock", "");
@@ -338,7 +343,7 @@ TEST(Recovery, AnotherProcesssRecoveryComesBackOnlyOnceItEnded)
         ::close(ready[0]);
         DesignerRun run(folder);
         run.session.setClassName("Kind");
-        const bool written = !run.recovery.write();
+        const bool written = run.recovery.write().ok();
         const char said = written ? '1' : '0';
         if (::write(ready[1], &said, 1) != 1)
             ::_exit(2);
@@ -376,16 +381,16 @@ TEST(Recovery, AWriteStoppedBetweenItsStepsLeavesThePreviousRecoveryWhole)
             {
                 DesignerRun run(folder);
                 run.session.setClassName("Alt");
-                ASSERT_EQ(run.recovery.write(), std::nullopt);
+                ASSERT_EQ(saidBy(run.recovery.write()), "");
                 run.session.setClassName("Neu");
                 const TAtomicWriteFault before =
                     setAtomicWriteFault([](TAtomicWriteStep at, const std::string&) { return at == failAt; });
-                const std::optional<std::string> said = run.recovery.write();
+                const std::string said = saidBy(run.recovery.write());
                 setAtomicWriteFault(before);
                 EXPECT_EQ(said, "Die Wiederherstellungsdatei kann nicht geschrieben werden: Input/output error");
                 EXPECT_EQ(storedClassName(run.recovery.file()), "Alt");
                 // The next tick tries again.
-                EXPECT_EQ(run.recovery.write(), std::nullopt);
+                EXPECT_EQ(saidBy(run.recovery.write()), "");
                 EXPECT_EQ(storedClassName(run.recovery.file()), "Neu");
             }
         }
@@ -395,7 +400,7 @@ TEST(Recovery, AWriteStoppedBetweenItsStepsLeavesThePreviousRecoveryWhole)
         if (child == 0) {
             DesignerRun run(folder);
             run.session.setClassName("Alt");
-            if (run.recovery.write())
+            if (!run.recovery.write().ok())
                 ::_exit(2);
             run.session.setClassName("Neu");
             setAtomicWriteFault([](TAtomicWriteStep at, const std::string&) {
@@ -403,7 +408,7 @@ TEST(Recovery, AWriteStoppedBetweenItsStepsLeavesThePreviousRecoveryWhole)
                     ::_exit(0); // the crash
                 return false;
             });
-            run.recovery.write();
+            static_cast<void>(run.recovery.write());
             ::_exit(3);
         }
         int status = 0;
@@ -628,10 +633,9 @@ TEST(Recovery, AWriteThatSavingWouldRefuseOrThatFailsSaysWhy)
         TempFolder folder;
         DesignerRun run(folder);
         c.prepare(run, folder);
-        const std::optional<std::string> said = run.recovery.write();
-        ASSERT_TRUE(said.has_value());
-        EXPECT_EQ(said->rfind(lead + c.reasonStart, 0), 0u) << *said;
-        EXPECT_GT(said->size(), lead.size());
+        const std::string said = saidBy(run.recovery.write());
+        EXPECT_EQ(said.rfind(lead + c.reasonStart, 0), 0u) << said;
+        EXPECT_GT(said.size(), lead.size());
         EXPECT_EQ(recoveryFiles(folder), Texts{});
     }
 }
@@ -646,7 +650,7 @@ TEST(Recovery, AReadOnlyDataFolderSaysSoAndItsRecoveryStillComesBack)
     const std::string written = inRestrictedChild([&folder] {
         DesignerRun run(folder);
         run.session.setClassName("Kunde");
-        return run.recovery.write().value_or("(geschrieben)");
+        return failureText(run.recovery.write(), "(geschrieben)");
     });
     EXPECT_EQ(written, "Die Wiederherstellungsdatei kann nicht geschrieben werden: Permission denied");
 

@@ -46,10 +46,10 @@ TEST(StreamedPanes, TextEqualsTheKeptLines)
             const GenerateResult streamed = GenerateInto(m, source, example, "Einheit");
             source.finish();
 
-            EXPECT_EQ(joined(kept.panes.source), text);
-            EXPECT_TRUE(streamed.panes.source.empty());
-            EXPECT_EQ(streamed.sourceStyle, kept.sourceStyle);
-            EXPECT_EQ(streamed.exampleStyle, kept.exampleStyle);
+            EXPECT_EQ(joined(kept->panes.source), text);
+            EXPECT_TRUE(streamed->panes.source.empty());
+            EXPECT_EQ(streamed->sourceStyle, kept->sourceStyle);
+            EXPECT_EQ(streamed->exampleStyle, kept->exampleStyle);
             ASSERT_FALSE(chunkSizes.empty());
             for (std::size_t i = 0; i + 1 < chunkSizes.size(); ++i)
                 EXPECT_GE(chunkSizes[i], 5u);
@@ -74,7 +74,7 @@ TEST(StreamedPanes, TabsStoredAsBlanksAndRefusalWritesNothing)
     PaneWriter example([&](std::string_view chunk) { refused += chunk; });
     TClassModel m = richModel(TCommentStyle::XmlFormat);
     m.language = TTargetLanguage::None;
-    EXPECT_TRUE(GenerateInto(m, source, example).refusal.has_value());
+    EXPECT_TRUE(!GenerateInto(m, source, example).ok());
     source.finish();
     example.finish();
     EXPECT_EQ("", refused);

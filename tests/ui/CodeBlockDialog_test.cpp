@@ -1,19 +1,25 @@
-// What the structure and enumeration dialogs share: their fields and member list, which edit the
-// session's design; their code pane, handed to the designer by "Übernehmen"; its styler and the way
-// Tab runs through them. One row per dialog.
+// What the structure and enumeration dialogs share: their controls as the person meets them; their
+// fields and member list, which edit the session's design; the block they generate in the designer's
+// language and comment form; their code pane, handed to the designer by "Übernehmen" and folded into
+// the class; its styler and the way Tab runs through them. One row per dialog.
 
 #include "DesignerFixture.h"
 
 #include "ui/CodeBlockDialog.h"
 #include "ui/StructureDialog.h"
 #include "ui/EnumerationDialog.h"
+#include "ui/Widgets.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using namespace zentaric;
 using namespace zentaric::ui;
@@ -61,6 +67,37 @@ void farbe(QWidget* d)
     press(d, "btnAdd");
     press(d, "btnGen2");
 }
+
+// Punkt in the level given, with the members public Int32 X and private Int32 Y; generated anew.
+void punktWithTwoMembers(QWidget* d, const QString& level)
+{
+    control<QLineEdit>(d, u"txtName"_s)->setText(u"Punkt"_s);
+    control<QComboBox>(d, u"cboAccessLevel"_s)->setEditText(level);
+    for (const auto& [access, name] : {std::pair{u"public"_s, u"X"_s}, std::pair{u"private"_s, u"Y"_s}}) {
+        control<QComboBox>(d, u"cboDTZugriff"_s)->setEditText(access);
+        control<QComboBox>(d, u"cboDataTyp"_s)->setEditText(u"Int32"_s);
+        control<QLineEdit>(d, u"txtdtName"_s)->setText(name);
+        press(d, "btnAdd");
+    }
+    press(d, "btnClear");
+    press(d, "btnGen");
+}
+
+// Farbe with flags, in the level shown, with the members Rot = 1 and Gruen; replacing the code.
+void farbeWithTwoMembers(QWidget* d, const QString&)
+{
+    control<QLineEdit>(d, u"txtEnumName"_s)->setText(u"Farbe"_s);
+    control<QCheckBox>(d, u"chkFlags"_s)->setChecked(true);
+    for (const auto& [name, value] : {std::pair{u"Rot"_s, u"1"_s}, std::pair{u"Gruen"_s, QString()}}) {
+        control<QLineEdit>(d, u"txtMemName"_s)->setText(name);
+        control<QLineEdit>(d, u"txtMemWert"_s)->setText(value);
+        press(d, "btnAdd");
+    }
+    press(d, "btnGen2");
+}
+
+// By row of kDialogs.
+void (*const kTwoMembers[])(QWidget*, const QString&) = {&punktWithTwoMembers, &farbeWithTwoMembers};
 
 const DialogCase kDialogs[] = {
     {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.structure; }, "memStruct", "btnClear",
@@ -116,6 +153,71 @@ private slots:
     void init() { designer_ = std::make_unique<TDesignerFixture>(); }
     void cleanup() { designer_.reset(); }
 
+    void controlsAsTheUserMeetsThem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttons"); // object name and caption
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QList<int>>("widths"); // none: the list widens them to their contents
+        QTest::addColumn<QStringList>("menu");  // the member list's entries: object name and text
+        QTest::addColumn<QStringList>("editableBoxes");
+        const QStringList rowCommands{u"Duplizieren &Duplizieren"_s, u"NachOben Nach &oben"_s,
+                                      u"NachUnten Nach &unten"_s};
+        QTest::newRow("structure")
+            << 0 << u".Net Struct(ure)"_s
+            << QStringList{u"btnAdd Hinzufügen"_s, u"btnRemove Entfernen"_s, u"btnGen Generieren"_s,
+                           u"btnAbbrechen Übernehmen"_s, u"btnClear Löschen"_s}
+            << QStringList{u"Zugriffsebene"_s, u"Datentyp"_s, u"Name"_s} << QList<int>{}
+            << QStringList{u"Eintraglschen1 Eintrag löschen"_s} + rowCommands
+            << QStringList{u"cboAccessLevel"_s, u"cboDTZugriff"_s, u"cboDataTyp"_s};
+        QTest::newRow("enumeration")
+            << 1 << u"Enumeration"_s
+            << QStringList{u"chkFlags Flags"_s, u"btnAdd Hinzufügen"_s,
+                           u"btnGenerate Generieren und zu vorhandenen Code hinzufügen"_s,
+                           u"btnGen2 Generieren und vorhandenen Code ersetzen"_s, u"Button1 Übernehmen"_s,
+                           u"Button3 Code löschen"_s}
+            << QStringList{u"Name"_s, u"Wert"_s} << QList<int>{150, 150}
+            << QStringList{u"Eintraglschen1 Eintrag löschen"_s, u"KompletteListelschen1 Komplette Liste löschen"_s} +
+                   rowCommands
+            << QStringList{u"cboAccessLV"_s};
+    }
+    void controlsAsTheUserMeetsThem()
+    {
+        start();
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, columns);
+        QFETCH(QList<int>, widths);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, editableBoxes);
+        QCOMPARE(dialog_->windowTitle(), title);
+        QStringList captions;
+        for (const QString& entry : buttons) {
+            const QString name = entry.section(u' ', 0, 0);
+            captions << name + u' ' + plainCaption(control<QAbstractButton>(dialog_, name)->text());
+        }
+        QCOMPARE(captions, buttons);
+        auto* list = control<TReportList>(dialog_, QString::fromLatin1(row_->memberList));
+        QStringList shownColumns;
+        QList<int> shownWidths;
+        for (int i = 0; i < list->columnCount(); ++i) {
+            shownColumns << list->columnCaption(i);
+            shownWidths << list->columnWidth(i);
+        }
+        QCOMPARE(shownColumns, columns);
+        if (!widths.isEmpty())
+            QCOMPARE(shownWidths, widths);
+        QStringList entries;
+        for (const QAction* a : list->actions())
+            entries << a->objectName() + u' ' + a->text();
+        QCOMPARE(entries, menu);
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+        for (const QString& box : editableBoxes)
+            QVERIFY2(control<QComboBox>(dialog_, box)->isEditable(), qPrintable(box));
+        QCOMPARE(dialog_->txtCode()->lines(), Lines{""});
+    }
+
     // Typed into the dialog, the design is the session's at once; changed in the session, it shows.
     void fieldsAndMembersEditTheSessionsDesign_data() { rows(); }
     void fieldsAndMembersEditTheSessionsDesign()
@@ -160,6 +262,71 @@ private slots:
         QCOMPARE(designerPane()->lines(), Lines{});
         for (const std::string& line : generatedSource())
             QVERIFY2(line.find(row_->region) == std::string::npos, line.c_str());
+    }
+
+    // The block follows the designer's language and comment form; "Übernehmen" hands it to the
+    // designer's pane, and the class generator folds it into the class in its region.
+    void blockFollowsTheLanguageAndReachesTheClass_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("comments");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<Lines>("declaration");
+        QTest::addColumn<Lines>("region"); // the lines around the block in the class; none: not looked for
+        QTest::newRow("structure, CSharp, XML Format")
+            << 0 << 2 << 0 << u"public"_s
+            << Lines{"    /// <summary>", "    /// Punkt", "    /// </summary>", "        public struct Punkt", "        {",
+                     "            public Int32 X;", "            private Int32 Y;", "        }"}
+            << Lines{"    #region Structs", "    #endregion"};
+        QTest::newRow("structure, VBNet, Normalform")
+            << 0 << 1 << 1 << u"Public"_s
+            << Lines{"        ' Punkt", "    Public Structure Punkt", "        public X As Int32", "        private Y As Int32",
+                     "    End Structure"}
+            << Lines{"    #Region \"Structs\"", "    #End Region"};
+        QTest::newRow("enumeration, CSharp, Normalform")
+            << 1 << 2 << 1 << QString()
+            << Lines{"    // Farbe", "    [Flags]", "    public enum Farbe", "    {", "        Rot = 1,", "        Gruen,",
+                     "    }"}
+            << Lines{"    #region Enums", "    #endregion"};
+        QTest::newRow("enumeration, VBNet, XML Format")
+            << 1 << 1 << 0 << QString()
+            << Lines{"    ''' <summary>", "    '''Farbe", "    ''' </summary>", "    <flags()> _", "    Public Enum Farbe",
+                     "        Rot = 1", "        Gruen", "    End Enum"}
+            << Lines{"    #Region \"Enums\"", "    #End Region"};
+        QTest::newRow("enumeration, Java, XML Format")
+            << 1 << 6 << 0 << QString()
+            << Lines{"    public enum Farbe {", "        Rot(1),", "        Gruen;", "        Farbe(int Para) {", "        }",
+                     "    }"}
+            << Lines{};
+    }
+    void blockFollowsTheLanguageAndReachesTheClass()
+    {
+        start();
+        QFETCH(int, language);
+        QFETCH(int, comments);
+        QFETCH(QString, level);
+        QFETCH(Lines, declaration);
+        QFETCH(Lines, region);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        designer_->comments(static_cast<TCommentStyle>(comments));
+        designer_->designer<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
+        dialog_->show();
+        kTwoMembers[row_ - kDialogs](dialog_, level);
+        QCOMPARE(toQ(dialog_->txtCode()->lines()), toQ(declaration));
+
+        press(dialog_, row_->takeOver);
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(toQ(designerPane()->lines()), toQ(declaration));
+        QCOMPARE(toQ(dialog_->txtCode()->lines()), toQ(declaration)); // the dialog keeps its own copy
+        if (!region.empty()) {
+            Lines block{region.front()};
+            block.insert(block.end(), declaration.begin(), declaration.end());
+            block.push_back(region.back());
+            const Lines source = generatedSource();
+            QVERIFY2(containsBlock(source, block), qPrintable(toQ(source).join(u'\n')));
+        }
+        QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
     }
 
     void closingByTheFrameChangesNothing_data() { rows(); }

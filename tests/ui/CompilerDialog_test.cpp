@@ -33,9 +33,9 @@ public:
     ReadResult readText(const std::string& name) override
     {
         if (notText.count(name))
-            return {std::nullopt, true};
+            return ISettingsReader::notText(name);
         const auto it = values.find(name);
-        return {it == values.end() ? std::nullopt : std::optional<std::string>(it->second), false};
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     TResult<void> writeText(const std::string& name, const std::string& value) override
     {

@@ -57,8 +57,8 @@ public:
     void openDocument(const TClassModel& model)
     {
         const QString path = folder_.filePath(QStringLiteral("Klasse.ztc"));
-        if (const auto saved = zentaric::SaveClassDocument(model, ss(path)); saved.error)
-            qFatal("cannot save %s: %s", qPrintable(path), saved.error->text.c_str());
+        if (const auto saved = zentaric::SaveClassDocument(model, ss(path)); !saved)
+            qFatal("cannot save %s: %s", qPrintable(path), saved.failure().text.c_str());
         interaction.openAnswers.push_back(path);
         designer<QToolButton>("ToolButton4")->click();
     }

@@ -193,9 +193,14 @@ private slots:
         QCOMPARE(options.defaultSuffix, suffix);
         QVERIFY(options.confirmOverwrite); // an exported file holds method bodies: replacing it asks
 
-        Lines text = language == 0 ? vb6ClassHeader("Kunde") : Lines{};
-        text.insert(text.end(), lines.begin(), lines.end());
-        QCOMPARE(readAll(path(written)), QByteArray::fromStdString(encodeClassFile(text).bytes));
+        // Code page 1252, CR LF; Visual Basic 6 puts its class header first.
+        const QByteArray vb6Header = "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1\r\n  Persistable = 0\r\n"
+                                     "  DataBindingBehavior = 0\r\n  DataSourceBehavior  = 0\r\n"
+                                     "  MTSTransactionMode  = 0\r\nEND\r\nAttribute VB_Name = \"Kunde\"\r\n"
+                                     "Attribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = True\r\n"
+                                     "Attribute VB_PredeclaredId = False\r\nAttribute VB_Exposed = False\r\n \r\n";
+        QCOMPARE(readAll(path(written)),
+                 (language == 0 ? vb6Header : QByteArray()) + QByteArray("Gr\xf6\xdf" "e = 5 \x80\r\n\r\nEnde\r\n"));
         QCOMPARE(interaction_.messages, QList<TShownMessage>{info(u"Hinweis"_s, exportedTo(path(written)))});
         QCOMPARE(form_->exportedFileName(), path(written));
     }
@@ -346,7 +351,7 @@ private slots:
         // A compiler detected or confirmed is the setting from now on.
         if (compiles && !set) {
             QCOMPARE(compilerDialog()->path(TTargetLanguage::CSharp), compiler);
-            QCOMPARE(QtSettingsStore().readText("CS_Compiler").value, std::optional(ss(compiler)));
+            QCOMPARE(QtSettingsStore().readText("CS_Compiler").value(), std::optional(ss(compiler)));
         }
     }
 

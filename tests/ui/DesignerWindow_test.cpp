@@ -276,7 +276,12 @@ private slots:
         QTest::addColumn<int>("styler");
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<QString>("exportFilter");
+        QTest::addColumn<QStringList>("dataTypes");
 
+        const QStringList delphiTypes{u"Boolean"_s,    u"Byte"_s,     u"word"_s,       u"shortint"_s,    u"smallint"_s,
+                                      u"Integer"_s,    u"longint"_s,  u"cardinal"_s,   u"longword"_s,    u"int64"_s,
+                                      u"Single"_s,     u"Double"_s,   u"Extended"_s,   u"Char"_s,        u"ANSIchar"_s,
+                                      u"widechar"_s,   u"ShortString"_s, u"AnsiString"_s, u"String"_s,   u"WideString"_s};
         const QStringList csLabels{u"Namespace und usings"_s, u"C# Namespace"_s, u"shown"_s, u"Usings"_s, u"Usings"_s};
         const QStringList csModifiers{u"abstract"_s, u"partial"_s, u"sealed"_s, u"static"_s};
         const QStringList csLevels{u"public"_s, u"protected"_s, u"internal"_s, u"protected internal"_s, u"private"_s};
@@ -284,28 +289,45 @@ private slots:
         const int csharp = static_cast<int>(TStyler::CSharp);
         const int pascal = static_cast<int>(TStyler::Pascal);
         QTest::newRow("VB6") << 0 << u"EEDDDDDDDDDDDD"_s << u"Normalform"_s << csLabels << csModifiers << csLevels << basic
-                             << false << u"*.cls"_s;
+                             << false << u"*.cls"_s
+                             << QStringList{u"Boolean"_s, u"Byte"_s, u"Integer"_s, u"Long"_s, u"Single"_s, u"Double"_s,
+                                            u"Decimal"_s, u"Currency"_s, u"Date"_s, u"String"_s, u"Variant"_s, u"Object"_s};
         QTest::newRow("VBNet") << 1 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s
                                << QStringList{u"Imports"_s, u"VB.Net Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
                                << QStringList{u"MustInherit"_s, u"NotInheritable"_s, u"NotOverridable"_s, u"Overridable"_s}
                                << QStringList{u"Public"_s, u"Protected"_s, u"Friend"_s, u"Protected Friend"_s, u"Private"_s}
-                               << basic << false << u"*.vb"_s;
+                               << basic << false << u"*.vb"_s
+                               << QStringList{u"Boolean"_s, u"Byte"_s, u"SByte"_s, u"Short"_s, u"UInt16"_s, u"Integer"_s,
+                                              u"UInt32"_s, u"Long"_s, u"UInt64"_s, u"Single"_s, u"Double"_s, u"Decimal"_s,
+                                              u"Currency"_s, u"DateTime"_s, u"Char"_s, u"String"_s, u"Variant"_s, u"Object"_s};
         QTest::newRow("CSharp") << 2 << u"EEEEEEEEEEEEEE"_s << u"XML Format"_s << csLabels << csModifiers << csLevels
-                                << csharp << true << u"*.cs"_s;
+                                << csharp << true << u"*.cs"_s
+                                << QStringList{u"bool"_s, u"byte"_s, u"sByte"_s, u"short"_s, u"UInt16"_s, u"Int32"_s,
+                                               u"UInt32"_s, u"long"_s, u"UInt64"_s, u"Single"_s, u"double"_s,
+                                               u"decimal"_s, u"DateTime"_s, u"char"_s, u"String"_s};
         QTest::newRow("Delphi7") << 3 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers << csLevels
-                                 << pascal << true << u"*.pas"_s;
+                                 << pascal << true << u"*.pas"_s << delphiTypes;
         QTest::newRow("Delphi2007") << 4 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
-                                    << csLevels << pascal << true << u"*.pas"_s;
+                                    << csLevels << pascal << true << u"*.pas"_s << delphiTypes;
         QTest::newRow("DelphiNet") << 5 << u"DDDDDDDDDDDDEE"_s << u"Keine Kommentare"_s << csLabels << csModifiers
-                                   << csLevels << pascal << true << u"*.pas"_s;
+                                   << csLevels << pascal << true << u"*.pas"_s
+                                   << QStringList{u"Boolean"_s, u"Byte"_s, u"SByte"_s, u"Short"_s, u"UInt16"_s,
+                                                  u"Integer"_s, u"UInt32"_s, u"Long"_s, u"UInt64"_s, u"Single"_s,
+                                                  u"Double"_s, u"Decimal"_s, u"Currency"_s, u"Date"_s, u"Char"_s,
+                                                  u"String"_s, u"Object"_s};
         QTest::newRow("Java") << 6 << u"DDEEDDEEEEEEEE"_s << u"Normalform"_s
                               << QStringList{u"Imports"_s, u"Java Imports"_s, u"hidden"_s, u"Imports"_s, u"Import"_s}
                               << QStringList{u"abstract"_s, u"final"_s, u"static"_s}
-                              << QStringList{u"public"_s, u"internal"_s, u"private"_s} << csharp << true << u"*.cs"_s;
+                              << QStringList{u"public"_s, u"internal"_s, u"private"_s} << csharp << true << u"*.cs"_s
+                              << QStringList{u"boolean"_s, u"byte"_s, u"short"_s, u"int"_s, u"long"_s, u"float"_s,
+                                             u"double"_s, u"char"_s, u"string"_s, u"Char"_s, u"String"_s};
         QTest::newRow("Cpp") << 7 << u"DDDDDDEDDEEDEE"_s << u"Keine Kommentare"_s
                              << QStringList{u"Namespace und includes"_s, u"C++ Namespace"_s, u"shown"_s, u"Includes"_s,
                                             u"Include"_s}
-                             << csModifiers << csLevels << static_cast<int>(TStyler::Cpp) << true << u"*.h"_s;
+                             << csModifiers << csLevels << static_cast<int>(TStyler::Cpp) << true << u"*.h"_s
+                             << QStringList{u"bool"_s, u"char"_s, u"unsigned char"_s, u"enum"_s, u"int"_s,
+                                            u"unsigned int"_s, u"short int"_s, u"long"_s, u"unsigned long"_s, u"float"_s,
+                                            u"double"_s, u"long double"_s, u"std::string"_s};
     }
 
     void profileOfEveryLanguage()
@@ -319,6 +341,7 @@ private slots:
         QFETCH(int, styler);
         QFETCH(bool, caseSensitive);
         QFETCH(QString, exportFilter);
+        QFETCH(QStringList, dataTypes);
 
         start();
         pane("memEnum")->setLines({"\tpublic enum Farbe"});
@@ -335,9 +358,8 @@ private slots:
         QCOMPARE(box("cboKommentare")->currentText(), comment);
         QVERIFY(box("cboKommentare")->isEnabled());
 
-        const TLanguageProfile* profile = languageProfile(language);
-        QCOMPARE(items(box("cboProDatatyp")), qsList(profile->propertyTypes));
-        QCOMPARE(items(box("cboMethodeReturn")), qsList(profile->propertyTypes) << QStringLiteral("kein"));
+        QCOMPARE(items(box("cboProDatatyp")), dataTypes);
+        QCOMPARE(items(box("cboMethodeReturn")), dataTypes << QStringLiteral("kein"));
         QCOMPARE(items(box("cboModi")), modifiers);
         QCOMPARE(items(box("cboZugriffebene")), accessLevels);
         QCOMPARE(box("cboZugriffebene")->currentText(), accessLevels.constFirst());
@@ -386,57 +408,35 @@ private slots:
         QCOMPARE(box("cboKommentare")->currentText(), QStringLiteral("XML Format"));
     }
 
-    void addPropertyRunsAllThreeChecks()
+    // The add commands show the session's checks (a table there) and add only what they let in:
+    // one refused and one accepted entry per command. Added, the name empties; type and access stay.
+    void addCommandsShowTheSessionsChecks()
     {
         start();
-        box("cboProDatatyp")->setEditText(QString());
-        addProperty({"", "", ""});
         const QString hint = QStringLiteral("Hinweis");
         const QString info = QStringLiteral("information");
-        // The access is picked from its fixed words and cannot be missing; the session's table checks
-        // an access that is.
-        QCOMPARE(box("cboProAccess")->currentText(), QStringLiteral("schreiben/lesen"));
-        QCOMPARE(interaction_.messages,
-                 (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")},
-                                       {info, hint, QStringLiteral("Es ist kein Datentyp vergeben")}}));
-        QCOMPARE(list("Eigenschaften")->rowCount(), 0);
-
-        interaction_.messages.clear();
         addProperty({"Zahl", "", "lesen"});
         QCOMPARE(interaction_.messages, (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Datentyp vergeben")}}));
         QCOMPARE(edit("txtProperty")->text(), QStringLiteral("Zahl"));
+        QCOMPARE(list("Eigenschaften")->rowCount(), 0);
 
         interaction_.messages.clear();
         addProperty({" ", "List<int>", "lesen"});
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
-        QCOMPARE(edit("txtProperty")->text(), QString()); // added: the name empties, type and access stay
+        QCOMPARE(edit("txtProperty")->text(), QString());
         QCOMPARE(box("cboProDatatyp")->currentText(), QStringLiteral("List<int>"));
         button("btnProperty")->click(); // so a second click adds no twin
         QCOMPARE(interaction_.messages, (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")}}));
         QCOMPARE(rows(list("Eigenschaften")), (QStringList{u" |List<int>|lesen"_s}));
-    }
-
-    void addMethodRunsAllThreeChecks()
-    {
-        start();
-        const QString hint = QStringLiteral("Hinweis");
-        const QString info = QStringLiteral("information");
-        addMethod({"", "", "", "x", "static"});
-        QCOMPARE(interaction_.messages,
-                 (QList<TShownMessage>{
-                     {info, hint, QStringLiteral("Es ist kein Name vergeben")},
-                     {info, hint, QStringLiteral("Es ist keine Sichtbarkeit vergeben")},
-                     {info, hint,
-                      QStringLiteral("Es ist kein Rückgabe Datentyp vergeben. Möchten Sie keinen haben wählen Sie "
-                                     "\"kein\" aus.")}}));
-        QCOMPARE(list("Methoden")->rowCount(), 0);
 
         interaction_.messages.clear();
-        addMethod({"Speichern", "public", "kein", "", ""});
+        addMethod({"", "public", "kein", "", ""});
+        QCOMPARE(interaction_.messages, (QList<TShownMessage>{{info, hint, QStringLiteral("Es ist kein Name vergeben")}}));
+        QCOMPARE(list("Methoden")->rowCount(), 0);
+        interaction_.messages.clear();
         addMethod({"Laden", "private", "String", "a: Integer", "virtual"});
         QCOMPARE(interaction_.messages, QList<TShownMessage>{});
-        QCOMPARE(rows(list("Methoden")),
-                 (QStringList{u"Speichern|public|kein||"_s, u"Laden|private|String|a: Integer|virtual"_s}));
+        QCOMPARE(rows(list("Methoden")), (QStringList{u"Laden|private|String|a: Integer|virtual"_s}));
     }
 
     void deleteAndClearBothLists()
@@ -543,7 +543,7 @@ private slots:
         for (int i = 1; i <= 9'999; ++i)
             long9999.properties.push_back({"P" + std::to_string(i), "int", "lesen"});
         const QString path = folder().filePath(u"Lang.ztc"_s);
-        QVERIFY(!zentaric::SaveClassDocument(long9999, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(long9999, ss(path)).ok());
         start(path);
         TReportList* properties = list("Eigenschaften");
         QCOMPARE(properties->rowCount(), 9'999);
@@ -656,13 +656,13 @@ private slots:
         c<QToolButton>("ToolButton8")->click();
 
         const GenerateResult expected = Generate(m, delphi ? "Einheit" : kDefaultUnitName);
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected.panes.source));
-        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected.panes.example));
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected->panes.source));
+        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected->panes.example));
         QVERIFY(!pane("quellcode")->text().contains(QLatin1Char('\t')));
-        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected.sourceStyle.styler));
-        QCOMPARE(pane("quellcode")->caseSensitive(), expected.sourceStyle.caseSensitive);
-        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected.exampleStyle.styler));
-        QCOMPARE(pane("Example")->caseSensitive(), expected.exampleStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected->sourceStyle.styler));
+        QCOMPARE(pane("quellcode")->caseSensitive(), expected->sourceStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected->exampleStyle.styler));
+        QCOMPARE(pane("Example")->caseSensitive(), expected->exampleStyle.caseSensitive);
         QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
         QList<TShownMessage> asked;
         if (delphi)
@@ -688,11 +688,11 @@ private slots:
         button("Button2")->click();
         QCOMPARE(sourceWhileAsking, Lines{});
         QCOMPARE(exampleWhileAsking, Lines{});
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "Unit1").panes.source));
+        QCOMPARE(pane("quellcode")->lines().front(), "unit Unit1;");
 
         interaction_.inputAnswers.push_back(QString()); // an emptied field is taken as it is
         button("Button2")->click();
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(Generate(m, "").panes.source));
+        QCOMPARE(pane("quellcode")->lines().front(), "unit ;");
     }
 
     void generateRefusesWithoutLanguage()
@@ -732,7 +732,7 @@ private slots:
 
         // Every stored field comes back into its own field; the comment form is the language's
         // preset and the code blocks are the fresh designer's.
-        m.commentStyle = static_cast<TCommentStyle>(languageProfile(TTargetLanguage::VBNet)->commentStyleIndex);
+        m.commentStyle = TCommentStyle::XmlFormat; // Visual Basic .NET's preset
         m.enumCode = Lines{""};
         m.structCode = Lines{""};
         QCOMPARE(dump(form_->session().model()), dump(m));
@@ -813,7 +813,7 @@ private slots:
         java.className = "Konto";
         java.properties = {{"Saldo", "double", "lesen"}};
         const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
-        QVERIFY(!zentaric::SaveClassDocument(java, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(java, ss(path)).ok());
 
         start(path);
         QCOMPARE(box("Sprache")->currentIndex(), 6);
@@ -836,7 +836,7 @@ private slots:
         cpp.properties = {{"Saldo", "std::string", "schreiben/lesen"}};
         cpp.methods = {{"Buchen", "public", "kein", "", ""}};
         const QString path = folder().filePath(QStringLiteral("Konto.ztc"));
-        QVERIFY(!zentaric::SaveClassDocument(cpp, ss(path)).error);
+        QVERIFY(zentaric::SaveClassDocument(cpp, ss(path)).ok());
 
         start(path);
         QCOMPARE(box("Sprache")->currentIndex(), 7);

@@ -67,9 +67,9 @@ private:
         m.className = klass;
         m.classAccessLevel = "public";
         m.properties = {{"Saldo", "double", "lesen"}};
-        const TSaveResult saved = zentaric::SaveClassDocument(m, ss(path(name)));
-        if (saved.error)
-            qFatal("%s", saved.error->text.c_str());
+        const TResult<std::string> saved = zentaric::SaveClassDocument(m, ss(path(name)));
+        if (!saved)
+            qFatal("%s", saved.failure().text.c_str());
         return path(name);
     }
     static QByteArray readAll(const QString& file)
@@ -79,8 +79,8 @@ private:
     }
     std::string storedClassName(const QString& file)
     {
-        const TReadResult read = ReadClassDocumentFile(ss(file));
-        return read.document ? read.document->className : "(" + read.error->text + ")";
+        const TResult<TClassDocument> read = ReadClassDocumentFile(ss(file));
+        return read ? read->className : "(" + read.failure().text + ")";
     }
     void open(const QString& file)
     {
@@ -232,7 +232,7 @@ private slots:
         m.namespaceName = std::string(40'000, 'N');
         m.properties = {{std::string(40'000, 'p'), std::string(40'000, 't'), "lesen"}};
         const QString file = path(u"Lang.ztc"_s);
-        QVERIFY(!zentaric::SaveClassDocument(m, ss(file)).error);
+        QVERIFY(zentaric::SaveClassDocument(m, ss(file)).ok());
         const QByteArray before = readAll(file);
         open(file);
         QCOMPARE(title(), u"Zentaric 2.0 - Lang.ztc"_s);
@@ -253,20 +253,20 @@ private slots:
                                            &design.classAccessLevel, &design.namespaceName};
             *header[seed % std::size(header)] = zentaric_test::randomLongText(r, 33'000);
             const QString file = path(u"Zufall%1.ztc"_s.arg(seed));
-            QVERIFY(!zentaric::SaveClassDocument(design, ss(file)).error);
-            const TReadResult before = ReadClassDocumentFile(ss(file));
-            QVERIFY(before.document);
+            QVERIFY(zentaric::SaveClassDocument(design, ss(file)).ok());
+            const TResult<TClassDocument> before = ReadClassDocumentFile(ss(file));
+            QVERIFY(before.ok());
 
             interaction_.unsavedAnswers.push_back(TUnsavedChoice::Discard); // should the last one differ
             open(file);
             QCOMPARE(title(), u"Zentaric 2.0 - Zufall%1.ztc"_s.arg(seed));
             act(u"Speichern1"_s)->trigger();
-            const TReadResult after = ReadClassDocumentFile(ss(file));
-            QVERIFY(after.document);
-            if (!(*after.document == *before.document)) {
+            const TResult<TClassDocument> after = ReadClassDocumentFile(ss(file));
+            QVERIFY(after.ok());
+            if (!(after.value() == before.value())) {
                 TClassModel a, b;
-                zentaric::ApplyClassDocument(a, *before.document, nullptr);
-                zentaric::ApplyClassDocument(b, *after.document, nullptr);
+                zentaric::ApplyClassDocument(a, before.value(), nullptr);
+                zentaric::ApplyClassDocument(b, after.value(), nullptr);
                 QCOMPARE(dump(b), dump(a));
                 QFAIL(qPrintable(u"seed %1"_s.arg(seed)));
             }
@@ -281,14 +281,14 @@ private slots:
         TClassModel m;
         m.language = TTargetLanguage::Java;
         m.className = "Kunde";
-        QVERIFY(!zentaric::SaveClassDocument(m, name).error);
+        QVERIFY(zentaric::SaveClassDocument(m, name).ok());
         open(pathText(name));
         QCOMPARE(className()->text(), u"Kunde"_s);
         className()->setText(u"Kunde 2"_s);
         act(u"Speichern1"_s)->trigger();
-        const TReadResult back = ReadClassDocumentFile(name);
-        QVERIFY(back.document);
-        QCOMPARE(back.document->className, "Kunde 2");
+        const TResult<TClassDocument> back = ReadClassDocumentFile(name);
+        QVERIFY(back.ok());
+        QCOMPARE(back->className, "Kunde 2");
         QCOMPARE(pathBytes(form_->currentDocument()), name);
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(ss(folder_->path())))

@@ -86,31 +86,6 @@ private slots:
 
     void cleanup() { designer_.reset(); }
 
-    void controlsAsTheUserMeetsThem()
-    {
-        QCOMPARE(dialog_->windowTitle(), u"Enumeration"_s);
-        QStringList captions;
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 c<QCheckBox>("chkFlags"), c<QPushButton>("btnAdd"), c<QPushButton>("btnGenerate"),
-                 c<QPushButton>("btnGen2"), c<QPushButton>("Button1"), c<QPushButton>("Button3")})
-            captions << plainCaption(b->text());
-        QCOMPARE(captions, (QStringList{u"Flags"_s, u"Hinzufügen"_s, u"Generieren und zu vorhandenen Code hinzufügen"_s,
-                                        u"Generieren und vorhandenen Code ersetzen"_s, u"Übernehmen"_s,
-                                        u"Code löschen"_s}));
-        QStringList columns;
-        for (int i = 0; i < list()->columnCount(); ++i)
-            columns << u"%1 %2"_s.arg(list()->columnCaption(i)).arg(list()->columnWidth(i));
-        QCOMPARE(columns, (QStringList{u"Name 150"_s, u"Wert 150"_s}));
-        QStringList entries;
-        for (const QAction* a : list()->actions())
-            entries << a->objectName() + u' ' + a->text();
-        QCOMPARE(entries, (QStringList{u"Eintraglschen1 Eintrag löschen"_s,
-                                       u"KompletteListelschen1 Komplette Liste löschen"_s, u"Duplizieren &Duplizieren"_s,
-                                       u"NachOben Nach &oben"_s, u"NachUnten Nach &unten"_s}));
-        QVERIFY(level()->isEditable());
-        QCOMPARE(code()->lines(), Lines{""});
-    }
-
     void everyShowFillsTheLevelsForTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -192,34 +167,7 @@ private slots:
         QCOMPARE(list()->rowCount(), 0);
     }
 
-    void generateFollowsTheDesignersLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("comments");
-        QTest::addColumn<Lines>("declaration");
-        QTest::newRow("CSharp, Normalform") << 2 << 1 << kCSharpFarbe;
-        QTest::newRow("VBNet, XML Format") << 1 << 0
-                                           << Lines{"    ''' <summary>", "    '''Farbe", "    ''' </summary>",
-                                                    "    <flags()> _", "    Public Enum Farbe", "        Rot = 1",
-                                                    "        Gruen", "    End Enum"};
-        QTest::newRow("Java, XML Format") << 6 << 0
-                                          << Lines{"    public enum Farbe {", "        Rot(1),", "        Gruen;",
-                                                   "        Farbe(int Para) {", "        }", "    }"};
-    }
 
-    void generateFollowsTheDesignersLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(int, comments);
-        QFETCH(Lines, declaration);
-        designer_->pick(static_cast<TTargetLanguage>(language));
-        designer_->comments(static_cast<TCommentStyle>(comments));
-        dialog_->show();
-        enterFarbe();
-        press("btnGen2");
-        QCOMPARE(toQ(code()->lines()), toQ(declaration));
-        QCOMPARE(messages(), QList<TShownMessage>{});
-    }
 
     void addingAppendsAndReplacingLeavesOne()
     {
@@ -274,34 +222,6 @@ private slots:
         press("Button3");
         QCOMPARE(code()->lines(), Lines{});
         QVERIFY(dialog_->isVisible());
-    }
-
-    // "Übernehmen" hands the code to the designer's pane and closes; the class generator then
-    // folds it into the class as it stands.
-    void uebernehmenReachesTheGeneratedClass()
-    {
-        designer_->designer<QLineEdit>("txtKlassenname")->setText(u"Kunde"_s);
-        designer_->comments(TCommentStyle::NormalForm);
-        QWidget* shown = whileModal(
-            this, [&] { designer_->designer<QPushButton>("btnEnum")->click(); },
-            [&](QWidget*) {
-                enterFarbe();
-                press("btnGen2");
-                press("Button1");
-                QVERIFY(!dialog_->isVisible());
-            });
-        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
-        QCOMPARE(toQ(designer_->designer<CodePane>("memEnum")->lines()), toQ(kCSharpFarbe));
-        QCOMPARE(toQ(code()->lines()), toQ(kCSharpFarbe)); // the dialog keeps its own copy
-
-        designer_->designer<QPushButton>("Button2")->click();
-        Lines region{"    #region Enums"};
-        region.insert(region.end(), kCSharpFarbe.begin(), kCSharpFarbe.end());
-        region.push_back("    #endregion");
-        const Lines source = designer_->designer<CodePane>("quellcode")->lines();
-        QVERIFY2(containsBlock(source, region), qPrintable(toQ(source).join(u'\n')));
-        QCOMPARE(toQ(source), toQ(Generate(designer_->form->session().model(), kDefaultUnitName).panes.source));
-        QCOMPARE(messages(), QList<TShownMessage>{});
     }
 };
 

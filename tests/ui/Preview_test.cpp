@@ -52,7 +52,7 @@ private:
         change([this] { toggle()->trigger(); });
     }
 
-    Lines generated() { return Generate(form()->session().model(), kDefaultUnitName).panes.source; }
+    Lines generated() { return Generate(form()->session().model(), kDefaultUnitName)->panes.source; }
 
     QStringList findingRows()
     {
@@ -89,7 +89,7 @@ private:
 
     static QString setting(const char* name)
     {
-        return QString::fromStdString(QtSettingsStore().readText(name).value.value_or("(keiner)"));
+        return QString::fromStdString(QtSettingsStore().readText(name).value().value_or("(keiner)"));
     }
 
     static void forgetSettings() { QFile::remove(QtSettingsStore().location()); }

@@ -57,9 +57,9 @@ QString readByQt(const QString& file, const QString& key)
 QString readByReader(const QString& file, const QString& key)
 {
     const ISettingsReader::ReadResult read = TSettingsFile(file.toStdString()).readText(key.toStdString());
-    if (read.wrongType)
+    if (!read)
         return QStringLiteral("(kein Text)");
-    return read.value ? QStringLiteral("[%1]").arg(QString::fromStdString(*read.value)) : QStringLiteral("(fehlt)");
+    return read.value() ? QStringLiteral("[%1]").arg(QString::fromStdString(*read.value())) : QStringLiteral("(fehlt)");
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(shown(read.error), QStringLiteral("(none)"));
         QCOMPARE(read.paths, paths);
         // An empty field is stored as an empty text value, not left out.
-        QCOMPARE(shown(again.readText("CS_Compiler").value), QString());
+        QCOMPARE(shown(again.readText("CS_Compiler").value()), QString());
     }
 
     // What the designer (or any QSettings) wrote, the command line reads back unchanged.
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(store.location(), expected);
         QCOMPARE(shown(store.writeText("Java_Compiler", "/usr/bin/javac")), QStringLiteral("(none)"));
         QVERIFY(QFile::exists(expected));
-        QCOMPARE(shown(QtSettingsStore().readText("Java_Compiler").value), QStringLiteral("/usr/bin/javac"));
+        QCOMPARE(shown(QtSettingsStore().readText("Java_Compiler").value()), QStringLiteral("/usr/bin/javac"));
         QFile::remove(expected);
     }
 };

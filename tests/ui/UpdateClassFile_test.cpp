@@ -42,7 +42,7 @@ private slots:
         applyProfileToModel(model, static_cast<int>(TTargetLanguage::CSharp));
         model.className = "Kunde";
         const QString document = dir.filePath(u"Kunde.ztc"_s);
-        QVERIFY(!SaveClassDocument(model, ss(document)).error);
+        QVERIFY(SaveClassDocument(model, ss(document)).ok());
 
         ScriptedInteraction interaction;
         TApplicationWindows windows = createWindows(interaction, {});
