@@ -575,12 +575,12 @@ TResult<void> writeClassFileUpdate(const TClassFileUpdate& update, bool force)
         return {};
     if (update.editedLine && !force)
         return handEditRefusal(update);
-    const TWriteTarget target = resolveWriteTarget(update.path);
-    if (target.refusal)
-        return refusal(update.path, *target.refusal);
-    bool unchanged = target.exists == update.before.has_value();
-    if (unchanged && target.exists) {
-        const TResult<bool> holds = regularFileHolds(target.path, *update.before);
+    const TResult<TWriteTarget> target = resolveWriteTarget(update.path);
+    if (!target)
+        return refusal(update.path, target.failure().text);
+    bool unchanged = target->exists == update.before.has_value();
+    if (unchanged && target->exists) {
+        const TResult<bool> holds = regularFileHolds(target->path, *update.before);
         if (!holds)
             return TOutcome::error(formatMessage(kCannotOpenFile, {update.path, holds.failure().text}));
         unchanged = holds.value();
