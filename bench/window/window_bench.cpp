@@ -297,7 +297,7 @@ int main(int argc, char** argv)
     TClassModel longName = bench::makeDesign(100, TTargetLanguage::CSharp);
     longName.className = "1" + std::string(31'999, 'x');
     const std::string longNamed = ss(dir.filePath(QStringLiteral("langername.ztc")));
-    if (SaveClassDocument(reserved, reservedWords).error || SaveClassDocument(longName, longNamed).error)
+    if (!SaveClassDocument(reserved, reservedWords).ok() || !SaveClassDocument(longName, longNamed).ok())
         qFatal("cannot write the class documents");
 
     // Generate into the panes over a hundredfold range of sizes: linear cost grows 10x per step.
