@@ -5,8 +5,6 @@
 #include "generators/Generation.h"
 #include "languages/ByLanguage.h"
 
-#include <algorithm>
-
 #include <sys/stat.h>
 
 using namespace zentaric;
@@ -130,10 +128,6 @@ TEST_F(CliExport, ExportFailuresWriteNothingAndPrintNoPath)
 {
     file("regular", "x");
     const std::string arrow = document(2, "<Klassenname>Kunde&#x2192;</Klassenname>\n");
-    const Lines arrowSource = Generate(openedModel(arrow))->panes.source;
-    const auto arrowLine = std::find_if(arrowSource.begin(), arrowSource.end(),
-                                        [](const std::string& l) { return l.find("→") != std::string::npos; });
-    ASSERT_NE(arrowLine, arrowSource.end());
     struct Case {
         std::string document;
         std::string target;
@@ -142,10 +136,11 @@ TEST_F(CliExport, ExportFailuresWriteNothingAndPrintNoPath)
     const Case cases[] = {
         {document(2, classBody()), target("regular") + "/Kunde",
          "Datei \"" + target("regular") + "/Kunde.cs\" kann nicht erstellt werden. Not a directory\n"},
+        // Line 9 is the class comment's name line: the default comments are XML, below the empty
+        // enumeration region.
         {arrow, target("Kunde"),
-         "Die Klasse wurde nicht exportiert: Das Zeichen \"→\" (U+2192) in Zeile " +
-             std::to_string(arrowLine - arrowSource.begin() + 1) +
-             " kann in der Windows-Codepage 1252 nicht gespeichert werden.\n"},
+         "Die Klasse wurde nicht exportiert: Das Zeichen \"→\" (U+2192) in Zeile 9 kann in der "
+         "Windows-Codepage 1252 nicht gespeichert werden.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);

@@ -1,6 +1,5 @@
 #include "generators/Generators.h"
 
-#include "GoldenText.h"
 #include "LinesMatcher.h"
 #include "SampleModels.h"
 
@@ -23,25 +22,6 @@ const Lines kBareHead{"  ", "  ", "namespace N", "{", "    public  class K", "  
 const Lines kBareTail{"    }", "}"};
 
 } // namespace
-
-TEST(CSharpGenerator, RichClassUnderEveryCommentForm)
-{
-    const struct {
-        TCommentStyle style;
-        const char* golden;
-    } rows[] = {
-        {TCommentStyle::XmlFormat, "csharp_rich_xml.txt"},
-        {TCommentStyle::NormalForm, "csharp_rich_normal.txt"},
-        {TCommentStyle::NoComments, "csharp_rich_plain.txt"},
-        {TCommentStyle::None, "csharp_rich_plain.txt"},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(styleName(r.style));
-        const GeneratedPanes panes = GenerateCSharp(richModel(r.style));
-        EXPECT_TRUE(linesEqual(readGolden(r.golden), panes.source));
-        EXPECT_TRUE(linesEqual(readGolden("csharp_rich_example.txt"), panes.example));
-    }
-}
 
 TEST(CSharpGenerator, ImportsAndNamespace)
 {

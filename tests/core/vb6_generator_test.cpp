@@ -26,9 +26,9 @@ const Lines kMethodSection{"'==============================", "'---Methoden and 
 
 } // namespace
 
-// Only the normal form writes comments; the ToDo flag and the fields this language has no place for
-// change nothing.
-TEST(VB6Generator, RichClassUnderEveryCommentForm)
+// The ToDo flag and the fields this language has no place for change nothing: emptied, the rich
+// class gives the same texts as in the rich-class table.
+TEST(VB6Generator, ToDoAndOtherLanguagesFieldsChangeNothing)
 {
     const struct {
         TCommentStyle style;
@@ -43,7 +43,6 @@ TEST(VB6Generator, RichClassUnderEveryCommentForm)
         const char* name;
         std::function<void(TClassModel&)> change;
     } variants[] = {
-        {"as designed", [](TClassModel&) {}},
         {"ToDo off", [](TClassModel& m) { m.todoComments = false; }},
         {"ignored fields emptied",
          [](TClassModel& m) {

@@ -1,6 +1,5 @@
 #include "generators/Generators.h"
 
-#include "GoldenText.h"
 #include "LinesMatcher.h"
 #include "SampleModels.h"
 
@@ -23,25 +22,6 @@ const Lines kEmptyRegions{"    #Region \"Properties\"", "    #End Region", "    
                           "End Class"};
 
 } // namespace
-
-TEST(VBNetGenerator, RichClassUnderEveryCommentForm)
-{
-    const struct {
-        TCommentStyle style;
-        const char* golden;
-    } rows[] = {
-        {TCommentStyle::XmlFormat, "vbnet_rich_xml.txt"},
-        {TCommentStyle::NormalForm, "vbnet_rich_normal.txt"},
-        {TCommentStyle::NoComments, "vbnet_rich_plain.txt"},
-        {TCommentStyle::None, "vbnet_rich_plain.txt"},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(styleName(r.style));
-        const GeneratedPanes panes = GenerateVBNet(richModel(r.style));
-        EXPECT_TRUE(linesEqual(readGolden(r.golden), panes.source));
-        EXPECT_TRUE(linesEqual(readGolden("vbnet_rich_example.txt"), panes.example));
-    }
-}
 
 // Imports, class comment, head and Inherits, for an otherwise empty class.
 TEST(VBNetGenerator, ClassStart)
