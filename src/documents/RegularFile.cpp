@@ -34,6 +34,21 @@ TResult<int> openRegular(const std::string& path)
     return fd;
 }
 
+// Reads what comes, as read(2) does, but not cut short by a signal: the bytes read, 0 at the end,
+// or -1 with the error in err.
+ssize_t readSome(int fd, char* into, std::size_t size, int& err)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            err = errno ? errno : EIO;
+            return -1;
+        }
+    }
+}
+
 } // namespace
 
 TResult<std::string> readRegularFile(const std::string& path, std::size_t maxBytes, std::string_view tooLarge)
@@ -64,11 +79,7 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     while (used <= maxBytes) {
         if (used == bytes.size())
             bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
-        const ssize_t n = ::read(fd.value(), bytes.data() + used, bytes.size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            err = errno ? errno : EIO;
+        const ssize_t n = readSome(fd.value(), bytes.data() + used, bytes.size() - used, err);
         if (n <= 0)
             break;
         used += static_cast<std::size_t>(n);
@@ -94,11 +105,7 @@ TResult<bool> regularFileHolds(const std::string& path, std::string_view bytes)
     std::size_t compared = 0;
     int err = 0;
     while (same) {
-        const ssize_t n = ::read(fd.value(), chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            err = errno ? errno : EIO;
+        const ssize_t n = readSome(fd.value(), chunk.data(), chunk.size(), err);
         if (n <= 0)
             break;
         const auto got = static_cast<std::size_t>(n);
