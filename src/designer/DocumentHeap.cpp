@@ -1,5 +1,7 @@
 #include "designer/DocumentHeap.h"
 
+#include "base/HugePages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #define ZENTARIC_DOCUMENT_HEAP 1
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -17,7 +18,6 @@ namespace zentaric {
 
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 constexpr std::uintmax_t kWorthIt = std::uintmax_t{1} << 20;
 // A huge page is resident as a whole once touched: below this size the last, partly used ones lift
 // the peak past twice document and output, while the faults they save are still few.
@@ -49,10 +49,8 @@ void prepareHeap(std::uintmax_t inputBytes, std::uintmax_t needPerByte, std::uin
     if (inputBytes < hugePagesFrom)
         return;
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = end & ~(kHugePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // advice: failing is harmless
+    if (end > start)
+        adviseHugePages(reinterpret_cast<const void*>(start), end - start);
 }
 
 } // namespace

@@ -121,11 +121,6 @@ struct TParsedFile {
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena = std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::pmr::unordered_map<std::string_view, std::size_t> index{arena.get()};
 
-    const TFoundRegion* find(std::string_view id) const
-    {
-        const auto it = index.find(id);
-        return it == index.end() ? nullptr : &regions[it->second];
-    }
     std::optional<std::string_view> checksum;
     std::size_t checksumLine = 0;
     std::string hash; // of the text outside the regions as it is now

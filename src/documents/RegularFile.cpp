@@ -19,8 +19,13 @@ namespace {
 TOutcome reason(std::string text) { return TOutcome::error(std::move(text)); }
 TOutcome systemReason(int err) { return reason(std::generic_category().message(err)); }
 
+struct TOpenFile {
+    int fd = -1;
+    std::size_t size = 0; // when it was opened
+};
+
 // Not blocking: a pipe put in the file's place after a check must not hang the read.
-TResult<int> openRegular(const std::string& path)
+TResult<TOpenFile> openRegular(const std::string& path)
 {
     errno = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -31,7 +36,7 @@ TResult<int> openRegular(const std::string& path)
         ::close(fd);
         return reason(kNotARegularFile);
     }
-    return fd;
+    return TOpenFile{fd, static_cast<std::size_t>(st.st_size)};
 }
 
 // Reads what comes, as read(2) does, but not cut short by a signal: the bytes read, 0 at the end,
@@ -63,12 +68,11 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     if (fs::exists(status) && fs::file_size(path, ec) > maxBytes && !ec)
         return reason(std::string(tooLarge));
 
-    const TResult<int> fd = openRegular(path);
-    if (!fd)
-        return fd.failure();
-    struct stat st {};
-    ::fstat(fd.value(), &st);
-    const std::size_t expected = std::min(static_cast<std::size_t>(st.st_size), maxBytes);
+    const TResult<TOpenFile> file = openRegular(path);
+    if (!file)
+        return file.failure();
+    const int fd = file->fd;
+    const std::size_t expected = std::min(file->size, maxBytes);
     // One byte more than expected shows a file that grew meanwhile.
     std::string bytes;
     bytes.reserve(expected + 1);
@@ -79,12 +83,12 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     while (used <= maxBytes) {
         if (used == bytes.size())
             bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
-        const ssize_t n = readSome(fd.value(), bytes.data() + used, bytes.size() - used, err);
+        const ssize_t n = readSome(fd, bytes.data() + used, bytes.size() - used, err);
         if (n <= 0)
             break;
         used += static_cast<std::size_t>(n);
     }
-    ::close(fd.value());
+    ::close(fd);
     if (err)
         return systemReason(err);
     if (used > maxBytes)
@@ -95,24 +99,23 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
 
 TResult<bool> regularFileHolds(const std::string& path, std::string_view bytes)
 {
-    const TResult<int> fd = openRegular(path);
-    if (!fd)
-        return fd.failure();
-    struct stat st {};
-    ::fstat(fd.value(), &st);
-    bool same = static_cast<std::size_t>(st.st_size) == bytes.size();
+    const TResult<TOpenFile> file = openRegular(path);
+    if (!file)
+        return file.failure();
+    const int fd = file->fd;
+    bool same = file->size == bytes.size();
     std::vector<char> chunk(same ? std::min<std::size_t>(bytes.size() + 1, 256 * 1024) : 0);
     std::size_t compared = 0;
     int err = 0;
     while (same) {
-        const ssize_t n = readSome(fd.value(), chunk.data(), chunk.size(), err);
+        const ssize_t n = readSome(fd, chunk.data(), chunk.size(), err);
         if (n <= 0)
             break;
         const auto got = static_cast<std::size_t>(n);
         same = got <= bytes.size() - compared && std::memcmp(chunk.data(), bytes.data() + compared, got) == 0;
         compared += got;
     }
-    ::close(fd.value());
+    ::close(fd);
     if (err)
         return systemReason(err);
     return same && compared == bytes.size();
