@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QThreadPool>
 
+#include <cassert>
 #include <charconv>
 #include <map>
 #include <mutex>
@@ -171,10 +172,75 @@ void TPreviewDock::mark(const TMarkTargets& targets)
     scheduleUpdate();
 }
 
+namespace {
+
+constexpr unsigned kAllStale = ~0U;
+constexpr unsigned kStaleCode = 1U << 16;
+
+constexpr unsigned staleBit(TDesignList list)
+{
+    return 1U << static_cast<unsigned>(list);
+}
+
+// Brings the worker's copy up to the design: every field (a few strings), and of the lists and
+// code blocks only those marked stale. A field added to the model is added here too; the assertion
+// in updateNow finds one that is not.
+void bringUpToDate(TClassModel& copy, const TClassModel& design, unsigned stale)
+{
+    const auto take = [stale](auto& to, const auto& from, unsigned bit) {
+        if (stale & bit)
+            to = from;
+    };
+    copy.language = design.language;
+    copy.className = design.className;
+    copy.baseClass = design.baseClass;
+    copy.classModifier = design.classModifier;
+    copy.commentStyle = design.commentStyle;
+    copy.classAccessLevel = design.classAccessLevel;
+    copy.todoComments = design.todoComments;
+    copy.namespaceName = design.namespaceName;
+    copy.enumModel.name = design.enumModel.name;
+    copy.enumModel.flags = design.enumModel.flags;
+    copy.enumModel.accessLevel = design.enumModel.accessLevel;
+    copy.structModel.name = design.structModel.name;
+    copy.structModel.accessLevel = design.structModel.accessLevel;
+    take(copy.imports, design.imports, staleBit(TDesignList::Imports));
+    take(copy.properties, design.properties, staleBit(TDesignList::Properties));
+    take(copy.methods, design.methods, staleBit(TDesignList::Methods));
+    take(copy.events, design.events, staleBit(TDesignList::Events));
+    take(copy.enumModel.members, design.enumModel.members, staleBit(TDesignList::EnumMembers));
+    take(copy.structModel.members, design.structModel.members, staleBit(TDesignList::StructMembers));
+    take(copy.enumCode, design.enumCode, kStaleCode);
+    take(copy.structCode, design.structCode, kStaleCode);
+}
+
+} // namespace
+
 void TPreviewDock::designChanged(const TDesignChange& change)
 {
-    if (change.kind != TDesignChange::Kind::Document)
-        scheduleUpdate();
+    using Kind = TDesignChange::Kind;
+    switch (change.kind) {
+    case Kind::Document:
+    case Kind::History:
+        return; // the design is as it was
+    case Kind::Field:
+        if (change.field == TDesignField::EnumCode || change.field == TDesignField::StructCode)
+            staleLists_ |= kStaleCode;
+        else if (change.field == TDesignField::Language)
+            staleLists_ = kAllStale; // a profile may touch any part
+        break;
+    case Kind::Inserted:
+    case Kind::Removed:
+    case Kind::Moved:
+    case Kind::Changed:
+        staleLists_ |= staleBit(change.list);
+        break;
+    case Kind::Choices:
+    case Kind::Reset:
+        staleLists_ = kAllStale;
+        break;
+    }
+    scheduleUpdate();
 }
 
 void TPreviewDock::scheduleUpdate()
@@ -250,12 +316,20 @@ void TPreviewDock::updateNow()
         return;
     }
     running_ = true;
-    // The copy is what the key pays for: a pass over the design, no generating.
+    // What the key pays for: copying the parts it changed, no generating.
     // The results already used are freed by the worker once its own result is on its way: off the
     // window's thread, and never a second thread beside the worker taking a core from the window.
-    auto work = [model = session_.model(), revision = session_.revision(), base = shown_,
+    if (!workerModel_) {
+        workerModel_ = std::make_shared<TClassModel>(session_.model());
+    } else {
+        bringUpToDate(*workerModel_, session_.model(), staleLists_);
+    }
+    staleLists_ = 0;
+    // Debug builds prove the notices named every part that changed.
+    assert(*workerModel_ == session_.model());
+    auto work = [model = std::shared_ptr<const TClassModel>(workerModel_), revision = session_.revision(), base = shown_,
                  findingsBase = shownFindings_, spent = std::move(spent_), channel = channel_]() mutable {
-        std::shared_ptr<TWorkerResult> result = previewOf(model, revision, base, findingsBase);
+        std::shared_ptr<TWorkerResult> result = previewOf(*model, revision, base, findingsBase);
         {
             const std::lock_guard<std::mutex> held(channel->lock);
             if (TPreviewDock* dock = channel->dock)

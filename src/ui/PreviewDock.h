@@ -110,6 +110,12 @@ private:
     std::shared_ptr<TChannel> channel_; // the worker's way back, closed when the dock goes
     std::vector<std::shared_ptr<TWorkerResult>> spent_; // shown or dropped; the next worker frees them
     bool running_ = false;
+    // The worker's own copy of the design, brought up to date before each update with the parts
+    // changed since: a key in the class name copies a name, not 100,000 members. Only one worker
+    // runs at a time, so between updates nothing else reads it.
+    std::shared_ptr<TClassModel> workerModel_;
+    unsigned staleLists_ = ~0U; // bit per TDesignList, and kStaleCode for the two code blocks
+
 };
 
 } // namespace zentaric::ui

@@ -158,6 +158,10 @@ private slots:
             {"adding a property", [&] { addProperty(u"Name"_s); }},
             {"adding another", [&] { addProperty(u"Alter"_s, u"int"_s, u"lesen"_s); }},
             {"adding a method", [&] { addMethod(u"Speichern"_s); }},
+            {"moving a property",
+             [&] { form()->session().moveEntry(TDesignList::Properties, 1, 0); }},
+            {"changing a property in place",
+             [&] { QVERIFY(form()->session().replaceEntry(0, TPropertyEntry{"Jahre", "int", "lesen"})); }},
             {"ToDo comments", [&] { d<QCheckBox>("chkToDo")->setChecked(true); }},
             {"deleting a property",
              [&] {
@@ -167,6 +171,7 @@ private slots:
              }},
             {"clearing the methods",
              [&] { d<TReportList>("Methoden")->findChild<QAction*>(u"Listelschen1"_s)->trigger(); }},
+            {"undoing the clearing", [&] { action(form(), u"Rueckgaengig1"_s)->trigger(); }},
             {"an event and OK",
              [&] {
                  auto* events = designer_->dialogs().events;
