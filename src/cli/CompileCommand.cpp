@@ -53,7 +53,7 @@ int runCompileCommand(const TArguments& args, TCliIo& io)
     });
     if (!plan)
         return kExitFailed; // refused, and told so
-    const TCompileVerdict verdict = zentaric::runCompile(*plan, limit.seconds);
+    const TCompileVerdict verdict = zentaric::runCompile(plan.value(), limit.seconds);
     // The compiler's output is shown by the same rule as every message.
     if (!verdict.details.empty())
         io.out << messageText(verdict.details) << (verdict.details.back() == '\n' ? "" : "\n");

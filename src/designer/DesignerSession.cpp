@@ -734,19 +734,23 @@ TCompileStep TDesignerSession::compileStep(TCompileControl control, const TCompi
     return step;
 }
 
-std::optional<TCompilePlan> TDesignerSession::startCompile(const std::string& compilerPath, const TVersionProbe& versionOf)
+TResult<TCompilePlan> TDesignerSession::startCompile(const std::string& compilerPath, const TVersionProbe& versionOf)
 {
-    if (compiling_) {
-        show(TOutcome::information(kCompilerStillRunning, kCompileCaption));
-        return std::nullopt;
-    }
-    if (const TResult<void> checked = checkCompile(); !checked) {
-        show(checked.failure());
-        return std::nullopt;
-    }
+    const auto refused = [this](const TOutcome& why) -> TResult<TCompilePlan> {
+        show(why);
+        return why;
+    };
+    if (compiling_)
+        return refused(TOutcome::information(kCompilerStillRunning, kCompileCaption));
+    if (const TResult<void> checked = checkCompile(); !checked)
+        return refused(checked.failure());
     std::optional<TCompilePlan> plan = planCompile(model_.language, compilerPath, exportedFile_, currentPlatform(), versionOf);
-    compiling_ = plan.has_value();
-    return plan;
+    // Neither front offers to compile a language without a compiler; told all the same.
+    if (!plan)
+        return refused(
+            TOutcome::information(formatMessage(kOnlyCompilable, {compilableLanguagesText()}), kCompileCaption));
+    compiling_ = true;
+    return std::move(*plan);
 }
 
 TResult<void> TDesignerSession::checkCompile() const

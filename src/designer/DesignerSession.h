@@ -256,7 +256,9 @@ public:
     // such a text could make the compiler read any file of the machine.
     TCompileStep compileStep(TCompileControl control, const TCompilerPaths& settings,
                              const std::function<std::string(TTargetLanguage)>& detect);
-    std::optional<TCompilePlan> startCompile(const std::string& compilerPath, const TVersionProbe& versionOf = {});
+    // The plan, or why the run may not start (shown to the fronts as well): a compiler still
+    // running, such a design, a language without a compiler.
+    TResult<TCompilePlan> startCompile(const std::string& compilerPath, const TVersionProbe& versionOf = {});
     void compileFinished() { compiling_ = false; }
     bool isCompiling() const { return compiling_; }
 

@@ -170,7 +170,7 @@ void TDesignerWindow::CompileClassFile(const QString& compilerPath)
         Example->setLines(lines);
     }
     compileBusy_->show();
-    compileRun_->start(*plan, session_.exportedFile(), dialogs_.compiler->timeLimitSeconds());
+    compileRun_->start(plan.value(), session_.exportedFile(), dialogs_.compiler->timeLimitSeconds());
 }
 
 void TDesignerWindow::compileDone(const TCompileVerdict& verdict)

@@ -1,9 +1,6 @@
 // zentaric-cli export and compile: the class file the export writes and what compiling it reports.
 
 #include "CliFixture.h"
-#include "documents/ClassFileExport.h"
-#include "generators/Generation.h"
-#include "languages/ByLanguage.h"
 
 #include <sys/stat.h>
 
@@ -58,6 +55,15 @@ std::string delphiBody(const std::string& parameters = "")
            "<Parameters>" + parameters + "</Parameters></Methode></Methoden>\n";
 }
 
+// The class file's lines, each ended by CR LF.
+std::string crlf(std::initializer_list<const char*> lines)
+{
+    std::string bytes;
+    for (const char* line : lines)
+        bytes.append(line).append("\r\n");
+    return bytes;
+}
+
 class CliExport : public Cli {
 protected:
     // A stand-in compiler: records its arguments beside the source, then runs body. "$out" is the
@@ -83,44 +89,118 @@ protected:
 
 TEST_F(CliExport, ExportWritesTheClassFileAndPrintsThePath)
 {
+    // One property whose name the class file holds in its code page: ö and ß as one byte each.
+    const auto design = [](const std::string& type) {
+        return "<Klassenname>Kunde</Klassenname>\n<Namespace>Firma</Namespace>\n"
+               "<Eigenschaften><Eigenschaft><Name>H\xF6henma\xDF</Name><AccessLevel>" +
+               type + "</AccessLevel><Datentyp>schreiben/lesen</Datentyp></Eigenschaft></Eigenschaften>\n";
+    };
+    // Each language's preset comment form unless --comments says otherwise: XML for C#, the normal
+    // form for VB6 and Java, none for C++ and Delphi.
+    const std::string csharpXml =
+        crlf({"  ", "  ", "namespace Firma", "{", "    #region Enums", "", "    #endregion", "     ///<summary>",
+              "    ///Kunde", "    ///</summary>", "      class Kunde", "    {", "    #region Structs", "",
+              "    #endregion", "        private String fH\xF6henma\xDF ;", "    #region Properties",
+              "     ///<summary>", "    ///H\xF6henma\xDF", "     ///</summary>", "     ///<returns></returns>",
+              "        public String H\xF6henma\xDF", "        {", "            get", "            {",
+              "                return fH\xF6henma\xDF;", "            }", "            set", "            {",
+              "                fH\xF6henma\xDF = value;", "            }", "        }", "    #endregion", "    }",
+              "}"});
+    const std::string csharpNormal =
+        crlf({"  ", "  ", "namespace Firma", "{", "    #region Enums", "", "    #endregion", "//---Kunde-----",
+              "      class Kunde", "    {", "    #region Structs", "", "    #endregion",
+              "        private String fH\xF6henma\xDF ;", "    #region Properties", "//---H\xF6henma\xDF-----",
+              "        public String H\xF6henma\xDF", "        {", "            get", "            {",
+              "                return fH\xF6henma\xDF;", "            }", "            set", "            {",
+              "                fH\xF6henma\xDF = value;", "            }", "        }", "    #endregion", "    }",
+              "}"});
+    // The fourteen header lines of a VB6 class module, then the source.
+    const std::string vb6 = crlf({"VERSION 1.0 CLASS",
+                                  "BEGIN",
+                                  "  MultiUse = -1",
+                                  "  Persistable = 0",
+                                  "  DataBindingBehavior = 0",
+                                  "  DataSourceBehavior  = 0",
+                                  "  MTSTransactionMode  = 0",
+                                  "END",
+                                  "Attribute VB_Name = \"Kunde\"",
+                                  "Attribute VB_GlobalNameSpace = False",
+                                  "Attribute VB_Creatable = True",
+                                  "Attribute VB_PredeclaredId = False",
+                                  "Attribute VB_Exposed = False",
+                                  " ",
+                                  "Option Explicit",
+                                  "Dim strH\xF6henma\xDF As String",
+                                  "'==============================",
+                                  "'---Properties-----",
+                                  "'-->H\xF6henma\xDF",
+                                  "Public Property Let H\xF6henma\xDF(ByVal vNewValue As String)",
+                                  "    strH\xF6henma\xDF = vNewValue",
+                                  "End Property",
+                                  "",
+                                  "Public Property Get H\xF6henma\xDF() As String",
+                                  "    H\xF6henma\xDF = strH\xF6henma\xDF",
+                                  "End Property",
+                                  "",
+                                  "'==============================",
+                                  "'---Methoden and Functions-----"});
+    const std::string vbnetPlain =
+        crlf({"  Class Kunde", "    #Region \"Enums\"", "", "    #End Region", "", "    #Region \"Structs\"", "",
+              "    #End Region", "", "    Private strfH\xF6henma\xDF As String", "    #Region \"Properties\"",
+              "    Public Property H\xF6henma\xDF() As String", "        Get", "            Return strfH\xF6henma\xDF",
+              "        End Get", "        Set(ByVal value As String)", "            strfH\xF6henma\xDF = value",
+              "        End Set", "    End Property", "    #End Region", "    #Region \"Methods\"", "    #End Region",
+              "End Class"});
+    const std::string delphiKern =
+        crlf({"unit Kern;", "    ", "    ", "interface", "    ", "  type", "    Kunde= class", "    private",
+              "        fH\xF6henma\xDF: String;", "    public",
+              "        property H\xF6henma\xDF: String read fH\xF6henma\xDF write fH\xF6henma\xDF;", "  end;",
+              "implementation", "end."});
+    const std::string java =
+        crlf({"class Kunde {", "    private String fH\xF6henma\xDF ;", "", "    //Eigenschaften", "    //H\xF6henma\xDF",
+              "    public String GetH\xF6henma\xDF() {", "        return fH\xF6henma\xDF;", "    }", "",
+              "    public void SetH\xF6henma\xDF(String value) {", "        fH\xF6henma\xDF = value;", "    }", "", "}"});
+    const auto cpp = [](const char* classComment, const char* propertyComment) {
+        std::string bytes = crlf({"#ifndef KUNDE_H", "#define KUNDE_H", "", "#include <string>", "", "namespace Firma {", ""});
+        bytes += classComment;
+        bytes += crlf({"class Kunde", "{", "public:"});
+        bytes += propertyComment;
+        return bytes + crlf({"    std::string GetH\xF6henma\xDF() const { return fH\xF6henma\xDF; }",
+                             "    void SetH\xF6henma\xDF(std::string value) { fH\xF6henma\xDF = value; }", "", "private:",
+                             "    std::string fH\xF6henma\xDF{};", "};", "", "} // namespace Firma", "",
+                             "#endif // KUNDE_H"});
+    };
+
     struct Case {
         int language;
-        std::string body;
         std::vector<std::string> options;
         std::string target;
         std::string written;
+        std::string bytes;
     };
+    // The target gets the language's extension unless it ends in it, compared exactly.
     const Case cases[] = {
-        {2, classBody(), {}, "Kunde", "Kunde.cs"},
-        {2, classBody(), {"--comments", "normal"}, "Kunde.CS", "Kunde.CS.cs"},
-        {2, classBody(), {}, "Kundecs", "Kundecs"},
-        {0, classBody(), {}, "Kunde", "Kunde.cls"},
-        {1, classBody(), {"--comments", "none"}, "Kunde.vb", "Kunde.vb"},
-        {3, classBody(), {"--unit", "Kern"}, "Kern", "Kern.pas"},
-        {6, javaBody(), {}, "Kunde.JAVA", "Kunde.JAVA.java"},
-        {7, cppBody(), {}, "Kunde", "Kunde.h"},
-        {7, cppBody(), {"--comments", "normal"}, "Kunde.H", "Kunde.H.h"},
+        {2, {}, "Kunde", "Kunde.cs", csharpXml},
+        {2, {"--comments", "normal"}, "Kunde.CS", "Kunde.CS.cs", csharpNormal},
+        {2, {}, "Kundecs", "Kundecs", csharpXml},
+        {0, {}, "Kunde", "Kunde.cls", vb6},
+        {1, {"--comments", "none"}, "Kunde.vb", "Kunde.vb", vbnetPlain},
+        {3, {"--unit", "Kern"}, "Kern", "Kern.pas", delphiKern},
+        {6, {}, "Kunde.JAVA", "Kunde.JAVA.java", java},
+        {7, {}, "Kunde", "Kunde.h", cpp("", "")},
+        {7, {"--comments", "normal"}, "Kunde.H", "Kunde.H.h", cpp("// Kunde\r\n", "    // H\xF6henma\xDF\r\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
-        const std::string bytes = document(c.language, c.body);
         std::vector<std::string> args{"export"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        args.push_back(file("k.ztc", bytes));
+        args.push_back(file("k.ztc", document(c.language, design(c.language == 7 ? "std::string" : "String"))));
         args.push_back(target(c.target));
         const CliRun r = run(args);
-
-        TClassModel m = openedModel(bytes);
-        if (c.options.size() == 2 && c.options[0] == "--comments")
-            m.commentStyle = c.options[1] == "normal" ? TCommentStyle::NormalForm : TCommentStyle::NoComments;
-        Lines text = m.language == TTargetLanguage::VB6 ? vb6ClassHeader("Kunde") : Lines{};
-        const Lines source = Generate(m, c.language == 3 ? "Kern" : kDefaultUnitName)->panes.source;
-        text.insert(text.end(), source.begin(), source.end());
-
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, kSaved);
         EXPECT_EQ(r.out, target(c.written) + "\n");
-        EXPECT_EQ(readFile(target(c.written)), encodeClassFile(text).value());
+        EXPECT_EQ(readFile(target(c.written)), c.bytes);
     }
 }
 

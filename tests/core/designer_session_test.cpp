@@ -1,6 +1,7 @@
 #include "designer/DesignerSession.h"
 
 #include "documents/ClassDocument.h"
+#include "OutcomeText.h"
 #include "model_dump.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace zentaric;
+using zentaric_test::failureOf;
 
 namespace {
 
@@ -563,14 +565,25 @@ TEST_F(DesignerSessionTest, CompileNeedsAnExportAndRunsOneCompilerAtATime)
     front.messages.clear();
     ASSERT_TRUE(session.startCompile("/usr/bin/csc"));
     EXPECT_TRUE(session.isCompiling());
-    EXPECT_EQ(session.startCompile("/usr/bin/csc"), std::nullopt);
-    EXPECT_EQ(front.messages, (std::vector<TOutcome>{TOutcome::information(
-                                  "Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.", "Hinweis")}));
+    // The refusal is the one the fronts were shown.
+    const TOutcome stillRunning =
+        TOutcome::information("Der Compiler läuft noch. Bitte warten Sie, bis er fertig ist.", "Hinweis");
+    EXPECT_EQ(failureOf(session.startCompile("/usr/bin/csc")), stillRunning);
+    EXPECT_EQ(front.messages, std::vector<TOutcome>{stillRunning});
     session.compileFinished();
     EXPECT_TRUE(session.startCompile("/usr/bin/csc"));
+    session.compileFinished();
+
+    // A language without a compiler is not offered by the fronts; should one get here, it is told.
+    front.messages.clear();
+    session.selectLanguage(static_cast<int>(TTargetLanguage::VB6));
+    const TOutcome noCompiler =
+        TOutcome::information("Kompiliert werden können nur Visual Basic .NET, C#, Delphi, Java und C++.", "Hinweis");
+    EXPECT_EQ(failureOf(session.startCompile("/usr/bin/vbc")), noCompiler);
+    EXPECT_FALSE(session.isCompiling());
+    EXPECT_EQ(front.messages, std::vector<TOutcome>{noCompiler});
 
     // A failed export forgets the file exported before.
-    session.compileFinished();
     EXPECT_FALSE(session.exportClass((folder / "fehlt" / "Kunde").string(), {"x"}).ok());
     EXPECT_EQ(session.exportedFile(), "");
 }
@@ -593,7 +606,7 @@ TEST_F(DesignerSessionTest, CompileRefusesADesignWithAnImportOrNamespaceFinding)
             const TCompileStep step = session.compileStep(control, settings, noDetection);
             EXPECT_EQ(step, (TCompileStep{TCompileStep::Kind::Message, refusal, "Hinweis", {}}));
         }
-        EXPECT_EQ(session.startCompile("/nicht/da/g++"), std::nullopt);
+        EXPECT_EQ(failureOf(session.startCompile("/nicht/da/g++")), TOutcome::information(refusal, "Hinweis"));
         EXPECT_FALSE(session.isCompiling());
         EXPECT_EQ(front.texts(), (Texts{refusal, refusal, refusal}));
     };

@@ -1,7 +1,9 @@
-// What the structure and enumeration dialogs share: their controls as the person meets them; their
-// fields and member list, which edit the session's design; the block they generate in the designer's
-// language and comment form; their code pane, handed to the designer by "Übernehmen" and folded into
-// the class; its styler and the way Tab runs through them. One row per dialog.
+// What the structure and enumeration dialogs share: their controls as the person meets them; the
+// lists every show refills for the designer's language, keeping a level only while the list holds
+// it; their fields and member list, which edit the session's design; the block they generate in
+// the designer's language and comment form; their code pane, handed to the designer by
+// "Übernehmen" and folded into the class; its styler and the way Tab runs through them. One row
+// per dialog.
 
 #include "DesignerFixture.h"
 
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace zentaric;
@@ -43,6 +46,12 @@ struct DialogCase {
     void (*setName)(TDesignerSession&, const std::string&);
     TDesignList members;
     void (*removeSelected)(QWidget* dialog);
+    const char* showButton; // the designer's button that shows the dialog
+    const char* generate;   // the generate button, run after "clear"
+    QStringList levelBoxes;  // refilled at every show for the designer's language
+    QStringList choices;     // the boxes and ticks a show refills or enables, described by `describe`
+    void (*enterBeforeShow)(QWidget* dialog); // input a show must keep
+    void (*setLevel)(TClassModel&, const std::string&); // a block with that level in a class document
 };
 
 void press(QWidget* dialog, const char* name) { control<QPushButton>(dialog, QString::fromLatin1(name))->click(); }
@@ -100,23 +109,70 @@ void farbeWithTwoMembers(QWidget* d, const QString&)
 void (*const kTwoMembers[])(QWidget*, const QString&) = {&punktWithTwoMembers, &farbeWithTwoMembers};
 
 const DialogCase kDialogs[] = {
-    {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.structure; }, "memStruct", "btnClear",
-     "btnAbbrechen", "#region Structs", &punkt,
-     {u"txtName"_s, u"cboAccessLevel"_s, u"cboDataTyp"_s, u"cboDTZugriff"_s, u"txtdtName"_s, u"btnAdd"_s,
-      u"btnRemove"_s, u"lvContent"_s, u"btnGen"_s, u"txtCode"_s, u"btnClear"_s, u"btnAbbrechen"_s},
-     "txtName", "cboAccessLevel", "lvContent", [](const TClassModel& m) { return m.structModel.name; },
-     [](const TClassModel& m) { return m.structModel.accessLevel; },
-     [](TDesignerSession& s, const std::string& name) { s.setStructName(name); }, TDesignList::StructMembers,
-     [](QWidget* d) { press(d, "btnRemove"); }},
-    {[](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.enumeration; }, "memEnum", "Button3", "Button1",
-     "#region Enums", &farbe,
-     {u"txtEnumName"_s, u"cboAccessLV"_s, u"chkFlags"_s, u"txtMemName"_s, u"txtMemWert"_s, u"btnAdd"_s,
-      u"lvEnums"_s, u"btnGenerate"_s, u"btnGen2"_s, u"txtCode"_s, u"Button3"_s, u"Button1"_s},
-     "txtEnumName", "cboAccessLV", "lvEnums", [](const TClassModel& m) { return m.enumModel.name; },
-     [](const TClassModel& m) { return m.enumModel.accessLevel; },
-     [](TDesignerSession& s, const std::string& name) { s.setEnumName(name); }, TDesignList::EnumMembers,
-     [](QWidget* d) { action(d, u"Eintraglschen1"_s)->trigger(); }},
+    {.dialog = [](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.structure; },
+     .designerPane = "memStruct",
+     .clear = "btnClear",
+     .takeOver = "btnAbbrechen",
+     .region = "#region Structs",
+     .fillAndGenerate = &punkt,
+     .tabOrder = {u"txtName"_s, u"cboAccessLevel"_s, u"cboDataTyp"_s, u"cboDTZugriff"_s, u"txtdtName"_s, u"btnAdd"_s,
+                  u"btnRemove"_s, u"lvContent"_s, u"btnGen"_s, u"txtCode"_s, u"btnClear"_s, u"btnAbbrechen"_s},
+     .nameField = "txtName",
+     .levelBox = "cboAccessLevel",
+     .memberList = "lvContent",
+     .nameOf = [](const TClassModel& m) { return m.structModel.name; },
+     .levelOf = [](const TClassModel& m) { return m.structModel.accessLevel; },
+     .setName = [](TDesignerSession& s, const std::string& name) { s.setStructName(name); },
+     .members = TDesignList::StructMembers,
+     .removeSelected = [](QWidget* d) { press(d, "btnRemove"); },
+     .showButton = "ToolButton11",
+     .generate = "btnGen",
+     .levelBoxes = {u"cboAccessLevel"_s, u"cboDTZugriff"_s},
+     .choices = {u"cboAccessLevel"_s, u"cboDTZugriff"_s, u"cboDataTyp"_s},
+     .enterBeforeShow = [](QWidget* d) { control<QComboBox>(d, u"cboDataTyp"_s)->setEditText(u"Punkt3D"_s); },
+     .setLevel = [](TClassModel& m, const std::string& level) { m.structModel = {"Punkt", level, {{"public", "Int32", "X"}}}; }},
+    {.dialog = [](const TDesignerDialogs& d) -> TCodeBlockDialog* { return d.enumeration; },
+     .designerPane = "memEnum",
+     .clear = "Button3",
+     .takeOver = "Button1",
+     .region = "#region Enums",
+     .fillAndGenerate = &farbe,
+     .tabOrder = {u"txtEnumName"_s, u"cboAccessLV"_s, u"chkFlags"_s, u"txtMemName"_s, u"txtMemWert"_s, u"btnAdd"_s,
+                  u"lvEnums"_s, u"btnGenerate"_s, u"btnGen2"_s, u"txtCode"_s, u"Button3"_s, u"Button1"_s},
+     .nameField = "txtEnumName",
+     .levelBox = "cboAccessLV",
+     .memberList = "lvEnums",
+     .nameOf = [](const TClassModel& m) { return m.enumModel.name; },
+     .levelOf = [](const TClassModel& m) { return m.enumModel.accessLevel; },
+     .setName = [](TDesignerSession& s, const std::string& name) { s.setEnumName(name); },
+     .members = TDesignList::EnumMembers,
+     .removeSelected = [](QWidget* d) { action(d, u"Eintraglschen1"_s)->trigger(); },
+     .showButton = "ToolButton7",
+     .generate = "btnGen2",
+     .levelBoxes = {u"cboAccessLV"_s},
+     .choices = {u"cboAccessLV"_s, u"chkFlags"_s},
+     .enterBeforeShow = [](QWidget* d) { control<QCheckBox>(d, u"chkFlags"_s)->setChecked(true); },
+     .setLevel = [](TClassModel& m, const std::string& level) { m.enumModel = {"Farbe", false, level, {{"Rot", "1"}}}; }},
 };
+
+// One step of a level test: the language picked, a level box set, the dialog shown anew.
+struct LevelStep {
+    std::optional<TTargetLanguage> language{}; // picked first, if any
+    QString box{};                             // the level box then set, if any: either
+    QString typed{};                           // typed into it, or
+    int chosen = -1;                           // the item chosen from its list
+    QStringList shown{};                       // every level box after the show: "text (index)"
+};
+
+// A box as "name: item|item = shown text", a tick as "name: ticked, enabled".
+QString describe(QWidget* dialog, const QString& name)
+{
+    if (auto* box = qobject_cast<QComboBox*>(control<QWidget>(dialog, name)))
+        return name + u": "_s + items(box).join(u'|') + u" = "_s + box->currentText();
+    const auto* tick = control<QCheckBox>(dialog, name);
+    return name + (tick->isChecked() ? u": ticked"_s : u": not ticked"_s) +
+           (tick->isEnabled() ? u", enabled"_s : u", disabled"_s);
+}
 
 } // namespace
 
@@ -143,6 +199,14 @@ private:
     }
 
     CodePane* designerPane() { return designer_->designer<CodePane>(row_->designerPane); }
+    QComboBox* box(const QString& name) { return control<QComboBox>(dialog_, name); }
+    QStringList shownLevels()
+    {
+        QStringList shown;
+        for (const QString& name : row_->levelBoxes)
+            shown << box(name)->currentText() + u" ("_s + QString::number(box(name)->currentIndex()) + u')';
+        return shown;
+    }
     Lines generatedSource()
     {
         designer_->designer<QPushButton>("Button2")->click();
@@ -242,6 +306,118 @@ private slots:
         row_->removeSelected(dialog_);
         QCOMPARE(session.listSize(row_->members), std::size_t{0});
         QCOMPARE(members->rowCount(), 0);
+        QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
+    }
+
+    // Every show refills the lists for the designer's language, each level box at its first item;
+    // what the person entered stays, also where the language does not use it.
+    void everyShowFillsTheListsForTheLanguage_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("choices"); // as `describe` puts them
+        QTest::newRow("structure, VBNet")
+            << 0 << 1
+            << QStringList{u"cboAccessLevel: Public|Friend|Private = Public"_s,
+                           u"cboDTZugriff: Public|Friend|Private = Public"_s,
+                           u"cboDataTyp: Boolean|Byte|SByte|Short|UInt16|Integer|UInt32|Long|UInt64|Single|Double|"
+                           u"Decimal|Currency|DateTime|Char|String|Variant|Object = Punkt3D"_s};
+        QTest::newRow("structure, CSharp")
+            << 0 << 2
+            << QStringList{u"cboAccessLevel: private|internal|public = private"_s,
+                           u"cboDTZugriff: public|internal|private = public"_s,
+                           u"cboDataTyp: bool|byte|sByte|short|UInt16|Int32|UInt32|long|UInt64|Single|double|decimal|"
+                           u"DateTime|char|String = Punkt3D"_s};
+        QTest::newRow("enumeration, VBNet")
+            << 1 << 1
+            << QStringList{u"cboAccessLV: Public|Private|Friend|Protected|Protected Friend = Public"_s,
+                           u"chkFlags: ticked, enabled"_s};
+        QTest::newRow("enumeration, CSharp")
+            << 1 << 2 << QStringList{u"cboAccessLV: public|internal = public"_s, u"chkFlags: ticked, enabled"_s};
+        QTest::newRow("enumeration, Java")
+            << 1 << 6 << QStringList{u"cboAccessLV: public|protected|private = public"_s, u"chkFlags: ticked, disabled"_s};
+    }
+    void everyShowFillsTheListsForTheLanguage()
+    {
+        start();
+        QFETCH(int, language);
+        QFETCH(QStringList, choices);
+        row_->enterBeforeShow(dialog_);
+        designer_->pick(static_cast<TTargetLanguage>(language));
+        QWidget* shown = whileModal(
+            this, [&] { designer_->designer<QToolButton>(row_->showButton)->click(); },
+            [&](QWidget*) {
+                QStringList described;
+                for (const QString& name : row_->choices)
+                    described << describe(dialog_, name);
+                QCOMPARE(described, choices);
+                for (const QString& name : row_->levelBoxes)
+                    QCOMPARE(box(name)->currentIndex(), 0);
+            });
+        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
+    }
+
+    // A level read from a class document, or chosen, survives the refill of every show while the
+    // language offers it; a language whose list lacks it shows the first item. Compared exactly:
+    // a level that differs in case is not an item.
+    void shownLevelsAreKeptOnlyWhileTheListsHoldThem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("opened"); // the level boxes at the first show
+        QTest::addColumn<Lines>("generated");    // the block of the opened document
+        QTest::addColumn<QList<LevelStep>>("steps");
+        QTest::newRow("structure")
+            << 0 << QStringList{u"internal (1)"_s, u"public (0)"_s}
+            << Lines{"    /// <summary>", "    /// Punkt", "    /// </summary>", "        internal struct Punkt", "        {",
+                     "            public Int32 X;", "        }"}
+            << QList<LevelStep>{
+                   {.box = u"cboDTZugriff"_s, .chosen = 2, .shown = {u"internal (1)"_s, u"private (2)"_s}},
+                   {.language = TTargetLanguage::VBNet, .shown = {u"Public (0)"_s, u"Public (0)"_s}},
+                   {.box = u"cboAccessLevel"_s, .typed = u"Friend"_s, .shown = {u"Friend (1)"_s, u"Public (0)"_s}},
+                   // Neither "Friend" nor "Public" is a C# item.
+                   {.language = TTargetLanguage::CSharp, .shown = {u"private (0)"_s, u"public (0)"_s}}};
+        QTest::newRow("enumeration")
+            << 1 << QStringList{u"internal (1)"_s}
+            << Lines{"    /// <summary>", "    /// Farbe", "    /// </summary>", "    internal enum Farbe", "    {",
+                     "        Rot = 1,", "    }"}
+            << QList<LevelStep>{{.shown = {u"internal (1)"_s}},
+                                {.language = TTargetLanguage::Java, .shown = {u"public (0)"_s}},
+                                {.language = TTargetLanguage::VBNet,
+                                 .box = u"cboAccessLV"_s,
+                                 .typed = u"friend"_s,
+                                 .shown = {u"Public (0)"_s}},
+                                {.box = u"cboAccessLV"_s, .typed = u"Protected Friend"_s, .shown = {u"Protected Friend (4)"_s}}};
+    }
+    void shownLevelsAreKeptOnlyWhileTheListsHoldThem()
+    {
+        start();
+        QFETCH(QStringList, opened);
+        QFETCH(Lines, generated);
+        QFETCH(QList<LevelStep>, steps);
+        TClassModel m;
+        m.language = TTargetLanguage::CSharp;
+        m.className = "Kunde";
+        row_->setLevel(m, "internal");
+        designer_->openDocument(m);
+        dialog_->show();
+        QCOMPARE(shownLevels(), opened);
+        press(dialog_, row_->clear);
+        press(dialog_, row_->generate);
+        QCOMPARE(toQ(dialog_->txtCode()->lines()), toQ(generated));
+
+        for (const LevelStep& step : steps) {
+            if (step.language)
+                designer_->pick(*step.language);
+            if (!step.box.isEmpty()) {
+                if (step.chosen >= 0)
+                    box(step.box)->setCurrentIndex(step.chosen);
+                else
+                    box(step.box)->setEditText(step.typed);
+            }
+            dialog_->hide();
+            dialog_->show();
+            QCOMPARE(shownLevels(), step.shown);
+        }
         QCOMPARE(designer_->interaction.messages, QList<TShownMessage>{});
     }
 

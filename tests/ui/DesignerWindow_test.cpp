@@ -2,8 +2,6 @@
 #include "WindowTestSupport.h"
 
 #include "documents/ClassDocument.h"
-#include "generators/Generation.h"
-#include "languages/Languages.h"
 #include "model/LanguageProfile.h"
 #include "ui/EventsDialog.h"
 #include "ui/DesignerWindow.h"
@@ -636,36 +634,131 @@ private slots:
                                                                u"Änderungen an „Unbenannt“ speichern?"_s}}));
     }
 
+    // A small design, as each language's generator writes it into the two panes, with the panes'
+    // styler and case sensitivity; the Delphi languages first ask for the unit's name.
     void generateWritesTheCoreOutputIntoThePanes_data()
     {
         QTest::addColumn<int>("language");
-        for (int language = 0; language <= 7; ++language)
-            QTest::newRow(languageCaptions()[static_cast<std::size_t>(language)].c_str()) << language;
+        QTest::addColumn<Lines>("source");
+        QTest::addColumn<Lines>("example");
+        QTest::addColumn<int>("styler"); // of both panes
+        QTest::addColumn<bool>("sourceCaseSensitive");
+        QTest::addColumn<bool>("exampleCaseSensitive");
+        QTest::addColumn<bool>("asksForUnit");
+        const int basic = static_cast<int>(TStyler::Basic);
+        const int csharp = static_cast<int>(TStyler::CSharp);
+        const int pascal = static_cast<int>(TStyler::Pascal);
+        QTest::newRow("VB6") << 0
+                             << Lines{"Option Explicit", "Dim strName As String",
+                                      "Public Property Let Name(ByVal vNewValue As String)", "    strName = vNewValue",
+                                      "End Property", "", "Public Property Get Name() As String", "    Name = strName",
+                                      "End Property", ""}
+                             << Lines{"Option Explicit", "Dim Test As New Kunde", "    ", "Private Sub Command1_Click()",
+                                      "    Test.Name = InputBox(\"Wert eingeben\")", "    MSGBox Test.Name", "End Sub"}
+                             << basic << false << false << false;
+        QTest::newRow("VBNet")
+            << 1
+            << Lines{"    ''' <summary>", "    '''Kunde", "    ''' </summary>", "public  Class Kunde", "    #Region \"Enums\"",
+                     "", "    #End Region", "", "    #Region \"Structs\"", "", "    #End Region", "",
+                     "    Private strfName As String", "    #Region \"Properties\"", "    ''' <summary>", "    '''Name",
+                     "    ''' </summary>", "    ''' <returns></returns>", "    Public Property Name() As String", "        Get",
+                     "            Return strfName", "        End Get", "        Set(ByVal value As String)",
+                     "            strfName = value", "        End Set", "    End Property", "    #End Region",
+                     "    #Region \"Methods\"", "    #End Region", "End Class"}
+            << Lines{"Public Class Form1", "    Dim WithEvents Test As New Kunde", "    ",
+                     "    Private Sub Button1_Click(ByVal sender As System.Object, ByVal e As System.EventArgs) Handles "
+                     "Button1.Click",
+                     "        Test.Name = InputBox(\"Wert eingeben\")", "        MSGBox Test.Name()", "    End Sub", "    ",
+                     "End Class"}
+            << basic << false << false << false;
+        QTest::newRow("CSharp")
+            << 2
+            << Lines{"  ", "  ", "namespace Firma", "{", "    #region Enums", "", "    #endregion", "     ///<summary>",
+                     "    ///Kunde", "    ///</summary>", "    public  class Kunde", "    {", "    #region Structs", "",
+                     "    #endregion", "        private String fName ;", "    #region Properties", "     ///<summary>",
+                     "    ///Name", "     ///</summary>", "     ///<returns></returns>", "        public String Name",
+                     "        {", "            get", "            {", "                return fName;", "            }",
+                     "            set", "            {", "                fName = value;", "            }", "        }",
+                     "    #endregion", "    }", "}"}
+            << Lines{"using System;", "using System.Collections.Generic;", "using System.ComponentModel;",
+                     "using System.Data;", "using System.Windows.Forms;", "    ", "namespace Firma", "{",
+                     "    public partial class Form1 : Form", "    {", "        Kunde Test = new Kunde();", "        ",
+                     "        public Form1()", "        {", "            InitializeComponent();", "        }", "    ",
+                     "        private void button1_Click(object sender, EventArgs e)", "        {",
+                     "            Test.Name = textBox1.Text;", "        }", "    ", "    }", "}"}
+            << csharp << true << true << false;
+        // Delphi 7 has a plain private section, the later ones a strict one.
+        const auto delphi = [](const char* privateSection) {
+            return Lines{"unit Einheit;", "    ", "    ", "interface", "    ", "  type", "    Kunde= class", privateSection,
+                         "        fName: String;", "    public", "        property Name: String read fName write fName;",
+                         "  end;", "implementation", "end."};
+        };
+        const auto delphiExample = [](const char* head) {
+            return Lines{head, "  var Test: Kunde;", "begin", "  Test :=Kunde.Create;", "  Test.Name:=Edit1.Text;",
+                         "  Form1.Caption := Test.Name;", "end;"};
+        };
+        const char* win32Head = "procedure TForm1.Button1Click(Sender: TObject);";
+        QTest::newRow("Delphi7") << 3 << delphi("    private") << delphiExample(win32Head) << pascal << false << true
+                                 << true;
+        QTest::newRow("Delphi2007") << 4 << delphi("    strict private") << delphiExample(win32Head) << pascal << false
+                                    << true << true;
+        QTest::newRow("DelphiNet")
+            << 5 << delphi("    strict private")
+            << delphiExample("procedure TWinForm1.Button1_Click(sender: System.Object; e: System.EventArgs);") << pascal
+            << false << true << true;
+        QTest::newRow("Java") << 6
+                              << Lines{"public class Kunde {", "    private String fName ;", "", "", "", "",
+                                       "    public String GetName() {", "        return fName;", "    }", "",
+                                       "    public void SetName(String value) {", "        fName = value;", "    }", "",
+                                       "}"}
+                              << Lines{"public class Test {", "    public static void main(String[] args) {",
+                                       "        Kunde objTest = new Kunde();", "        objTest.Name = 12;", "    }", "}"}
+                              << csharp << true << true << false;
+        QTest::newRow("Cpp") << 7
+                             << Lines{"#ifndef KUNDE_H", "#define KUNDE_H", "", "namespace Firma {", "", "/// Kunde",
+                                      "class Kunde", "{", "public:", "    /// Name",
+                                      "    String GetName() const { return fName; }",
+                                      "    void SetName(String value) { fName = value; }", "", "private:",
+                                      "    String fName{};", "};", "", "} // namespace Firma", "", "#endif // KUNDE_H"}
+                             << Lines{"#include \"Kunde.h\"", "", "int main()", "{",
+                                      "    [[maybe_unused]] Firma::Kunde objTest;", "    objTest.SetName({});",
+                                      "    return 0;", "}"}
+                             << static_cast<int>(TStyler::Cpp) << true << true << false;
     }
 
     void generateWritesTheCoreOutputIntoThePanes()
     {
         QFETCH(int, language);
+        QFETCH(Lines, source);
+        QFETCH(Lines, example);
+        QFETCH(int, styler);
+        QFETCH(bool, sourceCaseSensitive);
+        QFETCH(bool, exampleCaseSensitive);
+        QFETCH(bool, asksForUnit);
         start();
-        const TClassModel m = sampleModel(static_cast<TTargetLanguage>(language));
+        TClassModel m;
+        m.language = static_cast<TTargetLanguage>(language);
+        m.className = "Kunde";
+        m.classAccessLevel = "public";
+        m.commentStyle = TCommentStyle::XmlFormat;
+        m.namespaceName = "Firma";
+        m.properties = {{"Name", "String", "schreiben/lesen"}};
         enter(m);
         QCOMPARE(dump(form_->session().model()), dump(m));
-        const bool delphi = asksForUnitName(m.language);
-        if (delphi)
+        if (asksForUnit)
             interaction_.inputAnswers.push_back(QStringLiteral("Einheit"));
         c<QToolButton>("ToolButton8")->click();
 
-        const GenerateResult expected = Generate(m, delphi ? "Einheit" : kDefaultUnitName);
-        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(expected->panes.source));
-        QCOMPARE(toQ(pane("Example")->lines()), toQ(expected->panes.example));
+        QCOMPARE(toQ(pane("quellcode")->lines()), toQ(source));
+        QCOMPARE(toQ(pane("Example")->lines()), toQ(example));
         QVERIFY(!pane("quellcode")->text().contains(QLatin1Char('\t')));
-        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), static_cast<int>(expected->sourceStyle.styler));
-        QCOMPARE(pane("quellcode")->caseSensitive(), expected->sourceStyle.caseSensitive);
-        QCOMPARE(static_cast<int>(pane("Example")->styler()), static_cast<int>(expected->exampleStyle.styler));
-        QCOMPARE(pane("Example")->caseSensitive(), expected->exampleStyle.caseSensitive);
+        QCOMPARE(static_cast<int>(pane("quellcode")->styler()), styler);
+        QCOMPARE(pane("quellcode")->caseSensitive(), sourceCaseSensitive);
+        QCOMPARE(static_cast<int>(pane("Example")->styler()), styler);
+        QCOMPARE(pane("Example")->caseSensitive(), exampleCaseSensitive);
         QCOMPARE(c<QTabWidget>("PageControl1")->currentIndex(), 1);
         QList<TShownMessage> asked;
-        if (delphi)
+        if (asksForUnit)
             asked.append({QStringLiteral("input"), QStringLiteral("Hinweis"),
                           QStringLiteral("Geben Sie unit Name ein.|Unit1")});
         QCOMPARE(interaction_.messages, asked);

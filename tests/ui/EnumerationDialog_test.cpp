@@ -1,11 +1,9 @@
 #include "DesignerFixture.h"
 
-#include "generators/Generation.h"
 #include "ui/EnumerationDialog.h"
 #include "ui/Widgets.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -15,8 +13,6 @@
 using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zentaric::Lines)
 
 namespace {
 
@@ -39,7 +35,6 @@ private:
 
     template <class T>
     T* c(const char* name) { return control<T>(dialog_, QString::fromLatin1(name)); }
-    QComboBox* level() { return c<QComboBox>("cboAccessLV"); }
     QCheckBox* flags() { return c<QCheckBox>("chkFlags"); }
     TReportList* list() { return c<TReportList>("lvEnums"); }
     CodePane* code() { return dialog_->txtCode(); }
@@ -53,28 +48,12 @@ private:
         press("btnAdd");
     }
 
-    // Shown as the designer's enumeration button shows it, every time anew.
-    void reshow()
-    {
-        dialog_->hide();
-        dialog_->show();
-    }
-
     void enterFarbe()
     {
         c<QLineEdit>("txtEnumName")->setText(u"Farbe"_s);
         flags()->setChecked(true);
         addMember(u"Rot"_s, u"1"_s);
         addMember(u"Gruen"_s, QString());
-    }
-
-    static TClassModel documentWithEnumLevel(TTargetLanguage language, const std::string& accessLevel)
-    {
-        TClassModel m;
-        m.language = language;
-        m.className = "Kunde";
-        m.enumModel = {"Farbe", false, accessLevel, {{"Rot", "1"}}};
-        return m;
     }
 
 private slots:
@@ -85,69 +64,6 @@ private slots:
     }
 
     void cleanup() { designer_.reset(); }
-
-    void everyShowFillsTheLevelsForTheLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("levels");
-        QTest::addColumn<bool>("flagsEnabled");
-        QTest::newRow("VBNet") << 1
-                               << QStringList{u"Public"_s, u"Private"_s, u"Friend"_s, u"Protected"_s,
-                                              u"Protected Friend"_s}
-                               << true;
-        QTest::newRow("CSharp") << 2 << QStringList{u"public"_s, u"internal"_s} << true;
-        QTest::newRow("Java") << 6 << QStringList{u"public"_s, u"protected"_s, u"private"_s} << false;
-    }
-
-    void everyShowFillsTheLevelsForTheLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QStringList, levels);
-        QFETCH(bool, flagsEnabled);
-        flags()->setChecked(true);
-        designer_->pick(static_cast<TTargetLanguage>(language));
-        QWidget* shown = whileModal(
-            this, [&] { designer_->designer<QToolButton>("ToolButton7")->click(); },
-            [&](QWidget*) {
-                QCOMPARE(items(level()), levels);
-                QCOMPARE(level()->currentText(), levels.constFirst());
-                QCOMPARE(level()->currentIndex(), 0);
-                QCOMPARE(flags()->isEnabled(), flagsEnabled);
-            });
-        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
-        QVERIFY(flags()->isChecked()); // a tick stays, also where it is not used
-    }
-
-    // A level read from a class document survives the refill of every show while the language
-    // offers it; a language whose list lacks it shows the first item.
-    void shownLevelIsKeptOnlyWhileTheListHoldsIt()
-    {
-        designer_->openDocument(documentWithEnumLevel(TTargetLanguage::CSharp, "internal"));
-        dialog_->show();
-        QCOMPARE(level()->currentText(), u"internal"_s);
-        QCOMPARE(level()->currentIndex(), 1);
-        press("btnGen2");
-        QCOMPARE(code()->lines(), (Lines{"    /// <summary>", "    /// Farbe", "    /// </summary>",
-                                         "    internal enum Farbe", "    {", "        Rot = 1,", "    }"}));
-        reshow();
-        QCOMPARE(level()->currentText(), u"internal"_s);
-
-        designer_->pick(TTargetLanguage::Java);
-        reshow();
-        QCOMPARE(level()->currentText(), u"public"_s);
-        QCOMPARE(level()->currentIndex(), 0);
-
-        // Compared exactly: a level that differs in case is not an item.
-        designer_->pick(TTargetLanguage::VBNet);
-        level()->setEditText(u"friend"_s);
-        reshow();
-        QCOMPARE(level()->currentText(), u"Public"_s);
-        level()->setEditText(u"Protected Friend"_s);
-        reshow();
-        QCOMPARE(level()->currentText(), u"Protected Friend"_s);
-        QCOMPARE(level()->currentIndex(), 4);
-        QCOMPARE(messages(), QList<TShownMessage>{});
-    }
 
     void addTakesBothFieldsAsTheyAreAndTheMenuDeletes()
     {

@@ -52,6 +52,7 @@ private:
         change([this] { toggle()->trigger(); });
     }
 
+    // What Generate would write now: for the checks that the preview keeps up through many edits.
     Lines generated() { return Generate(form()->session().model(), kDefaultUnitName)->panes.source; }
 
     QStringList findingRows()
@@ -140,7 +141,11 @@ private slots:
     void followsEveryKindOfChangeAndLeavesThePanesAlone()
     {
         turnOn();
-        QCOMPARE(dock()->pane()->lines(), generated());
+        // The C# class of the fresh designer: no name, no namespace, XML comments.
+        QCOMPARE(toQ(dock()->pane()->lines()),
+                 toQ({"  ", "  ", "namespace ", "{", "    #region Enums", "", "    #endregion", "     ///<summary>",
+                      "    ///", "    ///</summary>", "    public  class ", "    {", "    #region Structs", "",
+                      "    #endregion", "    }", "}"}));
         // Something in the designer's own panes that the preview must not touch.
         d<QPushButton>("Button2")->click();
         auto* pages = d<QTabWidget>("PageControl1");
@@ -234,6 +239,11 @@ private slots:
         // Generate then writes what the preview showed (the unit name box left at its default).
         designer_->interaction.inputAnswers.push_back(u"Unit1"_s);
         const Lines shown = dock()->pane()->lines();
+        // Of all the steps, Delphi 2007 keeps the name and the read-only property; it has no
+        // namespace, events, enumeration or structure.
+        QCOMPARE(toQ(shown), toQ({"unit Unit1;", "    ", "    ", "interface", "    ", "  type", "    Kunde= class",
+                                  "    strict private", "        fAlter: int;", "    public",
+                                  "        property Alter: int read fAlter;", "  end;", "implementation", "end."}));
         d<QPushButton>("Button2")->click();
         QCOMPARE(d<CodePane>("quellcode")->lines(), shown);
     }
@@ -246,11 +256,12 @@ private slots:
         m.className = "Konto";
         m.properties = {{"Saldo", "double", "lesen"}};
         change([&] { designer_->openDocument(m); });
-        QCOMPARE(dock()->pane()->lines(), generated());
-        QVERIFY(toQ(dock()->pane()->lines()).contains(u"class Konto {"_s));
+        QCOMPARE(toQ(dock()->pane()->lines()),
+                 toQ({"class Konto {", "    private double fSaldo ;", "", "    //Eigenschaften", "    //Saldo",
+                      "    public double GetSaldo() {", "        return fSaldo;", "    }", "", "}"}));
 
         change([&] { action(form(), u"NeueKlasse1"_s)->trigger(); });
-        QCOMPARE(dock()->pane()->lines(), generated());
+        QCOMPARE(toQ(dock()->pane()->lines()), toQ({"class  {", "", "", "}"})); // Java stays
         QCOMPARE(findingRows(), QStringList{u"Klassenname: Der Name fehlt."_s});
     }
 

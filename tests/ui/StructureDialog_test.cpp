@@ -1,13 +1,9 @@
 #include "DesignerFixture.h"
 
-#include "generators/Generation.h"
-#include "languages/Languages.h"
-#include "model/LanguageProfile.h"
 #include "ui/StructureDialog.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -17,8 +13,6 @@
 using namespace zentaric;
 using namespace zentaric::ui;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(zentaric::Lines)
 
 namespace {
 
@@ -83,74 +77,6 @@ private slots:
     }
 
     void cleanup() { designer_.reset(); }
-
-    void everyShowFillsTheListsForTheLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("structLevels");
-        QTest::addColumn<QStringList>("memberLevels");
-        QTest::addColumn<QStringList>("dataTypes");
-        const QStringList vb{u"Public"_s, u"Friend"_s, u"Private"_s};
-        QTest::newRow("VBNet") << 1 << vb << vb << kVBNetTypes;
-        QTest::newRow("CSharp") << 2 << QStringList{u"private"_s, u"internal"_s, u"public"_s}
-                                << QStringList{u"public"_s, u"internal"_s, u"private"_s}
-                                << QStringList{u"bool"_s, u"byte"_s, u"sByte"_s, u"short"_s, u"UInt16"_s, u"Int32"_s,
-                                               u"UInt32"_s, u"long"_s, u"UInt64"_s, u"Single"_s, u"double"_s,
-                                               u"decimal"_s, u"DateTime"_s, u"char"_s, u"String"_s};
-    }
-
-    void everyShowFillsTheListsForTheLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QStringList, structLevels);
-        QFETCH(QStringList, memberLevels);
-        QFETCH(QStringList, dataTypes);
-        designer_->pick(static_cast<TTargetLanguage>(language));
-        dataType()->setEditText(u"Punkt3D"_s);
-        QWidget* shown = whileModal(
-            this, [&] { designer_->designer<QToolButton>("ToolButton11")->click(); },
-            [&](QWidget*) {
-                // The data types are the designer's, of the language selected; the typed one stays.
-                QCOMPARE(items(dataType()), dataTypes);
-                QCOMPARE(dataType()->currentText(), u"Punkt3D"_s);
-                QCOMPARE(items(structLevel()), structLevels);
-                QCOMPARE(items(memberLevel()), memberLevels);
-                QCOMPARE(structLevel()->currentText(), structLevels.constFirst());
-                QCOMPARE(memberLevel()->currentText(), memberLevels.constFirst());
-            });
-        QCOMPARE(shown, static_cast<QWidget*>(dialog_));
-    }
-
-    // A level read from a class document, or chosen, survives the refill of every show while the
-    // language offers it; a language whose list lacks it shows the first item.
-    void shownLevelsAreKeptOnlyWhileTheListsHoldThem()
-    {
-        TClassModel m;
-        m.language = TTargetLanguage::CSharp;
-        m.structModel = {"Punkt", "internal", {{"public", "Int32", "X"}}};
-        designer_->openDocument(m);
-        dialog_->show();
-        QCOMPARE(structLevel()->currentText(), u"internal"_s);
-        QCOMPARE(structLevel()->currentIndex(), 1);
-        memberLevel()->setCurrentIndex(2);
-        reshow();
-        QCOMPARE(structLevel()->currentText(), u"internal"_s);
-        QCOMPARE(memberLevel()->currentText(), u"private"_s);
-
-        designer_->pick(TTargetLanguage::VBNet);
-        reshow();
-        QCOMPARE(structLevel()->currentText(), u"Public"_s);
-        QCOMPARE(memberLevel()->currentText(), u"Public"_s);
-        structLevel()->setEditText(u"Friend"_s);
-        reshow();
-        QCOMPARE(structLevel()->currentText(), u"Friend"_s);
-
-        designer_->pick(TTargetLanguage::CSharp);
-        reshow();
-        QCOMPARE(structLevel()->currentText(), u"private"_s); // "Friend" is not a C# item
-        QCOMPARE(memberLevel()->currentText(), u"public"_s);  // nor is "Public": compared exactly
-        QCOMPARE(messages(), QList<TShownMessage>{});
-    }
 
     void dataTypesAreTheDesignersAtEachShow()
     {
