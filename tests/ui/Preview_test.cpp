@@ -163,10 +163,10 @@ private slots:
             {"adding a property", [&] { addProperty(u"Name"_s); }},
             {"adding another", [&] { addProperty(u"Alter"_s, u"int"_s, u"lesen"_s); }},
             {"adding a method", [&] { addMethod(u"Speichern"_s); }},
-            {"moving a property",
-             [&] { form()->session().moveEntry(TDesignList::Properties, 1, 0); }},
+            {"moving a property", [&] { form()->session().moveEntry(TDesignList::Properties, 1, 0); }},
+            {"moving it back", [&] { form()->session().moveEntry(TDesignList::Properties, 0, 1); }},
             {"changing a property in place",
-             [&] { QVERIFY(form()->session().replaceEntry(0, TPropertyEntry{"Jahre", "int", "lesen"})); }},
+             [&] { QVERIFY(form()->session().replaceEntry(0, TPropertyEntry{"Vorname", "string", "lesen"})); }},
             {"ToDo comments", [&] { d<QCheckBox>("chkToDo")->setChecked(true); }},
             {"deleting a property",
              [&] {
@@ -177,6 +177,8 @@ private slots:
             {"clearing the methods",
              [&] { d<TReportList>("Methoden")->findChild<QAction*>(u"Listelschen1"_s)->trigger(); }},
             {"undoing the clearing", [&] { action(form(), u"Rueckgaengig1"_s)->trigger(); }},
+            {"clearing them once more",
+             [&] { d<TReportList>("Methoden")->findChild<QAction*>(u"Listelschen1"_s)->trigger(); }},
             {"an event and OK",
              [&] {
                  auto* events = designer_->dialogs().events;
