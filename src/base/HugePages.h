@@ -12,4 +12,20 @@ namespace zentaric {
 inline constexpr std::size_t kHugePageBufferBytes = std::size_t{4} << 20;
 void adviseHugePages(const void* data, std::size_t bytes);
 
+// The next `bytes` the heap hands out from its top come on huge pages: the top is first moved to a
+// huge page's start by a gap that is held, untouched, while this lives; only huge pages that the
+// bytes fill whole are asked for, so the memory in use does not grow by a byte. Meant for a large
+// block or a run of blocks about to be written (a document's text, the parser's tree) once the heap
+// has been made to grow by enough at once; where its top cannot hold them, nothing changes.
+class THugePageGrowth {
+public:
+    explicit THugePageGrowth(std::size_t bytes);
+    ~THugePageGrowth();
+    THugePageGrowth(const THugePageGrowth&) = delete;
+    THugePageGrowth& operator=(const THugePageGrowth&) = delete;
+
+private:
+    void* gap_ = nullptr;
+};
+
 } // namespace zentaric

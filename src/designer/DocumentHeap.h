@@ -8,7 +8,8 @@ namespace zentaric {
 // with pages of 4 KiB every page costs a fault of its own: at tens of thousands of members the
 // faults took as long as everything else together. Before such a document is read, the heap is
 // made to grow once by what the document will need, large blocks (the document's text among them)
-// come from it too, and from 8 MiB on the kernel is asked to back it with huge pages. Where that is
+// come from it too, and from 8 MiB on the kernel is asked to back it with huge pages (below that,
+// the reader asks for them only for the document's text and the parser's tree). Where that is
 // not possible (not glibc on Linux, transparent huge pages off) nothing changes; documents under
 // 1 MiB change nothing either, so that a small run stays small.
 void prepareHeapForDocument(std::uintmax_t documentBytes);

@@ -1,6 +1,7 @@
 #include "documents/ClassDocument.h"
 #include "documents/DocumentValues.h"
 
+#include "base/HugePages.h"
 #include "base/TextCoding.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentText.h"
@@ -15,6 +16,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <system_error>
@@ -210,6 +212,8 @@ void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, st
 {
     pugi::xml_node groupElement = parent.child(group.tag.data());
     const auto children = entries(groupElement);
+    // Sized once: grown by doubling, a list of many records would leave its earlier copies behind.
+    records.reserve(records.size() + (group.recordTag.empty() ? children.size() / N : children.size()));
     if (group.recordTag.empty()) {
         for (std::size_t k = 0; k + N <= children.size(); k += N) {
             std::array<pugi::xml_node, N> elements;
@@ -287,6 +291,9 @@ const char* parseStatusText(pugi::xml_parse_status status)
     return kXmlInternalError;
 }
 
+// What pugixml's tree takes at least for each element: a node of eight pointers.
+constexpr std::size_t kTreeBytesPerNode = 8 * sizeof(void*);
+
 TResult<TClassDocument> failed(std::string text) { return TOutcome::error(std::move(text)); }
 
 // The parser works in the text itself (a copy of a large document costs as much as reading it),
@@ -297,8 +304,9 @@ TResult<TClassDocument> readText(TDocumentText decoded, const std::function<std:
 {
     std::string& text = decoded.text;
     std::optional<TTextFault> fault = decoded.fault;
+    std::size_t nodes = 0;
     if (!fault)
-        fault = scanMarkup(text);
+        fault = scanMarkup(text, &nodes);
     if (fault)
         return failed(parseErrorMessage(fault->reason, text, fault->offset, fileName));
 
@@ -313,7 +321,9 @@ TResult<TClassDocument> readText(TDocumentText decoded, const std::function<std:
     // predefined entities and character references, and nothing external is ever loaded. A value's
     // text is kept in its element rather than in a node of its own, which nearly halves the tree.
     // The string's terminating null goes in as the last character, as a copying parse adds one:
-    // a fault at the very end is then reported there, not on the last character.
+    // a fault at the very end is then reported there, not on the last character. The tree's pages
+    // come one after the other from the heap: a large one comes on huge pages.
+    const THugePageGrowth treeOnHugePages(nodes * kTreeBytesPerNode);
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
         text.data(), text.size() + 1, pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata,
@@ -360,6 +370,11 @@ TResult<std::string> readFileBytes(const std::string& path)
 
 TResult<TClassDocument> ReadClassDocumentFile(const std::string& path)
 {
+    // The text on huge pages too, its gap held until the tree is gone: freed earlier, the records
+    // would grow into it instead of into the memory the tree gives back.
+    std::error_code unknown;
+    const std::uintmax_t size = std::min<std::uintmax_t>(std::filesystem::file_size(path, unknown), kMaxDocumentBytes);
+    const THugePageGrowth textOnHugePages(unknown ? 0 : static_cast<std::size_t>(size) + 1);
     TResult<std::string> file = readFileBytes(path);
     if (!file)
         return file.failure();

@@ -311,11 +311,21 @@ std::optional<std::string> referenceFault(std::string_view text, std::size_t& po
 
 } // namespace
 
-std::optional<TTextFault> scanMarkup(std::string_view text)
+std::optional<TTextFault> scanMarkup(std::string_view text, std::size_t* nodeCount)
 {
     using namespace std::string_view_literals;
     std::size_t depth = 0;
     std::size_t nodes = 0;
+    // Told on every way out: the nodes counted so far.
+    const struct Told {
+        std::size_t* to;
+        const std::size_t& nodes;
+        ~Told()
+        {
+            if (to)
+                *to = nodes;
+        }
+    } told{nodeCount, nodes};
     const auto countNode = [&](std::size_t at) -> std::optional<TTextFault> {
         if (++nodes > kMaxDocumentNodes)
             return TTextFault{kTooManyNodes, at};

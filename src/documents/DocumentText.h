@@ -41,7 +41,8 @@ TDocumentText decodeDocumentText(std::string&& bytes);
 // so neither external entities nor entity expansion can happen), a reference to any entity but
 // the five predefined ones, a character reference to U+0000, a surrogate or beyond U+10FFFF,
 // and documents beyond the nesting and node limits. Stops quietly at markup it cannot follow;
-// the parser then reports it.
-std::optional<TTextFault> scanMarkup(std::string_view text);
+// the parser then reports it. nodeCount, when given, learns how many elements, attributes,
+// comments and processing instructions it met.
+std::optional<TTextFault> scanMarkup(std::string_view text, std::size_t* nodeCount = nullptr);
 
 } // namespace zentaric
