@@ -319,7 +319,11 @@ private slots:
         const Lines before = pane->lines();
         change([&] { d<QLineEdit>("txtKlassenname")->setText(u"Kaeufer"_s); });
         const Lines after = pane->lines();
-        QCOMPARE(after, generated());
+        Lines renamed = before; // the name is all that changes
+        for (std::string& line : renamed)
+            for (std::size_t at = line.find("Kunde"); at != std::string::npos; at = line.find("Kunde", at))
+                line.replace(at, 5, "Kaeufer");
+        QCOMPARE(after, renamed);
         QCOMPARE(pane->firstVisibleLine(), 100);
         // A new class name keeps the number of lines; exactly the lines that differ are marked.
         QCOMPARE(after.size(), before.size());
@@ -335,8 +339,20 @@ private slots:
         change([&] { addProperty(u"Neu"_s); });
         QCOMPARE(pane->firstVisibleLine(), 100);
         const Lines added = pane->lines();
-        QCOMPARE(added, generated());
         const std::set<int> marked = markedLines();
+        // The text before with the new property's lines put in: its field after the others, and
+        // its property after the last one (whose two closing lines the new one's match: the marks
+        // start at the earlier pair).
+        Lines unmarked;
+        Lines came;
+        for (std::size_t i = 0; i < added.size(); ++i)
+            (marked.contains(static_cast<int>(i)) ? came : unmarked).push_back(added[i]);
+        QCOMPARE(unmarked, after);
+        QCOMPARE(toQ(came), toQ({"        private string fNeu ;", "            }", "        }", "     ///<summary>",
+                                 "    ///Neu", "     ///</summary>", "     ///<returns></returns>",
+                                 "        public string Neu", "        {", "            get", "            {",
+                                 "                return fNeu;", "            }", "            set", "            {",
+                                 "                fNeu = value;"}));
         QCOMPARE(marked.size(), added.size() - after.size());
         for (std::size_t i = 0; i < added.size(); ++i)
             if (QString::fromStdString(added[i]).contains(u"Neu"_s))
