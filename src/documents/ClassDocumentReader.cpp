@@ -212,8 +212,6 @@ void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, st
 {
     pugi::xml_node groupElement = parent.child(group.tag.data());
     const auto children = entries(groupElement);
-    // Sized once: grown by doubling, a list of many records would leave its earlier copies behind.
-    records.reserve(records.size() + (group.recordTag.empty() ? children.size() / N : children.size()));
     if (group.recordTag.empty()) {
         for (std::size_t k = 0; k + N <= children.size(); k += N) {
             std::array<pugi::xml_node, N> elements;
