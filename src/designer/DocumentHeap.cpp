@@ -43,8 +43,10 @@ void prepareHeap(std::uintmax_t inputBytes, std::uintmax_t needPerByte, std::uin
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // One allocation larger than what the heap holds free at its top makes it grow by the whole
-    // reserve; freed, it is trimmed back to the reserve.
-    void* volatile probe = std::malloc(mallinfo2().keepcost + (std::size_t{1} << 20)); // volatile: kept with its free
+    // reserve; freed, it is trimmed back to the reserve. It reaches past the reserve because malloc
+    // writes a header where it ends: a page touched there would keep its 2 MiB of the reserve from
+    // ever being a huge page, and the text and tree of the document go there.
+    void* volatile probe = std::malloc(mallinfo2().keepcost + static_cast<std::size_t>(reserve)); // volatile: kept with its free
     std::free(probe);
     if (inputBytes < hugePagesFrom)
         return;
