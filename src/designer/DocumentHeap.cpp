@@ -32,6 +32,8 @@ constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 30;
 // glibc's largest threshold: blocks below it come from the heap, not from a mapping of their own
 // (which would fault page by page again).
 constexpr int kLargestHeapBlock = 32 << 20;
+// Below kLargestHeapBlock by more than malloc's rounding: the probe must come from the heap.
+constexpr std::size_t kProbeRoom = std::size_t{64} << 10;
 
 void prepareHeap(std::uintmax_t inputBytes, std::uintmax_t needPerByte, std::uintmax_t hugePagesFrom)
 {
@@ -43,10 +45,12 @@ void prepareHeap(std::uintmax_t inputBytes, std::uintmax_t needPerByte, std::uin
         return;
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // One allocation larger than what the heap holds free at its top makes it grow by the whole
-    // reserve; freed, it is trimmed back to the reserve. It reaches past the reserve because malloc
-    // writes a header where it ends: a page touched there would keep its 2 MiB of the reserve from
-    // ever being a huge page, and the text and tree of the document go there.
-    void* volatile probe = std::malloc(mallinfo2().keepcost + static_cast<std::size_t>(reserve)); // volatile: kept with its free
+    // reserve; freed, it is trimmed back to the reserve. malloc writes a header where it ends, and a
+    // page touched there keeps its 2 MiB from ever being a huge page: it reaches as far as a block
+    // from the heap may, past where the document's text and tree go.
+    const std::size_t probeBytes = std::min<std::size_t>(mallinfo2().keepcost + static_cast<std::size_t>(reserve),
+                                                         kLargestHeapBlock - kProbeRoom);
+    void* volatile probe = std::malloc(probeBytes); // volatile: kept with its free
     std::free(probe);
     if (inputBytes < hugePagesFrom)
         return;
