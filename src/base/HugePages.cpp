@@ -15,12 +15,13 @@
 
 namespace zentaric {
 
+[[maybe_unused]] constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+
 void adviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes)
 {
 #ifdef ZENTARIC_HUGE_PAGES
     if (bytes < kHugePageBufferBytes)
         return;
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
@@ -32,7 +33,6 @@ void adviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::si
 THugePageGrowth::THugePageGrowth([[maybe_unused]] std::size_t bytes)
 {
 #ifdef ZENTARIC_HEAP_TOP
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     // glibc: a block's header is two words before what malloc returns, and a block of a request
     // of n bytes spans n plus one word, rounded up to 16 bytes, at least 32.
     constexpr std::uintptr_t kHeader = 2 * sizeof(std::size_t);

@@ -309,23 +309,10 @@ std::optional<std::string> referenceFault(std::string_view text, std::size_t& po
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<TTextFault> scanMarkup(std::string_view text, std::size_t* nodeCount)
+std::optional<TTextFault> scanCounting(std::string_view text, std::size_t& nodes)
 {
     using namespace std::string_view_literals;
     std::size_t depth = 0;
-    std::size_t nodes = 0;
-    // Told on every way out: the nodes counted so far.
-    const struct Told {
-        std::size_t* to;
-        const std::size_t& nodes;
-        ~Told()
-        {
-            if (to)
-                *to = nodes;
-        }
-    } told{nodeCount, nodes};
     const auto countNode = [&](std::size_t at) -> std::optional<TTextFault> {
         if (++nodes > kMaxDocumentNodes)
             return TTextFault{kTooManyNodes, at};
@@ -420,6 +407,17 @@ std::optional<TTextFault> scanMarkup(std::string_view text, std::size_t* nodeCou
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TTextFault> scanMarkup(std::string_view text, std::size_t* nodeCount)
+{
+    std::size_t nodes = 0;
+    std::optional<TTextFault> fault = scanCounting(text, nodes);
+    if (nodeCount)
+        *nodeCount = nodes;
+    return fault;
 }
 
 } // namespace zentaric

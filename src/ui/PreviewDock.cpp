@@ -319,11 +319,9 @@ void TPreviewDock::updateNow()
     // What the key pays for: copying the parts it changed, no generating.
     // The results already used are freed by the worker once its own result is on its way: off the
     // window's thread, and never a second thread beside the worker taking a core from the window.
-    if (!workerModel_) {
-        workerModel_ = std::make_shared<TClassModel>(session_.model());
-    } else {
-        bringUpToDate(*workerModel_, session_.model(), staleLists_);
-    }
+    if (!workerModel_)
+        workerModel_ = std::make_shared<TClassModel>(); // every part is stale at first
+    bringUpToDate(*workerModel_, session_.model(), staleLists_);
     staleLists_ = 0;
     // Debug builds prove the notices named every part that changed.
     assert(*workerModel_ == session_.model());

@@ -115,7 +115,6 @@ private:
     // runs at a time, so between updates nothing else reads it.
     std::shared_ptr<TClassModel> workerModel_;
     unsigned staleLists_ = ~0U; // bit per TDesignList, and kStaleCode for the two code blocks
-
 };
 
 } // namespace zentaric::ui
