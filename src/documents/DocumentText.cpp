@@ -1,5 +1,6 @@
 #include "documents/DocumentText.h"
 
+#include "base/ByteLanes.h"
 #include "base/TextCoding.h"
 #include "model/MessageFormat.h"
 
@@ -153,10 +154,15 @@ TDocumentText fromUtf32(std::string_view bytes, bool bigEndian)
     return {std::move(out), std::nullopt};
 }
 
+TLanes16 highLanes(TBytes16 bytes) { return bytes >= 0x80; }
+
 std::size_t highBytes(std::string_view bytes)
 {
-    return static_cast<std::size_t>(
-        std::count_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+    std::size_t high = 0;
+    for (std::size_t pos = findFirst(bytes.data(), bytes.size(), 0, highLanes); pos < bytes.size();
+         pos = findFirst(bytes.data(), bytes.size(), pos + 1, highLanes))
+        ++high;
+    return high;
 }
 
 // Every byte above 0x7F becomes two; the text is sized once and written in place.
@@ -180,24 +186,12 @@ std::string fromLatin1(std::string_view bytes, std::size_t high)
 // names are ASCII: those bytes are checked without decoding.
 std::optional<TTextFault> characterFault(std::string_view text)
 {
-    const char* const begin = text.data();
-    const std::size_t size = text.size();
-    for (std::size_t pos = 0; pos < size;) {
-        // Eight bytes at a time while none of them is below 0x20 or above 0x7F. A borrow may flag
-        // a byte that needs no look, never miss one that does.
-        if (std::uint64_t word; pos + sizeof word <= size) {
-            std::memcpy(&word, begin + pos, sizeof word);
-            constexpr std::uint64_t kOnes = 0x0101010101010101;
-            if ((((word - 0x20 * kOnes) | word) & (0x80 * kOnes)) == 0) {
-                pos += sizeof word;
-                continue;
-            }
-        }
-        const auto b = static_cast<unsigned char>(begin[pos]);
-        if (b >= 0x20 && b < 0x80) [[likely]] {
-            ++pos;
-            continue;
-        }
+    // Below 0x20 but a tab or a line end, or above 0x7F.
+    const auto needsLook = [](TBytes16 b) -> TLanes16 {
+        return (static_cast<TBytes16>(b - 0x20) >= 0x60) & (b != '\t') & (b != '\n') & (b != '\r');
+    };
+    for (std::size_t pos = findFirst(text.data(), text.size(), 0, needsLook); pos < text.size();
+         pos = findFirst(text.data(), text.size(), pos, needsLook)) {
         const std::size_t at = pos;
         const auto cp = decodeUtf8(text, pos);
         if (!cp)
@@ -327,8 +321,12 @@ std::optional<TTextFault> scanCounting(std::string_view text, std::size_t& nodes
         return true;
     };
 
+    const auto markupOrReference = [](TBytes16 b) -> TLanes16 { return (b == '<') | (b == '&'); };
+    const auto tagEndOrQuote = [](TBytes16 b) -> TLanes16 { return (b == '>') | (b == '<') | (b == '"') | (b == '\''); };
+    const auto tagEnd = [](TBytes16 b) -> TLanes16 { return b == '>'; };
+    const auto find = [&](std::size_t from, auto hit) { return findFirst(text.data(), text.size(), from, hit); };
+
     std::size_t pos = 0;
-    std::size_t nextAmpersand = text.find('&'); // most documents hold few: searched for again only when passed
     while (pos < text.size()) {
         const std::size_t at = pos;
         const char c = text[pos];
@@ -338,12 +336,7 @@ std::optional<TTextFault> scanCounting(std::string_view text, std::size_t& nodes
             continue;
         }
         if (c != '<') {
-            // Character data up to the next markup or reference.
-            if (nextAmpersand < pos)
-                nextAmpersand = text.find('&', pos);
-            pos = std::min(text.find('<', pos), nextAmpersand);
-            if (pos == std::string_view::npos)
-                break;
+            pos = find(pos, markupOrReference); // character data
             continue;
         }
         const std::string_view rest = text.substr(pos);
@@ -364,8 +357,10 @@ std::optional<TTextFault> scanCounting(std::string_view text, std::size_t& nodes
         if (second == '/') {
             if (depth > 0)
                 --depth;
-            if (!skipPast(pos, ">"))
+            pos = find(pos, tagEnd);
+            if (pos == text.size())
                 return std::nullopt;
+            ++pos;
             continue;
         }
         if (rest.size() < 2 || !isNameStart(rest[1])) {
@@ -377,24 +372,19 @@ std::optional<TTextFault> scanCounting(std::string_view text, std::size_t& nodes
         if (auto f = countNode(at))
             return f;
         // The start tag up to its '>', counting attributes by their quoted values.
-        ++pos;
-        while (pos < text.size() && text[pos] != '>' && text[pos] != '<') {
+        for (pos = find(pos + 1, tagEndOrQuote); pos < text.size() && text[pos] != '>' && text[pos] != '<';
+             pos = find(pos, tagEndOrQuote)) {
             const char q = text[pos];
-            if (q != '"' && q != '\'') {
-                ++pos;
-                continue;
-            }
             if (auto f = countNode(pos))
                 return f;
-            ++pos;
-            while (pos < text.size() && text[pos] != q) {
-                if (text[pos] == '&') {
-                    const std::size_t ref = pos;
-                    if (auto reason = referenceFault(text, pos))
-                        return TTextFault{*reason, ref};
-                } else {
-                    ++pos;
-                }
+            const auto quoteOrReference = [q = static_cast<unsigned char>(q)](TBytes16 b) -> TLanes16 {
+                return (b == q) | (b == '&');
+            };
+            for (pos = find(pos + 1, quoteOrReference); pos < text.size() && text[pos] != q;
+                 pos = find(pos, quoteOrReference)) {
+                const std::size_t ref = pos;
+                if (auto reason = referenceFault(text, pos))
+                    return TTextFault{*reason, ref};
             }
             if (pos >= text.size())
                 return std::nullopt;

@@ -267,29 +267,62 @@ TEST(HostileDocument, InputsOfFuzzFindingsAreRefusedWithTheirReason)
 }
 
 // The checks pass over plain text many bytes at a time: a fault is found wherever it sits in such
-// a run, and reported where it is.
+// a run, the last bytes of the text included, and reported where it is; what XML allows passes.
 TEST(HostileDocument, AFaultIsFoundAtEveryPlaceOfARunOfPlainText)
 {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const std::pair<const char*, std::string> faults[] = {
         {"control character", "\x01"}, {"unit separator", "\x1F"}, {"lone continuation byte", "\x80"},
-        {"byte never in UTF-8", "\xFF"},  {"cut-off sequence", "\xC3"},
+        {"byte never in UTF-8", "\xFF"},  {"cut-off sequence", "\xC3"}, {"delete", "\x7F\x01"},
     };
     for (const auto& [what, bad] : faults) {
-        for (std::size_t at = 0; at < 20; ++at) {
-            SCOPED_TRACE(std::string(what) + " at " + std::to_string(at));
-            const std::string text = std::string(at, 'a') + bad + std::string(20, 'b');
-            const TDocumentText decoded = decodeDocumentText(std::string_view(
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text));
-            ASSERT_TRUE(decoded.fault.has_value());
-            EXPECT_EQ(decoded.fault->offset, 38 + at);
+        for (std::size_t at = 0; at < 40; ++at) {
+            for (const std::size_t after : {0, 20}) {
+                SCOPED_TRACE(std::string(what) + " at " + std::to_string(at) + ", " + std::to_string(after) + " after");
+                const std::string text = std::string(at, 'a') + bad + std::string(after, 'b');
+                const TDocumentText decoded = decodeDocumentText(std::string_view(declaration + text));
+                ASSERT_TRUE(decoded.fault.has_value());
+                EXPECT_EQ(decoded.fault->offset, declaration.size() + at + (bad[0] == '\x7F' ? 1 : 0));
+            }
         }
     }
-    for (std::size_t at = 0; at < 20; ++at) {
+    const std::pair<const char*, std::string> allowed[] = {
+        {"tab", "\t"}, {"line feed", "\n"}, {"carriage return", "\r"}, {"blank", " "}, {"tilde", "~"},
+        {"umlaut", "\xC3\xB6"}, {"euro sign", "\xE2\x82\xAC"}, {"emoji", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [what, good] : allowed) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(at));
+            const std::string text = declaration + std::string(at, 'a') + good + std::string(at % 3 * 7, 'b');
+            EXPECT_EQ(decodeDocumentText(std::string_view(text)).fault, std::nullopt);
+        }
+    }
+    for (std::size_t at = 0; at < 40; ++at) {
         SCOPED_TRACE("bare ampersand at " + std::to_string(at));
         const std::string text = "<a>" + std::string(at, 'a') + "&&amp;" + std::string(20, 'b') + "</a>";
         const auto fault = scanMarkup(text);
         ASSERT_TRUE(fault.has_value());
         EXPECT_EQ(fault->offset, 3 + at);
         EXPECT_EQ(scanMarkup("<a>" + std::string(at, 'a') + "&amp;" + std::string(20, 'b') + "&lt;</a>"), std::nullopt);
+        // In a quoted value, and with the reference among the text's last bytes.
+        const std::string attribute = "<a x='" + std::string(at, 'a') + "&bad;'/>";
+        const auto inValue = scanMarkup(attribute);
+        ASSERT_TRUE(inValue.has_value());
+        EXPECT_EQ(inValue->offset, 6 + at);
+        EXPECT_EQ(scanMarkup("<a x='" + std::string(at, 'a') + "&quot;\"' y=\"&apos;'\"/>"), std::nullopt);
+    }
+}
+
+// A Latin-1 document's bytes above 0x7F become two bytes of UTF-8 each, wherever they sit.
+TEST(HostileDocument, Latin1BytesBecomeUtf8AtEveryPlace)
+{
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    for (std::size_t at = 0; at < 40; ++at) {
+        SCOPED_TRACE("at " + std::to_string(at));
+        const std::string before(at, 'a');
+        const std::string after(at % 5 * 4, 'b');
+        const TDocumentText decoded = decodeDocumentText(std::string_view(declaration + before + "\xF6\xDF" + after + "\xE4"));
+        EXPECT_EQ(decoded.fault, std::nullopt);
+        EXPECT_EQ(decoded.text, declaration + before + "\xC3\xB6\xC3\x9F" + after + "\xC3\xA4");
     }
 }
