@@ -1,6 +1,7 @@
 #include "generators/Rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -35,18 +36,67 @@ std::string expandTabs(std::string_view line)
 
 namespace {
 
-// Copies a piece with every tab stored as blanks. Pieces are short: a plain loop beats searching.
-char* copyExpanded(char* out, std::string_view piece)
+char* copyExpandedByByte(char* out, const char* in, const char* end)
 {
-    for (const char c : piece) {
-        if (c != '\t') [[likely]] {
-            *out++ = c;
+    for (; in != end; ++in) {
+        if (*in != '\t') [[likely]] {
+            *out++ = *in;
         } else {
-            std::memset(out, ' ', kTabWidth);
+            std::memcpy(out, "    ", kTabWidth);
             out += kTabWidth;
         }
     }
     return out;
+}
+
+template <typename Word>
+bool holdsTab(Word word)
+{
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101);
+    const Word zeroAtTab = word ^ static_cast<Word>('\t' * kOnes);
+    return ((zeroAtTab - kOnes) & ~zeroAtTab & static_cast<Word>(0x80 * kOnes)) != 0;
+}
+
+// Copies the bytes from in to end a word at a time, the last word overlapping the one before, and
+// hands over to the byte loop at the first word with a tab; at least one word's worth of bytes.
+template <typename Word>
+char* copyByWords(char* out, const char* in, const char* end)
+{
+    const auto size = static_cast<std::size_t>(end - in);
+    Word word;
+    std::size_t at = 0;
+    for (; at + sizeof word <= size; at += sizeof word) {
+        std::memcpy(&word, in + at, sizeof word);
+        if (holdsTab(word))
+            return copyExpandedByByte(out + at, in + at, end);
+        std::memcpy(out + at, &word, sizeof word);
+    }
+    if (at < size) {
+        // The bytes before `at` are tab-free: a tab in the last word lies at `at` or after it.
+        std::memcpy(&word, end - sizeof word, sizeof word);
+        if (holdsTab(word))
+            return copyExpandedByByte(out + at, in + at, end);
+        std::memcpy(out + size - sizeof word, &word, sizeof word);
+    }
+    return out + size;
+}
+
+// Copies a piece with every tab stored as blanks. Tabs are a line's indent but rarely come later,
+// and a piece is some ten bytes: past the indent it is copied in words, not byte by byte.
+char* copyExpanded(char* out, std::string_view piece)
+{
+    const char* in = piece.data();
+    const char* const end = in + piece.size();
+    for (; in != end && *in == '\t'; ++in) {
+        std::memcpy(out, "    ", kTabWidth);
+        out += kTabWidth;
+    }
+    const auto size = static_cast<std::size_t>(end - in);
+    if (size >= sizeof(std::uint64_t))
+        return copyByWords<std::uint64_t>(out, in, end);
+    if (size >= sizeof(std::uint32_t))
+        return copyByWords<std::uint32_t>(out, in, end);
+    return copyExpandedByByte(out, in, end);
 }
 
 } // namespace

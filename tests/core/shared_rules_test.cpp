@@ -65,6 +65,35 @@ TEST(SharedRules, PaneStoresTabsAsFourBlanks)
     EXPECT_TRUE(linesEqual((Lines{"    ", "        private a    b", "", "    x", "", "y    "}), pane.lines()));
 }
 
+// Pieces are copied a word at a time past their indent: a tab is expanded wherever it sits in a
+// piece of any length, and the bytes around it come through unchanged.
+TEST(SharedRules, TabsAreExpandedAtEveryPlaceOfAPiece)
+{
+    const auto expanded = [](std::string piece) {
+        for (std::size_t at = piece.find('\t'); at != std::string::npos; at = piece.find('\t', at))
+            piece.replace(at, 1, "    ");
+        return piece;
+    };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t size = 1; size <= 20; ++size) {
+        for (std::size_t tab = 0; tab <= size; ++tab) {
+            // A tab at `tab` (none when tab == size), and a second one at the end when there is room.
+            std::string piece = letters.substr(0, size);
+            if (tab < size)
+                piece[tab] = '\t';
+            if (tab + 1 < size)
+                piece.back() = '\t';
+            SCOPED_TRACE("piece \"" + piece + "\"");
+            PaneWriter pane;
+            pane.add(piece);
+            pane.add("\t", piece, "|", piece);
+            ASSERT_EQ(pane.lines().size(), 2u);
+            EXPECT_EQ(pane.lines()[0], expanded(piece));
+            EXPECT_EQ(pane.lines()[1], "    " + expanded(piece) + "|" + expanded(piece));
+        }
+    }
+}
+
 TEST(SharedRules, CommentFormSelectsTheLines)
 {
     const TCommentTemplate comment{{"\t<{name}>", "{name}-{name}"}, {"'{name}"}};
