@@ -203,28 +203,51 @@ std::vector<pugi::xml_node> entries(pugi::xml_node group)
     return out;
 }
 
+// The first element from `node` on, `node` included; an empty node when there is none.
+pugi::xml_node elementFrom(pugi::xml_node node)
+{
+    while (node && node.type() != pugi::node_element)
+        node = node.next_sibling();
+    return node;
+}
+
 // The records of a group element. Records without an element of their own are taken by position;
 // a last incomplete one is ignored.
 // Each record's elements leave the tree once read: the parser's pages are freed as they empty, so
-// the records grow into memory the tree gave back instead of beside the whole tree.
+// the records grow into memory the tree gave back instead of beside the whole tree. The list is
+// sized once, with room for the rows a person adds next: grown by doubling, its earlier blocks
+// were fresh memory, and sized exactly, the first row added would copy it whole. The elements are
+// walked from sibling to sibling, each next one taken before its record leaves the tree.
 template <typename Record, std::size_t N>
 void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, std::vector<Record>& records)
 {
     pugi::xml_node groupElement = parent.child(group.tag.data());
-    const auto children = entries(groupElement);
-    if (group.recordTag.empty()) {
-        for (std::size_t k = 0; k + N <= children.size(); k += N) {
+    const bool byPosition = group.recordTag.empty();
+    const pugi::xml_node first = elementFrom(groupElement.first_child());
+    std::size_t count = 0;
+    for (pugi::xml_node child = first; child; child = elementFrom(child.next_sibling()))
+        ++count;
+    if (byPosition)
+        count /= N;
+    records.reserve(records.size() + count + count / 2);
+
+    pugi::xml_node child = first;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (byPosition) {
             std::array<pugi::xml_node, N> elements;
-            std::copy_n(children.begin() + static_cast<std::ptrdiff_t>(k), N, elements.begin());
+            for (pugi::xml_node& element : elements) {
+                element = child;
+                child = elementFrom(child.next_sibling());
+            }
             readFields(elements, group.fields, records.emplace_back());
             for (pugi::xml_node element : elements)
                 groupElement.remove_child(element);
+        } else {
+            const pugi::xml_node next = elementFrom(child.next_sibling());
+            readFields(fieldElements(child, group.fields), group.fields, records.emplace_back());
+            groupElement.remove_child(child);
+            child = next;
         }
-        return;
-    }
-    for (pugi::xml_node child : children) {
-        readFields(fieldElements(child, group.fields), group.fields, records.emplace_back());
-        groupElement.remove_child(child);
     }
 }
 
