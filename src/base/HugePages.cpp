@@ -30,6 +30,18 @@ void adviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::si
 #endif
 }
 
+void prefaultForWriting([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(ZENTARIC_HUGE_PAGES) && defined(MADV_POPULATE_WRITE)
+    if (bytes < kPrefaultBytes)
+        return;
+    // From the start of the first page: the bytes before `data` on it are in use already or harmless.
+    const auto begin = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t{4095};
+    const auto end = reinterpret_cast<std::uintptr_t>(data) + bytes;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); // advice: failing is harmless
+#endif
+}
+
 THugePageGrowth::THugePageGrowth([[maybe_unused]] std::size_t bytes)
 {
 #ifdef ZENTARIC_HEAP_TOP

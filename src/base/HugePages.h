@@ -12,6 +12,13 @@ namespace zentaric {
 inline constexpr std::size_t kHugePageBufferBytes = std::size_t{4} << 20;
 void adviseHugePages(const void* data, std::size_t bytes);
 
+// Maps the pages of a range that is about to be written in one call, instead of taking a fault per
+// page as the writing would (on a virtual machine each costs some microseconds, the call a fraction
+// of that): the memory in use is what the writing makes it. Ranges under kPrefaultBytes are left
+// alone, so that a small run stays plain. Advice only: where it is not possible nothing changes.
+inline constexpr std::size_t kPrefaultBytes = std::size_t{256} << 10;
+void prefaultForWriting(const void* data, std::size_t bytes);
+
 // The next `bytes` the heap hands out from its top come on huge pages: the top is first moved to a
 // huge page's start by a gap that is held, untouched, while this lives; only huge pages that the
 // bytes fill whole are asked for, so the memory in use does not grow by a byte. Meant for a large

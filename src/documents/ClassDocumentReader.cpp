@@ -230,6 +230,7 @@ void readGroup(pugi::xml_node parent, const layout::TGroup<Record, N>& group, st
     if (byPosition)
         count /= N;
     records.reserve(records.size() + count + count / 2);
+    prefaultForWriting(records.data() + records.size(), count * sizeof(Record));
 
     pugi::xml_node child = first;
     for (std::size_t k = 0; k < count; ++k) {

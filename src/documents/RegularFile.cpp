@@ -77,6 +77,7 @@ TResult<std::string> readRegularFile(const std::string& path, std::size_t maxByt
     std::string bytes;
     bytes.reserve(expected + 1);
     adviseHugePages(bytes.data(), expected + 1);
+    prefaultForWriting(bytes.data(), expected + 1);
     bytes.resize(expected + 1);
     std::size_t used = 0;
     int err = 0;

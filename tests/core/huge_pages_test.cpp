@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace zentaric {
 namespace {
@@ -32,6 +36,45 @@ TEST(HugePageGrowth, BlocksAfterItStartAtAHugePageAndTheHeldGapIsNotReused)
         std::free(small);
         std::free(block);
     }
+#endif
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Prefaulting is advice about memory about to be written: what a range holds stays, and writing a
+// fresh range afterwards takes no fault per page.
+TEST(PrefaultForWriting, KeepsWhatTheRangeHoldsAndSavesTheFaultsOfWritingIt)
+{
+    std::vector<unsigned char> held(kPrefaultBytes * 2);
+    for (std::size_t i = 0; i < held.size(); ++i)
+        held[i] = static_cast<unsigned char>(i * 7 + 1);
+    const std::vector<unsigned char> before = held;
+    prefaultForWriting(held.data() + 100, held.size() - 200);
+    EXPECT_EQ(held, before);
+
+#if !defined(__linux__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "prefaulting is Linux's, and the sanitizer's memory is its own";
+#else
+    constexpr std::size_t kPage = 4096;
+    void* const probe = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(probe, MAP_FAILED);
+    const bool kernelPrefaults = madvise(probe, kPage, MADV_POPULATE_WRITE) == 0;
+    munmap(probe, kPage);
+    if (!kernelPrefaults)
+        GTEST_SKIP() << "the kernel cannot prefault";
+    const std::size_t bytes = std::size_t{256} * kPage; // under a huge page
+    auto* range = static_cast<char*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(range, MAP_FAILED);
+    prefaultForWriting(range, bytes);
+    const long faults = minorFaults();
+    std::memset(range, 1, bytes);
+    EXPECT_LT(minorFaults() - faults, 8); // not one per page: 256 without the prefault
+    munmap(range, bytes);
 #endif
 }
 
