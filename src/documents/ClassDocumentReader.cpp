@@ -15,7 +15,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -158,6 +157,17 @@ bool booleanOf(pugi::xml_node element)
     return *b;
 }
 
+// Whether a parsed element's name is `tag`: read no further than the first difference, as the
+// names are a few letters long and a library call for each cost more than the comparing.
+bool sameName(const char* name, std::string_view tag)
+{
+    for (const char c : tag) {
+        if (*name++ != c)
+            return false;
+    }
+    return *name == '\0';
+}
+
 // The value elements of one record, found in one walk over its children: for each field the first
 // child with its name, as child(name) finds it, or an empty node.
 template <typename Record, std::size_t N>
@@ -168,7 +178,7 @@ std::array<pugi::xml_node, N> fieldElements(pugi::xml_node record, const std::ar
     for (pugi::xml_node child = record.first_child(); child && missing > 0; child = child.next_sibling()) {
         const char* name = child.name();
         for (std::size_t i = 0; i < N; ++i) {
-            if (!found[i] && std::strcmp(name, fields[i].tag.data()) == 0) {
+            if (!found[i] && sameName(name, fields[i].tag)) {
                 found[i] = child;
                 --missing;
                 break;

@@ -250,7 +250,8 @@ namespace {
 bool isNameStart(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return std::isalpha(u) || c == '_' || c == ':' || u >= 0x80;
+    // ASCII letters in every locale; a call of isalpha per tag was a measurable part of the scan.
+    return (u | 0x20u) - 'a' < 26u || c == '_' || c == ':' || u >= 0x80;
 }
 
 bool isNameChar(char c)

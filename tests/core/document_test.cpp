@@ -233,7 +233,8 @@ TEST(ClassDocument, ReadsAnyLayoutByNameAndCountsEveryChildOfAList)
     <beliebig>System.IO</beliebig>
   </imports>
   <Eigenschaften>
-    <Eigenschaft><Datentyp>lesen</Datentyp><Extra>x</Extra><AccessLevel>String</AccessLevel><Name>Name</Name></Eigenschaft>
+    <!-- a name is matched whole: neither its beginning nor a longer name counts -->
+    <Eigenschaft><Datentypen>x</Datentypen><Datentyp>lesen</Datentyp><Extra>x</Extra><AccessLevel>String</AccessLevel><Nam>x</Nam><NameX>x</NameX><Name>Name</Name></Eigenschaft>
     <Anders><Name>Leer</Name></Anders>
   </Eigenschaften>
   <Methoden><Methode><Modifiers>M</Modifiers><Return>R</Return><Name>Tu</Name><Parameters>P</Parameters><AccessLevel>A</AccessLevel></Methode></Methoden>
