@@ -1,7 +1,8 @@
 // Figures of the designer window, driven offscreen: cold start to first paint (also on the X server
 // in DISPLAY, when there is one), opening, saving and generating a class of 10,000 members,
-// generating classes of 1,000 to 100,000 members, adding the 10th and the 10,000th property, the live preview following a
-// change and typing, and scrolling a pane of more than 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
+// generating classes of 1,000 to 100,000 members, adding the 10th, 100th, 10,000th and 100,000th
+// property, the live preview following a change and typing, and scrolling a pane of more than
+// 100,000 lines. Prints one table; each figure is the median of several runs (and the worst).
 //   zentaric_window_bench [--runs N]
 // The cold start runs this program again with --first-paint, which prints when its window first
 // painted and quits.
@@ -275,17 +276,17 @@ int main(int argc, char** argv)
     if (!SaveClassDocument(bench::makeDesign(10'000, TTargetLanguage::CSharp), tenThousand).ok() ||
         !SaveClassDocument(designWithSourceLines(100'000), bigPane).ok())
         qFatal("cannot write the class documents");
+    // Documents of one row fewer than the row each add makes.
+    const std::vector<int> addedRows{10, 100, 10'000, 100'000};
+    std::vector<std::string> addDocuments;
     TClassModel properties = bench::makeDesign(0, TTargetLanguage::CSharp);
-    for (int i = 1; i < 10; ++i)
-        properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
-    const std::string nine = ss(dir.filePath(QStringLiteral("neun.ztc")));
-    if (!SaveClassDocument(properties, nine).ok())
-        qFatal("cannot write the class documents");
-    for (int i = 10; i < 10'000; ++i)
-        properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
-    const std::string ninetyNineNinetyNine = ss(dir.filePath(QStringLiteral("eigenschaften.ztc")));
-    if (!SaveClassDocument(properties, ninetyNineNinetyNine).ok())
-        qFatal("cannot write the class documents");
+    for (const int rows : addedRows) {
+        for (int i = int(properties.properties.size()) + 1; i < rows; ++i)
+            properties.properties.push_back({"Eigenschaft" + std::to_string(i), "String", kAccessReadWrite});
+        addDocuments.push_back(ss(dir.filePath(QStringLiteral("eigenschaften%1.ztc").arg(rows - 1))));
+        if (!SaveClassDocument(properties, addDocuments.back()).ok())
+            qFatal("cannot write the class documents");
+    }
     const std::string thousand = ss(dir.filePath(QStringLiteral("tausend.ztc")));
     if (!SaveClassDocument(bench::makeDesign(1'000, TTargetLanguage::CSharp), thousand).ok())
         qFatal("cannot write the class documents");
@@ -323,7 +324,9 @@ int main(int argc, char** argv)
         {"Generate a 10,000-member class into the panes", {}, 100},
         {"save a 10,000-member document", {}, 100},
         {"add the 10th property", {}, 0},
+        {"add the 100th property", {}, 0},
         {"add the 10,000th property", {}, 0},
+        {"add the 100,000th property", {}, 0},
         {"preview: a change to the updated preview of a 1,000-member class", {}, 50},
         {"preview: a key typed into the class name of a 10,000-member class and the update it causes", {}, 50,
          true},
@@ -350,9 +353,10 @@ int main(int argc, char** argv)
         interaction.saveAs = dir.filePath(QStringLiteral("gespeichert.ztc"));
         figures[first + 2].ms.push_back(timed([&] { form->SaveClassDocument(); }));
 
-        // Adding to a list is one row whatever its length: the 10,000th costs what the 10th does.
-        figures[first + 3].ms.push_back(timedPropertyAdd(interaction, nine, 10));
-        figures[first + 4].ms.push_back(timedPropertyAdd(interaction, ninetyNineNinetyNine, 10'000));
+        // Adding to a list is one row whatever its length. The figure includes the repaint: the 10th
+        // row paints a list of ten, the 100th and every later one a list as full as the view shows.
+        for (std::size_t i = 0; i < addedRows.size(); ++i)
+            figures[first + 3 + i].ms.push_back(timedPropertyAdd(interaction, addDocuments[i], addedRows[i]));
 
         // The preview: from a change (a property added, as the person would) until it shows it.
         const TApplicationWindows previewed = createWindows(interaction, QString());
@@ -364,7 +368,7 @@ int main(int argc, char** argv)
         control<QLineEdit>(p, "txtProperty")->setText(QStringLiteral("Neu%1").arg(run));
         choose(control<QComboBox>(p, "cboProDatatyp"), QStringLiteral("string"));
         choose(control<QComboBox>(p, "cboProAccess"), qs(kAccessReadWrite));
-        figures[first + 5].ms.push_back(timed([&] {
+        figures[first + 7].ms.push_back(timed([&] {
             control<QPushButton>(p, "btnProperty")->click();
             if (!previewFollowed(dock))
                 qFatal("the preview did not follow");
@@ -378,13 +382,13 @@ int main(int argc, char** argv)
         auto* name = control<QLineEdit>(p, "txtKlassenname");
         name->setFocus();
         for (const char key : std::string("Haendler")) {
-            figures[first + 6].ms.push_back(timed([&] {
+            figures[first + 8].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 dock->updateNow();
             }));
         }
         for (const char key : std::string("Kunde")) {
-            figures[first + 7].ms.push_back(timed([&] {
+            figures[first + 9].ms.push_back(timed([&] {
                 typeLetter(name, key);
                 if (!previewFollowed(dock))
                     qFatal("the preview did not follow");
@@ -394,7 +398,7 @@ int main(int argc, char** argv)
             qFatal("the preview does not show the typed name");
 
         // Hostile designs: each key with the update it starts; the preview's work is off the key's path.
-        for (const auto& [document, figure] : {std::pair{reservedWords, first + 8}, std::pair{longNamed, first + 9}}) {
+        for (const auto& [document, figure] : {std::pair{reservedWords, first + 10}, std::pair{longNamed, first + 11}}) {
             p->OpenClassDocument(qs(document));
             if (!previewFollowed(dock))
                 qFatal("the preview did not follow");
