@@ -39,13 +39,6 @@ TEST(HugePageGrowth, BlocksAfterItStartAtAHugePageAndTheHeldGapIsNotReused)
 #endif
 }
 
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 // Prefaulting is advice about memory about to be written: what a range holds stays, and writing a
 // fresh range afterwards takes no fault per page.
 TEST(PrefaultForWriting, KeepsWhatTheRangeHoldsAndSavesTheFaultsOfWritingIt)
@@ -60,6 +53,11 @@ TEST(PrefaultForWriting, KeepsWhatTheRangeHoldsAndSavesTheFaultsOfWritingIt)
 #if !defined(__linux__) || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "prefaulting is Linux's, and the sanitizer's memory is its own";
 #else
+    const auto minorFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
     constexpr std::size_t kPage = 4096;
     void* const probe = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(probe, MAP_FAILED);
