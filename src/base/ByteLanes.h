@@ -7,9 +7,9 @@
 
 namespace zentaric {
 
-// Sixteen bytes looked at as one: a document's text and a generated pane are megabytes of short
-// runs, and a byte-by-byte loop over them was the largest part of reading and generating. The
-// compiler maps these to the machine's vector instructions (SSE2 on every x86-64).
+// Sixteen bytes looked at as one: a document's text is megabytes of short runs between markup, and
+// the byte-by-byte loops of its checks were a large part of reading it. The compiler maps these to
+// the machine's vector instructions (SSE2 on every x86-64).
 using TBytes16 = unsigned char __attribute__((vector_size(16)));
 // What a comparison of TBytes16 gives: all ones in a lane where it holds, zero elsewhere.
 using TLanes16 = signed char __attribute__((vector_size(16)));
