@@ -42,7 +42,7 @@ char* copyExpandedByByte(char* out, const char* in, const char* end)
         if (*in != '\t') [[likely]] {
             *out++ = *in;
         } else {
-            std::memcpy(out, "    ", kTabWidth);
+            std::memset(out, ' ', kTabWidth);
             out += kTabWidth;
         }
     }
@@ -88,7 +88,7 @@ char* copyExpanded(char* out, std::string_view piece)
     const char* in = piece.data();
     const char* const end = in + piece.size();
     for (; in != end && *in == '\t'; ++in) {
-        std::memcpy(out, "    ", kTabWidth);
+        std::memset(out, ' ', kTabWidth);
         out += kTabWidth;
     }
     const auto size = static_cast<std::size_t>(end - in);
